@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <type_traits>
+
+namespace Engine {
+
+// A weak handle to a scene object or component: reads as null once the object is destroyed.
+template <class T>
+class Ref {
+    static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs an engine Object");
+
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) : _id(object ? object->Id() : ObjectId{}) {}
+    Ref(T& object) : _id(object.Id()) {}
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other) : _id(other.Id()) {}
+
+    T* Get() const { return static_cast<T*>(Object::Resolve(_id)); }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool IsAlive() const { return Get() != nullptr; }
+    // True when the handle was never set (as opposed to set and since destroyed).
+    bool IsEmpty() const { return !_id; }
+    ObjectId Id() const { return _id; }
+    void Reset() { _id = {}; }
+
+    friend bool operator==(const Ref& a, const Ref& b) { return a._id == b._id; }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return !a; }
+
+private:
+    ObjectId _id;
+};
+
+// Checked downcast of a handle: null when the object is not a U (or is gone).
+template <class U, class T>
+Ref<U> RefCast(const Ref<T>& ref) {
+    return Ref<U>(dynamic_cast<U*>(ref.Get()));
+}
+
+} // namespace Engine
