@@ -1,0 +1,80 @@
+#include "engine/core/Time.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+double RealClock::NextFrameSeconds() {
+    const auto now = std::chrono::steady_clock::now();
+    if (!_started) {
+        _started = true;
+        _last = now;
+        return 1.0 / 60.0;
+    }
+    const double seconds = std::chrono::duration<double>(now - _last).count();
+    _last = now;
+    return seconds;
+}
+
+float Time::DeltaTime() { return Scene::Active().GetTime().deltaTime(); }
+float Time::UnscaledDeltaTime() { return Scene::Active().GetTime().unscaledDeltaTime(); }
+float Time::TimeScale() { return Scene::Active().GetTime().timeScale(); }
+void Time::SetTimeScale(float scale) { Scene::Active().GetTime().setTimeScale(scale); }
+float Time::FixedDeltaTime() { return Scene::Active().GetTime().fixedDeltaTime(); }
+float Time::TimeSinceStart() { return static_cast<float>(Scene::Active().GetTime().time()); }
+float Time::UnscaledTimeSinceStart() { return static_cast<float>(Scene::Active().GetTime().unscaledTime()); }
+float Time::RealtimeSinceStartup() { return static_cast<float>(Scene::Active().GetTime().realtimeSinceStartup()); }
+int64_t Time::FrameCount() { return Scene::Active().GetTime().frameCount(); }
+bool Time::InFixedStep() { return Scene::Active().GetTime().inFixedStep(); }
+
+void Time::setTimeScale(float scale) {
+    if (!std::isfinite(scale) || scale < 0) {
+        Log::Warning("Time scale must be a finite number of zero or more; ignored");
+        return;
+    }
+    _timeScale = scale;
+}
+
+void Time::setFixedDeltaTime(float step) {
+    if (!std::isfinite(step) || step <= 0) {
+        Log::Warning("Fixed step must be positive; ignored");
+        return;
+    }
+    _fixedDelta = step;
+}
+
+void Time::BeginFrame(double realSeconds) {
+    if (!std::isfinite(realSeconds) || realSeconds < 0) realSeconds = 0;
+    ++_frameCount;
+    _realtime += realSeconds;
+    const double clamped = std::min(realSeconds, static_cast<double>(_maxDelta));
+    _unscaledDelta = static_cast<float>(clamped);
+    _unscaledTime += clamped;
+    _delta = static_cast<float>(clamped * _timeScale);
+    _time += clamped * _timeScale;
+    _accumulator += clamped * _timeScale;
+}
+
+int Time::TakeFixedSteps(int maxSteps) {
+    int steps = 0;
+    // A tiny tolerance keeps a 1/60 frame with a 1/60 fixed step from drifting a step behind.
+    while (_accumulator + 1e-9 >= _fixedDelta && steps < maxSteps) {
+        _accumulator -= _fixedDelta;
+        ++steps;
+    }
+    if (steps == maxSteps) _accumulator = std::min(_accumulator, static_cast<double>(_fixedDelta));
+    return steps;
+}
+
+void Time::BeginFixedStep() {
+    _inFixed = true;
+    _fixedTime += _fixedDelta;
+}
+
+void Time::EndFixedStep() { _inFixed = false; }
+
+} // namespace Engine
