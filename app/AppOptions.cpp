@@ -1,0 +1,63 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+} // namespace
+
+std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    AppOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](const char* name) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames") {
+            const std::string* v = value("--frames");
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, options.frames) || options.frames < 0) {
+                error = "--frames takes a whole number of zero or more";
+                return std::nullopt;
+            }
+        } else if (arg == "--data-dir") {
+            const std::string* v = value("--data-dir");
+            if (!v) return std::nullopt;
+            options.dataDir = *v;
+        } else if (arg == "--seed") {
+            const std::string* v = value("--seed");
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, options.seed)) {
+                error = "--seed takes a whole number";
+                return std::nullopt;
+            }
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else {
+            error = "unknown option: " + arg;
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+const char* AppOptions::Usage() {
+    return "usage: app [--headless] [--frames N] [--data-dir PATH] [--seed N]\n"
+           "  --headless       run without a window, on a fixed 1/60 s clock\n"
+           "  --frames N       stop after N frames (headless)\n"
+           "  --data-dir PATH  folder for saved progress and settings\n"
+           "  --seed N         seed of the random source\n";
+}
