@@ -60,13 +60,17 @@ void Time::BeginFrame(double realSeconds) {
 }
 
 int Time::TakeFixedSteps(int maxSteps) {
+    // Frame lengths and the fixed step rarely match to the last bit (1/60 as double against 1/60 as
+    // float); a small tolerance, and snapping what is left to zero, keeps them in lockstep without drift.
+    const double step = _fixedDelta;
+    const double tolerance = step * 1e-4;
     int steps = 0;
-    // A tiny tolerance keeps a 1/60 frame with a 1/60 fixed step from drifting a step behind.
-    while (_accumulator + 1e-9 >= _fixedDelta && steps < maxSteps) {
-        _accumulator -= _fixedDelta;
+    while (_accumulator + tolerance >= step && steps < maxSteps) {
+        _accumulator -= step;
+        if (std::fabs(_accumulator) < tolerance) _accumulator = 0;
         ++steps;
     }
-    if (steps == maxSteps) _accumulator = std::min(_accumulator, static_cast<double>(_fixedDelta));
+    if (steps == maxSteps) _accumulator = std::min(_accumulator, step);
     return steps;
 }
 
