@@ -1,0 +1,70 @@
+#include "engine/resources/BuiltInLoaders.h"
+
+#include "engine/core/Log.h"
+#include "engine/image/Sprite.h"
+#include "engine/image/Texture2D.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/resources/TextAsset.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+
+namespace {
+
+std::shared_ptr<TextAsset> LoadText(const LoadContext& context) {
+    return std::make_shared<TextAsset>(std::string(context.Name()),
+                                       std::vector<uint8_t>(context.bytes.begin(), context.bytes.end()));
+}
+
+std::shared_ptr<nlohmann::ordered_json> LoadJsonDocument(const LoadContext& context) {
+    try {
+        return std::make_shared<nlohmann::ordered_json>(
+            nlohmann::ordered_json::parse(context.bytes.begin(), context.bytes.end()));
+    } catch (const nlohmann::json::parse_error& e) {
+        // e.what() carries line and column; the byte offset helps with one-line files.
+        Log::Error(fmt::format("JSON parse error in {} (byte {}): {}", context.file.string(), e.byte, e.what()));
+        return nullptr;
+    }
+}
+
+std::shared_ptr<Texture2D> LoadTexture(const LoadContext& context) {
+    auto texture = std::make_shared<Texture2D>(1, 1, std::string(context.Name()));
+    if (!texture->LoadImage(context.bytes)) return nullptr;
+    return texture;
+}
+
+std::shared_ptr<Sprite> LoadSprite(const LoadContext& context) {
+    auto texture = LoadTexture(context);
+    if (!texture) return nullptr;
+    auto sprite = Sprite::CreateWhole(std::move(texture));
+    if (sprite) sprite->SetName(std::string(context.Name()));
+    return sprite;
+}
+
+} // namespace
+
+const std::vector<std::string>& BuiltInLoaders::TextExtensions() {
+    static const std::vector<std::string> extensions{".bytes", ".db3", "", ".txt", ".json", ".xml", ".csv", ".sql"};
+    return extensions;
+}
+
+const std::vector<std::string>& BuiltInLoaders::JsonExtensions() {
+    static const std::vector<std::string> extensions{".json"};
+    return extensions;
+}
+
+const std::vector<std::string>& BuiltInLoaders::ImageExtensions() {
+    static const std::vector<std::string> extensions{".png", ".jpg", ".jpeg"};
+    return extensions;
+}
+
+void BuiltInLoaders::RegisterAll(ResourceStore& store) {
+    store.RegisterLoader<TextAsset>(TextExtensions(), LoadText, "TextAsset");
+    store.RegisterLoader<nlohmann::ordered_json>(JsonExtensions(), LoadJsonDocument, "JSON");
+    store.RegisterLoader<Texture2D>(ImageExtensions(), LoadTexture, "Texture2D");
+    store.RegisterLoader<Sprite>(ImageExtensions(), LoadSprite, "Sprite");
+}
+
+} // namespace Engine
