@@ -30,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(App, AppOptionsTable,
                                            OptionsCase{{"--frames"}, false, false, 0},
                                            OptionsCase{{"--frames", "-3"}, false, false, 0},
                                            OptionsCase{{"--frames", "12x"}, false, false, 0},
-                                           OptionsCase{{"--bogus"}, false, false, 0}));
+                                           OptionsCase{{"--bogus"}, false, false, 0}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(AppOptions, DataDirAndSeed) {
     std::string error;
