@@ -177,7 +177,11 @@ void Scene::OnActiveInHierarchyChanged(SceneObject& o, bool active) {
     auto& components = o._components;
     for (size_t i = 0; i < components.size(); ++i) {
         Component& c = *components[i];
-        if (&c == o._transform) continue;
+        if (&c == o._transform) {
+            // The transform is never disabled, but routines it hosts stop with its object.
+            if (!active) DeactivateComponent(c, true);
+            continue;
+        }
         if (active) {
             if (o.IsActiveInHierarchy()) ActivateComponent(c);
         } else {
