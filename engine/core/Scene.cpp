@@ -179,7 +179,9 @@ void Scene::OnActiveInHierarchyChanged(SceneObject& o, bool active) {
         Component& c = *components[i];
         if (&c == o._transform) {
             // The transform is never disabled, but routines it hosts stop with its object.
-            if (!active) DeactivateComponent(c, true);
+            if (!active && c._hostedRoutines > 0)
+                for (const auto& service : _services)
+                    if (service.hooks) service.hooks->OnComponentDeactivated(c);
             continue;
         }
         if (active) {
