@@ -1,5 +1,7 @@
 #include "engine/platform/Screen.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -19,8 +21,7 @@ bool IsDeviceOrientation(ScreenOrientation o) {
 }
 
 std::string Describe(const Rect& r) {
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + " x " +
-           std::to_string(r.height) + ")";
+    return fmt::format("({}, {}, {} x {})", r.x, r.y, r.width, r.height);
 }
 
 } // namespace
