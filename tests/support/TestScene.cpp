@@ -10,7 +10,9 @@ namespace TestSupport {
 TestScene::TestScene(uint64_t seed)
     : _scene(std::make_unique<Engine::Scene>(std::make_unique<Engine::FixedStepClock>(), seed)) {
     Engine::Log::ResetOnce();
-    _prefs = &_scene->SetService<Engine::PrefsStore>(std::make_unique<Engine::MemoryPrefsStore>());
+    auto prefs = std::make_unique<Engine::MemoryPrefsStore>();
+    _prefs = prefs.get();
+    _scene->SetService<Engine::PrefsStore>(std::move(prefs));
     _scene->Service<Engine::Application>().SetPersistentDataPath(_dataDir.Path());
 }
 
