@@ -1,5 +1,7 @@
 #include "engine/resources/BuiltInLoaders.h"
 
+#include "engine/anim/AnimatorControllerLoader.h"
+
 #include "engine/core/Log.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
@@ -65,6 +67,7 @@ void BuiltInLoaders::RegisterAll(ResourceStore& store) {
     store.RegisterLoader<nlohmann::ordered_json>(JsonExtensions(), LoadJsonDocument, "JSON");
     store.RegisterLoader<Texture2D>(ImageExtensions(), LoadTexture, "Texture2D");
     store.RegisterLoader<Sprite>(ImageExtensions(), LoadSprite, "Sprite");
+    AnimatorControllerLoader::Register(store);
 }
 
 } // namespace Engine
