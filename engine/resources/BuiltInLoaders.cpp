@@ -1,6 +1,7 @@
 #include "engine/resources/BuiltInLoaders.h"
 
 #include "engine/anim/AnimatorControllerLoader.h"
+#include "engine/audio/AudioAssetLoaders.h"
 
 #include "engine/core/Log.h"
 #include "engine/image/Sprite.h"
@@ -68,6 +69,7 @@ void BuiltInLoaders::RegisterAll(ResourceStore& store) {
     store.RegisterLoader<Texture2D>(ImageExtensions(), LoadTexture, "Texture2D");
     store.RegisterLoader<Sprite>(ImageExtensions(), LoadSprite, "Sprite");
     AnimatorControllerLoader::Register(store);
+    AudioAssetLoaders::Register(store);
 }
 
 } // namespace Engine
