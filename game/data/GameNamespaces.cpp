@@ -1,0 +1,1 @@
+#include "game/data/GameNamespaces.h"
