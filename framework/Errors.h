@@ -22,4 +22,15 @@ private:
     std::string _parameterName;
 };
 
+// An argument outside what the operation accepts; carries the fixed text and the parameter's name.
+class ArgumentError : public std::invalid_argument {
+public:
+    ArgumentError(const std::string& message, const std::string& parameterName)
+        : std::invalid_argument(message), _parameterName(parameterName) {}
+    const std::string& ParameterName() const { return _parameterName; }
+
+private:
+    std::string _parameterName;
+};
+
 } // namespace Zorvex::Tandrel

@@ -1,0 +1,56 @@
+#include "framework/utils/ScreenOrientationStack.h"
+
+#include "engine/core/Scene.h"
+#include "engine/platform/Screen.h"
+#include "framework/Errors.h"
+
+#include <vector>
+
+namespace Zorvex::Tandrel {
+
+namespace {
+
+constexpr const char* EmptyStackMessage = "The screen orientation stack is empty: Initialize has not run";
+
+std::vector<ScreenOrientationSettings>& Stack() {
+    static std::vector<ScreenOrientationSettings> stack;
+    return stack;
+}
+
+void Apply(const ScreenOrientationSettings& settings) {
+    Engine::Screen& screen = Engine::Scene::Active().Service<Engine::Screen>();
+    screen.SetOrientation(settings.orientation);
+    screen.autorotateToLandscapeLeft = settings.autoRotateToLandscapeLeft;
+    screen.autorotateToLandscapeRight = settings.autoRotateToLandscapeRight;
+    screen.autorotateToPortrait = settings.autoRotateToPortrait;
+    screen.autorotateToPortraitUpsideDown = settings.autoRotateToPortraitUpsideDown;
+}
+
+} // namespace
+
+void ScreenOrientationStack::Initialize() { Push(LandscapeOnly); }
+
+void ScreenOrientationStack::Push(const ScreenOrientationSettings& settings) {
+    Stack().push_back(settings);
+    Apply(settings);
+}
+
+void ScreenOrientationStack::Pop() {
+    auto& stack = Stack();
+    if (stack.empty()) throw InvalidOperationError(EmptyStackMessage);
+    if (stack.size() == 1) return;
+    stack.pop_back();
+    Apply(stack.back());
+}
+
+const ScreenOrientationSettings& ScreenOrientationStack::Peek() {
+    const auto& stack = Stack();
+    if (stack.empty()) throw InvalidOperationError(EmptyStackMessage);
+    return stack.back();
+}
+
+int ScreenOrientationStack::Count() { return static_cast<int>(Stack().size()); }
+
+void ScreenOrientationStack::Reset() { Stack().clear(); }
+
+} // namespace Zorvex::Tandrel
