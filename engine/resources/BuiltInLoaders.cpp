@@ -49,7 +49,7 @@ std::shared_ptr<Sprite> LoadSprite(const LoadContext& context) {
 } // namespace
 
 const std::vector<std::string>& BuiltInLoaders::TextExtensions() {
-    static const std::vector<std::string> extensions{".bytes", ".db3", "", ".txt", ".json", ".xml", ".csv", ".sql"};
+    static const std::vector<std::string> extensions{".bytes", ".db3", "", ".txt", ".json", ".xml", ".csv"};
     return extensions;
 }
 

@@ -111,6 +111,7 @@ ResourceStore::~ResourceStore() = default;
 
 void ResourceStore::SetRoot(const fs::path& root) {
     _cache.clear();
+    _generatedRoot.clear();
     if (root.empty()) {
         _root.reset();
         Log::Info(fmt::format("Resource root back to the default: {}", DefaultRoot().string()));
@@ -129,6 +130,16 @@ fs::path ResourceStore::DefaultRoot() {
     if (const char* fromEnvironment = std::getenv("KORVO_RESOURCES_DIR"); fromEnvironment && *fromEnvironment)
         return fromEnvironment;
     return KORVO_RESOURCES_DIR;
+}
+
+fs::path ResourceStore::DefaultGeneratedRoot() {
+    if (const char* fromEnvironment = std::getenv("KORVO_GENERATED_RESOURCES_DIR"); fromEnvironment && *fromEnvironment)
+        return fromEnvironment;
+#ifdef KORVO_GENERATED_RESOURCES_DIR
+    return KORVO_GENERATED_RESOURCES_DIR;
+#else
+    return {};
+#endif
 }
 
 // ---- templates ----
@@ -222,8 +233,12 @@ const ResourceStore::LoaderEntry* ResourceStore::FindLoader(std::type_index type
 // ---- files ----
 
 bool ResourceStore::IsInsideRoot(const fs::path& file, std::string_view path) const {
+    return IsInside(Root(), file, path);
+}
+
+bool ResourceStore::IsInside(const fs::path& base, const fs::path& file, std::string_view path) const {
     std::error_code rootError, fileError;
-    const fs::path root = Trimmed(fs::weakly_canonical(Root(), rootError));
+    const fs::path root = Trimmed(fs::weakly_canonical(base, rootError));
     const fs::path target = Trimmed(fs::weakly_canonical(file, fileError));
     if (rootError || fileError) {
         Log::Error(fmt::format("Refused resource path {}: cannot resolve {} ({})", ResourcePath::Printable(path),
@@ -237,15 +252,19 @@ bool ResourceStore::IsInsideRoot(const fs::path& file, std::string_view path) co
 }
 
 ResourceStore::Lookup ResourceStore::Resolve(std::string_view path, const LoaderEntry& loader, fs::path& file) const {
-    const fs::path root = Root();
     const bool bare = HasNoExtension(ResourcePath::Name(path));
-    for (const auto& extension : loader.extensions) {
-        if (extension.empty() && !bare) continue;
-        fs::path candidate = root / (std::string(path) + extension);
-        if (!IsRegularFile(candidate)) continue;
-        if (!IsInsideRoot(candidate, path)) return Lookup::Refused;
-        file = std::move(candidate);
-        return Lookup::Found;
+    std::error_code ec;
+    const bool hasGenerated = !_generatedRoot.empty() && fs::is_directory(_generatedRoot, ec);
+    for (const fs::path& root : {hasGenerated ? _generatedRoot : fs::path(), Root()}) {
+        if (root.empty()) continue;
+        for (const auto& extension : loader.extensions) {
+            if (extension.empty() && !bare) continue;
+            fs::path candidate = root / (std::string(path) + extension);
+            if (!IsRegularFile(candidate)) continue;
+            if (!IsInside(root, candidate, path)) return Lookup::Refused;
+            file = std::move(candidate);
+            return Lookup::Found;
+        }
     }
     return Lookup::Missing;
 }

@@ -52,9 +52,15 @@ public:
     // The folder files are read from: the one set here, else $KORVO_RESOURCES_DIR, else the
     // build's resources/ folder. Changing it drops every cached asset; an empty path goes back
     // to the default.
+    // Setting a root also turns the generated root off, so the store sees exactly that folder.
     void SetRoot(const std::filesystem::path& root);
     std::filesystem::path Root() const;
     static std::filesystem::path DefaultRoot();
+    // Files made at build time (the packaged database) live in a second root, searched first;
+    // empty when there is none.
+    void SetGeneratedRoot(const std::filesystem::path& root) { _generatedRoot = root; }
+    const std::filesystem::path& GeneratedRoot() const { return _generatedRoot; }
+    static std::filesystem::path DefaultGeneratedRoot();
 
     // Templates live only in memory. Registering a taken path replaces it (logged).
     bool RegisterTemplate(std::string_view path, Template::Builder builder);
@@ -131,10 +137,12 @@ private:
     std::shared_ptr<void> ReadAndLoad(std::string_view path, const LoaderEntry& loader,
                                       const std::filesystem::path& file) const;
     bool IsInsideRoot(const std::filesystem::path& file, std::string_view path) const;
+    bool IsInside(const std::filesystem::path& root, const std::filesystem::path& file, std::string_view path) const;
     // Puts back a registration (or its absence) without logging a replacement.
     void RestoreTemplate(const std::string& path, TemplatePtr previous);
 
     std::optional<std::filesystem::path> _root;
+    std::filesystem::path _generatedRoot = DefaultGeneratedRoot();
     std::map<std::type_index, LoaderEntry> _loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> _cache;
     std::map<std::string, TemplatePtr, std::less<>> _templates;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,24 @@ INSTANTIATE_TEST_SUITE_P(
                       Preference{{"app_data.sql", "app_data"}, "app_data"},
                       Preference{{"app_data.db3", "app_data"}, "app_data.db3"},
                       Preference{{"app_data.json", "app_data.txt"}, "app_data.txt"},
-                      Preference{{"app_data.csv", "app_data.sql", "app_data.xml"}, "app_data.xml"},
-                      Preference{{"app_data.sql", "app_data.png"}, "app_data.sql"}));
+                      Preference{{"app_data.csv", "app_data.sql", "app_data.xml"}, "app_data.xml"}));
+
+TEST_F(ResourceFilesTest, SqlSourceIsNotATextAsset) {
+    // The database's SQL source sits beside it; loading "Data/app_data" must never hand it out.
+    Write("Data/app_data.sql", "CREATE TABLE x(a);");
+    EXPECT_EQ(store.Load<TextAsset>("Data/app_data"), nullptr);
+}
+
+TEST_F(ResourceFilesTest, GeneratedRootIsSearchedFirst) {
+    TestSupport::TempDir generated;
+    std::filesystem::create_directories(generated / "Data");
+    std::ofstream(generated / "Data" / "app_data.bytes") << "built";
+    Write("Data/app_data.bytes", "source");
+    Write("Data/other.txt", "only in the source root");
+    store.SetGeneratedRoot(generated.Path());
+    EXPECT_EQ(store.Load<TextAsset>("Data/app_data")->Text(), "built");
+    EXPECT_EQ(store.Load<TextAsset>("Data/other")->Text(), "only in the source root");
+}
 
 TEST_F(ResourceFilesTest, PathWithAnExtensionDoesNotNameTheFile) {
     Write("Data/notes.txt", "notes");
