@@ -16,6 +16,8 @@
 
 namespace Engine {
 
+class Scene;
+
 // Touches, mouse, keyboard and the virtual joystick's named axes and buttons, as read in one frame.
 //
 // Everything injected (by the window backend's event pump, by tests, by the script) is queued and
@@ -36,6 +38,7 @@ public:
     // The active scene's input, fed at the start of every frame; use this rather than a bare
     // scene service so the frames are counted.
     static Input& Current();
+    static Input& Of(Scene& scene);
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 

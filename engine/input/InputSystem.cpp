@@ -13,6 +13,8 @@ void InputSystem::OnPhase(FramePhase phase) {
     if (phase == FramePhase::Input) _input->BeginFrame(_scene.GetTime().frameCount());
 }
 
-Input& Input::Current() { return Scene::Active().Service<InputSystem>().Get(); }
+Input& Input::Current() { return Of(Scene::Active()); }
+
+Input& Input::Of(Scene& scene) { return scene.Service<InputSystem>().Get(); }
 
 } // namespace Engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIEvent.h"
+
+namespace Engine {
+
+// A control that raises its click event when tapped: pressed and released over it while it is
+// active and interactable (or submitted while selected).
+class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
+public:
+    Button() = default;
+
+    UIEvent<>& OnClick() { return _onClick; }
+
+    void OnPointerClick(PointerEventData& eventData) override;
+    void OnSubmit(BaseEventData& eventData) override;
+
+    // Raises the click event as a tap would (nothing while inactive or not interactable).
+    void Press();
+
+private:
+    UIEvent<> _onClick;
+};
+
+} // namespace Engine

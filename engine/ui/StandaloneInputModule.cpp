@@ -1,0 +1,73 @@
+#include "engine/ui/StandaloneInputModule.h"
+
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+
+namespace Engine {
+
+namespace {
+
+PointerSample::Phase PhaseOf(TouchPhase phase) {
+    switch (phase) {
+    case TouchPhase::Began: return PointerSample::Phase::Began;
+    case TouchPhase::Moved:
+    case TouchPhase::Stationary: return PointerSample::Phase::Held;
+    case TouchPhase::Ended: return PointerSample::Phase::Ended;
+    case TouchPhase::Canceled: return PointerSample::Phase::Canceled;
+    }
+    return PointerSample::Phase::Held;
+}
+
+void ProcessMouseButton(EventSystem& system, const Input& input, int button, int pointerId, InputButton which,
+                        bool hovers) {
+    PointerSample sample;
+    sample.pointerId = pointerId;
+    sample.button = which;
+    sample.position = input.MousePosition();
+    const bool down = input.GetMouseButtonDown(button);
+    const bool up = input.GetMouseButtonUp(button);
+    if (down) {
+        sample.phase = PointerSample::Phase::Began;
+        system.ProcessPointer(sample);
+    }
+    if (up) {
+        sample.phase = PointerSample::Phase::Ended;
+        system.ProcessPointer(sample);
+        return;
+    }
+    if (down) return;
+    if (input.GetMouseButton(button)) {
+        sample.phase = PointerSample::Phase::Held;
+    } else if (hovers) {
+        sample.phase = PointerSample::Phase::Hover;
+    } else {
+        return;
+    }
+    if (hovers) sample.scrollDelta = input.MouseScrollDelta();
+    system.ProcessPointer(sample);
+}
+
+} // namespace
+
+void StandaloneInputModule::Process(EventSystem& system) {
+    const Input& input = Input::Of(GetScene());
+    if (input.TouchCount() > 0) {
+        for (const Touch& touch : input.Touches()) {
+            PointerSample sample;
+            sample.pointerId = touch.fingerId;
+            sample.phase = PhaseOf(touch.phase);
+            sample.position = touch.position;
+            sample.isTouch = true;
+            sample.tapCount = touch.tapCount;
+            system.ProcessPointer(sample);
+        }
+        return;
+    }
+    if (!_mouse) return;
+    ProcessMouseButton(system, input, 0, PointerEventData::MouseLeftId, InputButton::Left, true);
+    ProcessMouseButton(system, input, 1, PointerEventData::MouseRightId, InputButton::Right, false);
+    ProcessMouseButton(system, input, 2, PointerEventData::MouseMiddleId, InputButton::Middle, false);
+}
+
+} // namespace Engine
