@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/prefs/PrefsStore.h"
-#include "engine/prefs/PrefsTable.h"
 
 namespace Engine {
 
@@ -11,17 +10,6 @@ class MemoryPrefsStore final : public PrefsStore {
 public:
     MemoryPrefsStore() = default;
 
-    void SetInt(std::string_view key, int32_t value) override { _table.Set(key, value); }
-    int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const override;
-    void SetFloat(std::string_view key, float value) override { _table.Set(key, value); }
-    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
-    void SetString(std::string_view key, std::string_view value) override;
-    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
-
-    bool HasKey(std::string_view key) const override { return _table.Contains(key); }
-    void DeleteKey(std::string_view key) override { _table.Erase(key); }
-    void DeleteAll() override { _table.Clear(); }
-
     bool Save() override;
 
     // Calls to Save(), failed ones included.
@@ -29,7 +17,6 @@ public:
     void SetSaveFails(bool fails) { _saveFails = fails; }
 
 private:
-    PrefsTable _table;
     int _saveCount = 0;
     bool _saveFails = false;
 };

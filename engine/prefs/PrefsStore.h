@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/prefs/PrefsTable.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,24 +18,31 @@ class PrefsStore {
 public:
     virtual ~PrefsStore();
 
-    virtual void SetInt(std::string_view key, int32_t value) = 0;
-    virtual int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const = 0;
-    virtual void SetFloat(std::string_view key, float value) = 0;
-    virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
-    virtual void SetString(std::string_view key, std::string_view value) = 0;
-    virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+    void SetInt(std::string_view key, int32_t value) { _table.Set(key, value); }
+    int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const { return _table.GetInt(key, defaultValue); }
+    void SetFloat(std::string_view key, float value) { _table.Set(key, value); }
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const { return _table.GetFloat(key, defaultValue); }
+    void SetString(std::string_view key, std::string_view value) { _table.Set(key, std::string(value)); }
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const {
+        return _table.GetString(key, defaultValue);
+    }
 
-    virtual bool HasKey(std::string_view key) const = 0;
-    virtual void DeleteKey(std::string_view key) = 0;
-    virtual void DeleteAll() = 0;
+    bool HasKey(std::string_view key) const { return _table.Contains(key); }
+    void DeleteKey(std::string_view key) { _table.Erase(key); }
+    void DeleteAll() { _table.Clear(); }
 
     // Writes every value out; true only when the write fully succeeded (failures are logged).
     virtual bool Save() = 0;
 
 protected:
     PrefsStore() = default;
+    PrefsTable& Table() { return _table; }
+    const PrefsTable& Table() const { return _table; }
     PrefsStore(const PrefsStore&) = default;
     PrefsStore& operator=(const PrefsStore&) = default;
+
+private:
+    PrefsTable _table;
 };
 
 } // namespace Engine

@@ -202,22 +202,6 @@ SqlitePrefsStore::SqlitePrefsStore(const fs::path& file) {
     Load();
 }
 
-int32_t SqlitePrefsStore::GetInt(std::string_view key, int32_t defaultValue) const {
-    return _table.GetInt(key, defaultValue);
-}
-
-float SqlitePrefsStore::GetFloat(std::string_view key, float defaultValue) const {
-    return _table.GetFloat(key, defaultValue);
-}
-
-void SqlitePrefsStore::SetString(std::string_view key, std::string_view value) {
-    _table.Set(key, std::string(value));
-}
-
-std::string SqlitePrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    return _table.GetString(key, defaultValue);
-}
-
 void SqlitePrefsStore::Load() {
     std::error_code ec;
     const fs::file_status status = fs::status(_path, ec);
@@ -230,7 +214,7 @@ void SqlitePrefsStore::Load() {
         problem = "not a regular file";
     } else {
         try {
-            _table = ReadStoreFile(_path);
+            Table() = ReadStoreFile(_path);
             return;
         } catch (const DamagedStore& e) {
             SetAsideDamaged(e.what());
@@ -246,14 +230,14 @@ void SqlitePrefsStore::Load() {
         }
     }
     // Out of reach is not damaged: leave it alone rather than lose what may be fine contents.
-    _table.Clear();
+    Table().Clear();
     _saveBlockedReason = "the file there could not be read (" + problem + ")";
     Log::Error(fmt::format("Prefs: could not read {} ({}); starting empty and leaving the file as it is",
                            _path.string(), problem));
 }
 
 void SqlitePrefsStore::SetAsideDamaged(const std::string& reason) {
-    _table.Clear();
+    Table().Clear();
     const MoveResult moved = MoveAside(_path);
     if (moved.target) {
         _movedAside = moved.target;
@@ -292,7 +276,7 @@ void SqlitePrefsStore::WriteAll() const {
     // Rewriting every row keeps deletes (DeleteAll included) without tracking them.
     db.exec("DELETE FROM prefs");
     SQLite::Statement insert(db, "INSERT INTO prefs (key, type, value) VALUES (?, ?, ?)");
-    for (const auto& [key, value] : _table.All()) {
+    for (const auto& [key, value] : Table().All()) {
         insert.bind(1, key);
         BindValue(insert, value);
         insert.exec();

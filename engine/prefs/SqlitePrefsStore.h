@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/prefs/PrefsStore.h"
-#include "engine/prefs/PrefsTable.h"
 
 #include <filesystem>
 #include <optional>
@@ -25,17 +24,6 @@ public:
 
     explicit SqlitePrefsStore(const std::filesystem::path& file);
 
-    void SetInt(std::string_view key, int32_t value) override { _table.Set(key, value); }
-    int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const override;
-    void SetFloat(std::string_view key, float value) override { _table.Set(key, value); }
-    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
-    void SetString(std::string_view key, std::string_view value) override;
-    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
-
-    bool HasKey(std::string_view key) const override { return _table.Contains(key); }
-    void DeleteKey(std::string_view key) override { _table.Erase(key); }
-    void DeleteAll() override { _table.Clear(); }
-
     bool Save() override;
 
     const std::filesystem::path& Path() const { return _path; }
@@ -50,7 +38,6 @@ private:
     void WriteAll() const;
 
     std::filesystem::path _path;
-    PrefsTable _table;
     std::optional<std::filesystem::path> _movedAside;
     std::string _saveBlockedReason;
 };
