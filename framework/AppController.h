@@ -108,8 +108,10 @@ TManager* AppController::RegisterManager() {
         Engine::Log::Warning(std::string("[AppController] RegisterManager: already registered: ") + type.name());
         return nullptr;
     }
-    _registeredTypes.insert(type);
+    // Recorded only once made: a constructor that throws must not leave the type registered
+    // with no manager behind it.
     auto manager = std::make_unique<TManager>();
+    _registeredTypes.insert(type);
     TManager* raw = manager.get();
     static_cast<BaseManager*>(raw)->_controller = this;
     _managers.push_back(std::move(manager));

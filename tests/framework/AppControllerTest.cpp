@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +120,22 @@ TEST_F(AppControllerTest, SecondRegistrationOfATypeAnswersNone) {
     EXPECT_EQ(Root().RegisterManager<AudioLike>(), nullptr);
     EXPECT_EQ(Root().GetManager<AudioLike>(), first);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "already registered"));
+}
+
+struct FailingManager : BaseManager {
+    static inline bool fail = true;
+    FailingManager() {
+        if (fail) throw std::runtime_error("cannot start");
+    }
+    void OnDispose() override {}
+};
+
+TEST_F(AppControllerTest, AManagerWhoseConstructionFailsIsNotLeftRegistered) {
+    FailingManager::fail = true;
+    EXPECT_THROW(Root().RegisterManager<FailingManager>(), std::runtime_error);
+    EXPECT_FALSE(Root().ContainsManager<FailingManager>());
+    FailingManager::fail = false;
+    EXPECT_NE(Root().RegisterManager<FailingManager>(), nullptr);
 }
 
 TEST_F(AppControllerTest, GetManagerNeedsTheExactTypeRegistered) {
