@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "game/data/LeaderBoardsData.h"
+#include "game/data/LeaderboardDataWrapper.h"
+#include "game/data/UserDefines.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Zorvex::Project {
+
+// Leaderboards of the skill games: a packaged table of made-up players per challenge type with
+// the player's own row ("YOU", with the best score) put in its place, handed out through the
+// class-wide OnLeaderboardsPulled. The web endpoint is empty in this build, so every board comes
+// from the packaged tables and no request is ever made. Rows from any source are checked (a
+// league team, a known outfit, a skin tone of the colour table) and a bad row is left out.
+// Static members only.
+class LeaderboardService {
+public:
+    LeaderboardService() = delete;
+
+    static constexpr std::string_view PRIVATE_KEY = "";
+    static constexpr std::string_view DATABASE_URL = "";
+    // The development board: read from the resource TEST_BOARD_RESOURCE, written to this path
+    // under the app's data folder.
+    static constexpr std::string_view LOCAL_FILE_LOCATION = "Assets/_Project/Content/Resources/Data/leaderboard_test.json";
+    static constexpr std::string_view TEST_BOARD_RESOURCE = "Data/leaderboard_test";
+    // {0}: the challenge type's member name.
+    static constexpr std::string_view LOCAL_DATA_FILE_LOCATION = "Data/LeaderBoardData_{0}";
+    static constexpr std::string_view PLAYER_NAME = "YOU";
+    static constexpr int32_t MAX_TEST_BOARD_ROWS = 10;
+
+    // Every subscriber gets every board and tells them apart by challengeType.
+    static inline Engine::Event<void(const Vimble::LeaderboardDataWrapper&)> OnLeaderboardsPulled;
+    static inline Engine::Event<void()> OnLeaderboardPullFail;
+    static inline Engine::Event<void()> OnPushRankFail;
+
+    // What the service asks the rest of the game about the player and the costume catalogue.
+    // The composition root wires them; unwired, the team comes from the "User_Team" preference
+    // (a league club or none), the outfit is 0 (the generic one) and any outfit id of 0 or more
+    // counts as known.
+    struct PlayerQueries {
+        std::function<int32_t()> equippedOutfitId;
+        std::function<std::string()> selectedTeam;
+        std::function<bool(int32_t)> isKnownOutfit;
+    };
+    static void SetPlayerQueries(PlayerQueries queries);
+
+    // Builds the board and raises OnLeaderboardsPulled at once; nothing without a subscriber.
+    static void GetTopLeaderboards(ChallengeType type);
+    // The fetch and push routines of the web endpoint; with no endpoint they only report failure.
+    static Engine::Routine GetTopLeaderboardFromServer(std::string id);
+    static void PushHighScore(const std::string& id, int32_t score, const std::string& name);
+    static Engine::Routine PushNewScore(std::string id, std::string name, int32_t score);
+
+    // The packaged rows of a type, checked; empty when the table is missing, empty or unreadable.
+    static std::vector<Vimble::LeaderBoardsData> LoadPackagedBoard(ChallengeType type);
+    // The player's best score of a type: its preference (-1 when unset), 0 for types without one.
+    static int32_t PlayerScore(ChallengeType type);
+    static std::optional<std::string_view> ScorePreferenceKey(ChallengeType type);
+    // Where the player goes: before the first row whose score is not higher.
+    static size_t PlayerPlace(const std::vector<Vimble::LeaderBoardsData>& rows, int32_t score);
+    // The rows of a JSON array, each read and checked; `source` names the origin in the log.
+    static std::vector<Vimble::LeaderBoardsData> ReadRows(const nlohmann::ordered_json& rows, std::string_view source);
+    // A board object {"challengeType": integer, "rank", "leaderboard": [rows]}; none when it is not one.
+    static std::optional<Vimble::LeaderboardDataWrapper> ReadBoardObject(std::string_view text, std::string_view source);
+    static nlohmann::ordered_json WriteBoardObject(const Vimble::LeaderboardDataWrapper& board);
+    // Why a row may not be shown, or none when it may.
+    static std::optional<std::string> RowProblem(const Vimble::LeaderBoardsData& row);
+
+    static std::string FetchAddress(std::string_view id);
+    static std::string PushAddress(std::string_view id, std::string_view name, int32_t score);
+
+    // Test-only: forgets the wired queries and every subscriber.
+    static void ResetForTests();
+
+private:
+    static Vimble::LeaderBoardsData PlayerRow(int32_t score);
+    static void WriteTestBoard(const Vimble::LeaderboardDataWrapper& board);
+
+    static inline PlayerQueries _queries;
+    static inline Engine::RoutineHandle _pushHighScoreEnum;
+    static inline Engine::RoutineHandle _getTopLeadersEnum;
+};
+
+} // namespace Zorvex::Project

@@ -1,0 +1,226 @@
+#include "plugins/notifications/services/DesktopNotificationPlatform.h"
+
+#include "engine/core/Log.h"
+#include "framework/io/FileNameGuard.h"
+#include "plugins/notifications/DeviceLocalClock.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <system_error>
+
+namespace Zorvex::Plugins::LocalNotifications::Services {
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+
+namespace {
+
+constexpr std::string_view LogPrefix = "[DesktopNotificationPlatform] ";
+
+ordered_json ToJson(const DesktopNotificationPlatform::Pending& pending) {
+    const NotificationRequest& r = pending.request;
+    ordered_json entry;
+    entry["requestCode"] = r.requestCode;
+    entry["due"] = pending.due;
+    entry["title"] = r.title;
+    entry["text"] = r.text;
+    if (r.tickerText) entry["tickerText"] = *r.tickerText;
+    entry["smallIcon"] = r.smallIcon;
+    entry["largeIcon"] = r.largeIcon;
+    if (r.cancelId) entry["cancelId"] = *r.cancelId;
+    if (r.extraData) entry["extraData"] = *r.extraData;
+    return entry;
+}
+
+bool ReadInt(const ordered_json& entry, const char* member, int64_t low, int64_t high, int64_t& out) {
+    const auto found = entry.find(member);
+    if (found == entry.end() || !found->is_number_integer()) return false;
+    const int64_t value = found->get<int64_t>();
+    if (value < low || value > high) return false;
+    out = value;
+    return true;
+}
+
+bool ReadText(const ordered_json& entry, const char* member, std::string& out) {
+    const auto found = entry.find(member);
+    if (found == entry.end() || !found->is_string()) return false;
+    out = found->get<std::string>();
+    return true;
+}
+
+std::optional<DesktopNotificationPlatform::Pending> FromJson(const ordered_json& entry) {
+    if (!entry.is_object()) return std::nullopt;
+    constexpr int64_t intLow = std::numeric_limits<int>::min();
+    constexpr int64_t intHigh = std::numeric_limits<int>::max();
+    DesktopNotificationPlatform::Pending pending;
+    NotificationRequest& r = pending.request;
+    int64_t code = 0;
+    if (!ReadInt(entry, "requestCode", intLow, intHigh, code)) return std::nullopt;
+    r.requestCode = static_cast<int>(code);
+    if (!ReadInt(entry, "due", std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
+                 pending.due))
+        return std::nullopt;
+    if (!ReadText(entry, "title", r.title) || !ReadText(entry, "text", r.text) ||
+        !ReadText(entry, "smallIcon", r.smallIcon) || !ReadText(entry, "largeIcon", r.largeIcon))
+        return std::nullopt;
+    if (entry.contains("tickerText")) {
+        std::string ticker;
+        if (!ReadText(entry, "tickerText", ticker)) return std::nullopt;
+        r.tickerText = std::move(ticker);
+    }
+    if (entry.contains("cancelId")) {
+        int64_t cancel = 0;
+        if (!ReadInt(entry, "cancelId", intLow, intHigh, cancel)) return std::nullopt;
+        r.cancelId = static_cast<int>(cancel);
+    }
+    if (entry.contains("extraData")) {
+        std::string extra;
+        if (!ReadText(entry, "extraData", extra)) return std::nullopt;
+        r.extraData = std::move(extra);
+    }
+    return pending;
+}
+
+void ForgetCode(std::vector<DesktopNotificationPlatform::Pending>& pending, int requestCode) {
+    std::erase_if(pending, [requestCode](const auto& p) { return p.request.requestCode == requestCode; });
+}
+
+} // namespace
+
+DesktopNotificationPlatform::DesktopNotificationPlatform(const fs::path& dataFolder, LocalClock clock)
+    : _clock(clock ? std::move(clock) : LocalClock(&DeviceLocalClock::Now)) {
+    // The name is ours and fixed, so this only fails for a broken data folder.
+    _file = Tandrel::IO::FileNameGuard::Join(dataFolder, FileName).value_or(dataFolder / FileName);
+}
+
+int64_t DesktopNotificationPlatform::NowSeconds() const {
+    return std::chrono::floor<std::chrono::seconds>(_clock()).time_since_epoch().count();
+}
+
+void DesktopNotificationPlatform::Schedule(const NotificationRequest& request) {
+    std::vector<Pending> pending = Load();
+    ForgetCode(pending, request.requestCode);
+    if (pending.size() >= MaxPending) {
+        Engine::Log::Error(std::string(LogPrefix) + "Notification " + std::to_string(request.requestCode) +
+                           " not scheduled: " + std::to_string(MaxPending) + " are pending already.");
+        return;
+    }
+    // A delay already past makes the notification due at the next check.
+    const int64_t delay = std::max<int64_t>(request.delaySeconds, 0);
+    pending.push_back({request, NowSeconds() + delay});
+    if (Save(pending))
+        Engine::Log::Info(std::string(LogPrefix) + "Notification " + std::to_string(request.requestCode) + " due in " +
+                          std::to_string(delay) + " s: " + request.title);
+}
+
+void DesktopNotificationPlatform::CheckForReceived() {
+    std::vector<Pending> pending = Load();
+    const int64_t now = NowSeconds();
+    std::vector<Pending> due;
+    std::vector<Pending> waiting;
+    for (Pending& p : pending) (p.due <= now ? due : waiting).push_back(std::move(p));
+    if (due.empty()) return;
+    std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) { return a.due < b.due; });
+
+    std::vector<Pending> fired;
+    std::vector<int> cancelled;
+    for (Pending& p : due) {
+        // Cancelled by one that fired before it.
+        if (std::find(cancelled.begin(), cancelled.end(), p.request.requestCode) != cancelled.end()) continue;
+        if (p.request.cancelId) {
+            cancelled.push_back(*p.request.cancelId);
+            ForgetCode(waiting, *p.request.cancelId);
+        }
+        fired.push_back(std::move(p));
+    }
+    Save(waiting);
+    for (const Pending& p : fired) _received.Raise(p.request.requestCode, p.request.extraData.value_or(std::string()));
+}
+
+void DesktopNotificationPlatform::Cancel(int requestCode) {
+    std::vector<Pending> pending = Load();
+    const size_t before = pending.size();
+    ForgetCode(pending, requestCode);
+    if (pending.size() != before) Save(pending);
+}
+
+void DesktopNotificationPlatform::CancelAll() {
+    if (!Load().empty()) Save({});
+}
+
+std::vector<DesktopNotificationPlatform::Pending> DesktopNotificationPlatform::PendingNotifications() const {
+    return Load();
+}
+
+std::vector<DesktopNotificationPlatform::Pending> DesktopNotificationPlatform::Load() const {
+    std::error_code ec;
+    if (!fs::exists(_file, ec)) return {};
+    const uintmax_t size = fs::file_size(_file, ec);
+    if (ec || size > MaxFileBytes) {
+        Engine::Log::Warning(std::string(LogPrefix) + "Ignoring " + _file.string() +
+                             (ec ? ": it cannot be read." : ": it is larger than 1 MiB."));
+        return {};
+    }
+    std::ifstream in(_file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        Engine::Log::Warning(std::string(LogPrefix) + "Ignoring " + _file.string() + ": it cannot be read.");
+        return {};
+    }
+    const auto parsed = ordered_json::parse(text, nullptr, false);
+    const auto list = parsed.is_object() ? parsed.find("pending") : parsed.end();
+    if (list == parsed.end() || !list->is_array()) {
+        Engine::Log::Warning(std::string(LogPrefix) + "Ignoring " + _file.string() +
+                             ": it is not a JSON object with a \"pending\" array.");
+        return {};
+    }
+    std::vector<Pending> pending;
+    int skipped = 0;
+    for (const auto& entry : *list) {
+        auto read = FromJson(entry);
+        if (read && pending.size() < MaxPending) {
+            ForgetCode(pending, read->request.requestCode);
+            pending.push_back(std::move(*read));
+        } else {
+            ++skipped;
+        }
+    }
+    if (skipped > 0)
+        Engine::Log::Warning(std::string(LogPrefix) + std::to_string(skipped) + " malformed entries of " +
+                             _file.string() + " ignored.");
+    return pending;
+}
+
+bool DesktopNotificationPlatform::Save(const std::vector<Pending>& pending) const {
+    ordered_json document;
+    document["pending"] = ordered_json::array();
+    for (const Pending& p : pending) document["pending"].push_back(ToJson(p));
+    const std::string text = document.dump(2, ' ', false, ordered_json::error_handler_t::replace);
+
+    // Written beside and renamed over, so a crash never leaves half a file.
+    const fs::path temporary = fs::path(_file).concat(".tmp");
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.flush();
+        if (!out) {
+            Engine::Log::Error(std::string(LogPrefix) + "Cannot write " + temporary.string() + ".");
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporary, _file, ec);
+    if (ec) {
+        Engine::Log::Error(std::string(LogPrefix) + "Cannot replace " + _file.string() + ": " + ec.message());
+        fs::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+} // namespace Zorvex::Plugins::LocalNotifications::Services

@@ -1,0 +1,146 @@
+#include "plugins/notifications/services/DesktopNotificationPlatform.h"
+
+#include "engine/core/Log.h"
+#include "plugins/notifications/LocalNotificationReceivedHandler.h"
+#include "plugins/notifications/LocalNotificationsFactory.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestScene.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zorvex::Plugins::LocalNotifications {
+namespace {
+
+using namespace std::chrono_literals;
+using Services::DesktopNotificationPlatform;
+
+// A clock the test moves; services made by the factory read it as "now".
+class ManualClock {
+public:
+    LocalClock Reader() {
+        return [this] { return _now; };
+    }
+    void Advance(std::chrono::seconds by) { _now += by; }
+    LocalDateTime Now() const { return _now; }
+
+private:
+    LocalDateTime _now{std::chrono::local_days{std::chrono::year{2019} / 1 / 8}.time_since_epoch()};
+};
+
+struct Inbox {
+    LocalNotificationReceivedHandler Handler() {
+        return [this](const LocalNotification& n) { received.push_back(n); };
+    }
+    std::vector<LocalNotification> received;
+};
+
+class DesktopNotificationsTest : public ::testing::Test {
+protected:
+    std::unique_ptr<ILocalNotificationService> Start() {
+        auto service = LocalNotificationsFactory::CreateService(_data.Path(), _clock.Reader());
+        service->NotificationReceived() += _inbox.Handler();
+        return service;
+    }
+
+    Engine::LogCapture _log;
+    TestSupport::TempDir _data;
+    ManualClock _clock;
+    Inbox _inbox;
+};
+
+TEST_F(DesktopNotificationsTest, NotificationsDueWhileClosedArriveAtTheNextStart) {
+    {
+        auto service = Start();
+        service->ScheduleNotification(1002, "New Challenge!", "Soon", _clock.Now() + 8h, NotificationData{{"week", "2"}});
+        service->ScheduleNotification(1003, "New Challenge!", "Later", _clock.Now() + 7 * 24h, std::nullopt);
+        service->CheckForNotifications();
+        EXPECT_TRUE(_inbox.received.empty()) << "nothing is due yet";
+        service->Dispose();
+    }
+    ASSERT_TRUE(std::filesystem::exists(_data / DesktopNotificationPlatform::FileName));
+
+    _clock.Advance(9h);
+    auto service = Start();
+    service->CheckForNotifications();
+    ASSERT_EQ(_inbox.received.size(), 1u);
+    EXPECT_EQ(_inbox.received[0].Id, 1002);
+    EXPECT_EQ(_inbox.received[0].Item("week"), "2");
+
+    service->CheckForNotifications();
+    EXPECT_EQ(_inbox.received.size(), 1u) << "a delivered notification is forgotten";
+
+    DesktopNotificationPlatform platform(_data.Path(), _clock.Reader());
+    const auto pending = platform.PendingNotifications();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].request.requestCode, 1003);
+}
+
+TEST_F(DesktopNotificationsTest, SchedulingAnIdAgainReplacesItAndCancelsRemove) {
+    auto service = Start();
+    service->ScheduleNotification(1, "a", "first", _clock.Now() + 1h, std::nullopt);
+    service->ScheduleNotification(1, "a", "second", _clock.Now() + 2h, std::nullopt);
+    service->ScheduleNotification(2, "b", "m", _clock.Now() + 1h, std::nullopt);
+    service->ScheduleNotification(3, "c", "m", _clock.Now() + 1h, std::nullopt);
+
+    DesktopNotificationPlatform platform(_data.Path(), _clock.Reader());
+    auto pending = platform.PendingNotifications();
+    ASSERT_EQ(pending.size(), 3u);
+    EXPECT_EQ(pending[0].request.requestCode, 1);
+    EXPECT_EQ(pending[0].request.text, "second");
+    EXPECT_EQ(pending[1].request.requestCode, 2);
+
+    service->CancelNotification(2);
+    EXPECT_EQ(platform.PendingNotifications().size(), 2u);
+    service->CancelAllNotifications();
+    EXPECT_TRUE(platform.PendingNotifications().empty());
+}
+
+TEST_F(DesktopNotificationsTest, ANotificationThatFiresCancelsItsCancellationId) {
+    auto service = Start();
+    service->ScheduleNotification(12, "old", "m", _clock.Now() + 2h, std::nullopt);
+    service->ScheduleNotification(13, "new", "m", _clock.Now() + 1h, NotificationData{{"cancellationId", "12"}});
+    _clock.Advance(3h);
+    service->CheckForNotifications();
+    ASSERT_EQ(_inbox.received.size(), 1u);
+    EXPECT_EQ(_inbox.received[0].Id, 13);
+}
+
+TEST_F(DesktopNotificationsTest, APastDateIsDueAtTheNextCheck) {
+    auto service = Start();
+    service->ScheduleNotification(5, "t", "m", _clock.Now() - 1h, std::nullopt);
+    service->CheckForNotifications();
+    ASSERT_EQ(_inbox.received.size(), 1u);
+    EXPECT_EQ(_inbox.received[0].Id, 5);
+}
+
+TEST_F(DesktopNotificationsTest, AnUnreadableFileCountsAsNoNotifications) {
+    for (const char* content : {"not json", R"({"pending": 3})", R"({"pending": [{"requestCode": "x"}]})"}) {
+        std::ofstream(_data / DesktopNotificationPlatform::FileName, std::ios::trunc) << content;
+        _log.Clear();
+        auto service = Start();
+        service->CheckForNotifications();
+        EXPECT_TRUE(_inbox.received.empty()) << content;
+        EXPECT_EQ(_log.Count(Engine::LogLevel::Warning), 1) << content;
+
+        service->ScheduleNotification(1, "t", "m", _clock.Now(), std::nullopt);
+        service->CheckForNotifications();
+        EXPECT_EQ(_inbox.received.size(), 1u) << "a fresh file replaces the broken one: " << content;
+        _inbox.received.clear();
+    }
+}
+
+TEST(LocalNotificationsFactoryTest, KeepsItsFileInTheScenesDataFolder) {
+    TestSupport::TestScene scene;
+    auto service = LocalNotificationsFactory::CreateService();
+    service->ScheduleNotification(1, "t", "m", LocalDateTime{} + 1h, std::nullopt);
+    EXPECT_TRUE(std::filesystem::exists(scene.DataDir() / DesktopNotificationPlatform::FileName));
+}
+
+} // namespace
+} // namespace Zorvex::Plugins::LocalNotifications
