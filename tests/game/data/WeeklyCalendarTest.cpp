@@ -1,5 +1,7 @@
 #include "game/data/WeeklyCalendar.h"
 
+#include "tests/support/ScopedTimeZone.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,25 +21,7 @@ LocalDateTime At(int y, unsigned m, unsigned d, int hour = 0, int minute = 0, in
 
 const LocalDateTime START = At(2018, 12, 25);
 
-// Runs a test in a fixed time zone with daylight saving, and puts the previous one back.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) _previous = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (_previous) setenv("TZ", _previous->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-    ScopedTimeZone(const ScopedTimeZone&) = delete;
-    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-
-private:
-    std::optional<std::string> _previous;
-};
+using TestSupport::ScopedTimeZone;
 
 TEST(WeeklyCalendarTest, ParsesTheStartDateAtMidnight) {
     EXPECT_EQ(WeeklyCalendar::ParseMonthDayYear("12/25/2018"), START);

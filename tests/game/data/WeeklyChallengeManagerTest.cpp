@@ -9,6 +9,8 @@
 #include "plugins/notifications/ILocalNotificationService.h"
 #include "tests/support/TestScene.h"
 
+#include "tests/support/ScopedTimeZone.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -68,25 +70,7 @@ private:
     ReceivedEvent _received;
 };
 
-// Runs a test in a fixed time zone with daylight saving, and puts the previous one back.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) _previous = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (_previous) setenv("TZ", _previous->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-    ScopedTimeZone(const ScopedTimeZone&) = delete;
-    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-
-private:
-    std::optional<std::string> _previous;
-};
+using TestSupport::ScopedTimeZone;
 
 class WeeklyChallengeManagerTest : public testing::Test {
 protected:
