@@ -1,6 +1,6 @@
 #include "app/AppOptions.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "game/shell/GameStartup.h"
 
 #include <chrono>
 #include <cstdio>
@@ -21,12 +21,20 @@ int main(int argc, char** argv) {
     if (!options->headless) {
         Engine::Log::Warning("The window backend is not built yet; running headless");
     }
-    const int frames = options->frames < 0 ? 600 : options->frames;
 
-    Engine::Scene scene(std::make_unique<Engine::FixedStepClock>(), options->seed);
+    Zorvex::Project::GameRunOptions run;
+    run.dataDir = options->dataDir;
+    run.frames = options->frames < 0 ? 600 : options->frames;
+    run.seed = options->seed;
+
     const auto start = std::chrono::steady_clock::now();
-    scene.RunFrames(frames);
+    const Zorvex::Project::GameRunReport report = Zorvex::Project::GameStartup::RunHeadless(run);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("frames: %lld\ntime: %.3f ms\n", static_cast<long long>(scene.GetTime().frameCount()), ms);
+    for (const std::string& line : report.Lines()) std::printf("%s\n", line.c_str());
+    std::printf("time: %.3f ms\n", ms);
+    if (report.failure) {
+        std::fprintf(stderr, "The game could not go on: %s\n", report.failure->c_str());
+        return 1;
+    }
     return 0;
 }

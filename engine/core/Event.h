@@ -99,18 +99,26 @@ public:
     }
     void operator()(A... args) { Raise(args...); }
 
-    // Raises and answers the last callback's value; none without callbacks.
-    std::optional<R> RaiseLast(A... args)
+    // Raises and hands every callback's answer to `onResult`, in order.
+    template <class F>
+    void RaiseEach(F&& onResult, A... args)
         requires(!std::is_void_v<R>)
     {
-        std::optional<R> result;
         RaiseScope scope(*this);
         const size_t count = _entries.size();
         for (size_t i = 0; i < count; ++i) {
             Entry& e = *_entries[i];
             if (e.removed || !e.callback.IsAlive()) continue;
-            result = e.callback(args...);
+            onResult(e.callback(args...));
         }
+    }
+
+    // Raises and answers the last callback's value; none without callbacks.
+    std::optional<R> RaiseLast(A... args)
+        requires(!std::is_void_v<R>)
+    {
+        std::optional<R> result;
+        RaiseEach([&result](R value) { result = std::move(value); }, args...);
         return result;
     }
 

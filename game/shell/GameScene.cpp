@@ -1,0 +1,82 @@
+#include "game/shell/GameScene.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/ResourceStore.h"
+#include "game/data/AnalyticsManager.h"
+#include "game/data/ThemeDefinitionList.h"
+#include "game/data/ThemeManager.h"
+#include "game/data/WeeklyChallengeManager.h"
+#include "game/shell/GameController.h"
+#include "game/shell/templates/ShellTemplates.h"
+#include "plugins/notifications/DeviceLocalClock.h"
+
+#include <glm/vec3.hpp>
+
+namespace Zorvex::Project {
+
+namespace {
+
+// The weekly manager reaches the composition root at each question: it is made before the root has
+// registered its managers.
+WeeklyChallengeManager::Services WeeklyServices() {
+    WeeklyChallengeManager::Services services;
+    services.clock = [] {
+        const GameController* root = GameController::Instance();
+        return root ? root->CurrentTime() : Plugins::LocalNotifications::DeviceLocalClock::Now();
+    };
+    services.notificationClock = [] { return Plugins::LocalNotifications::DeviceLocalClock::Now(); };
+    services.notificationService = []() -> Plugins::LocalNotifications::ILocalNotificationService* {
+        const GameController* root = GameController::Instance();
+        return root ? root->NotificationService() : nullptr;
+    };
+    services.prefsManager = []() -> Tandrel::PrefsManager* {
+        const GameController* root = GameController::Instance();
+        return root ? root->PrefsManager() : nullptr;
+    };
+    return services;
+}
+
+void AddMainCamera(Engine::Scene& scene) {
+    Engine::SceneObject& object = scene.CreateObject(GameScene::MainCameraName);
+    object.SetTag(Engine::Camera::MAIN_CAMERA_TAG);
+    // Behind the offence, above the field, looking down the field.
+    object.GetTransform().SetPosition(glm::vec3(0.0f, 12.0f, -30.0f));
+    object.GetTransform().SetEulerAngles(glm::vec3(20.0f, 0.0f, 0.0f));
+    object.AddComponent<Engine::Camera>()->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+}
+
+} // namespace
+
+void GameScene::Build(Engine::Scene& scene) {
+    scene.MakeActive();
+    ShellTemplates::RegisterMissing(scene.Service<Engine::ResourceStore>());
+    AddMainCamera(scene);
+    scene.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
+
+    GameController* root = nullptr;
+    {
+        // The siblings are on the object before any creation hook runs; the root's runs first.
+        Engine::Scene::BuildScope scope(scene);
+        Engine::SceneObject& object = scene.CreateObject(ControllerObjectName);
+        root = object.AddComponent<GameController>();
+        auto* themes = object.AddComponent<ThemeManager>();
+        if (auto definitions = ThemeDefinitionList::Load()) {
+            themes->Configure(std::move(*definitions));
+        } else {
+            Engine::Log::Error("[GameScene]Build- No field themes; the field keeps its own dress");
+        }
+        object.AddComponent<WeeklyChallengeManager>(WeeklyServices());
+    }
+    RegisterControllers(root->ChallengeControllers());
+}
+
+void GameScene::RegisterControllers(ChallengeControllerRegistry& registry) {
+    // The mini-games register their controllers here as they arrive; until then a game mode finds
+    // no builder, says so and goes back to the menu.
+    (void)registry;
+}
+
+} // namespace Zorvex::Project
