@@ -55,15 +55,8 @@ public:
     // Sprite pixels per canvas unit.
     float PixelsPerUnit() const;
 
-    void CalculateLayoutInputHorizontal() override {}
-    void CalculateLayoutInputVertical() override {}
-    float MinWidth() const override { return 0.0f; }
     float PreferredWidth() const override;
-    float FlexibleWidth() const override { return -1.0f; }
-    float MinHeight() const override { return 0.0f; }
     float PreferredHeight() const override;
-    float FlexibleHeight() const override { return -1.0f; }
-    int LayoutPriority() const override { return 0; }
 
 private:
     std::shared_ptr<Sprite> _sprite;

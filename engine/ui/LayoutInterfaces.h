@@ -6,18 +6,19 @@ namespace Engine {
 // before parents), then set top-down. A size below zero means "no opinion"; among the elements of
 // one object the highest priority with an opinion wins, and among equals the largest value.
 
-// Something that has a size to offer to the layout of its parent.
+// Something that has a size to offer to the layout of its parent. By default it offers only its
+// preferred size (no minimum, no flexibility, lowest priority), as graphics do.
 class ILayoutElement {
 public:
-    virtual void CalculateLayoutInputHorizontal() = 0;
-    virtual void CalculateLayoutInputVertical() = 0;
-    virtual float MinWidth() const = 0;
+    virtual void CalculateLayoutInputHorizontal() {}
+    virtual void CalculateLayoutInputVertical() {}
+    virtual float MinWidth() const { return 0.0f; }
     virtual float PreferredWidth() const = 0;
-    virtual float FlexibleWidth() const = 0;
-    virtual float MinHeight() const = 0;
+    virtual float FlexibleWidth() const { return -1.0f; }
+    virtual float MinHeight() const { return 0.0f; }
     virtual float PreferredHeight() const = 0;
-    virtual float FlexibleHeight() const = 0;
-    virtual int LayoutPriority() const = 0;
+    virtual float FlexibleHeight() const { return -1.0f; }
+    virtual int LayoutPriority() const { return 0; }
 
 protected:
     ~ILayoutElement() = default;

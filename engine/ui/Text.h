@@ -66,17 +66,10 @@ public:
     int LineCount() const;
     float LineHeight() const;
 
-    void CalculateLayoutInputHorizontal() override {}
-    void CalculateLayoutInputVertical() override {}
-    float MinWidth() const override { return 0.0f; }
     // The widest line, unwrapped.
     float PreferredWidth() const override;
-    float FlexibleWidth() const override { return -1.0f; }
-    float MinHeight() const override { return 0.0f; }
     // Every line at the rectangle's width.
     float PreferredHeight() const override;
-    float FlexibleHeight() const override { return -1.0f; }
-    int LayoutPriority() const override { return 0; }
 
 private:
     void Reparse();
