@@ -137,6 +137,21 @@ void ReadParameters(const Json& root, AnimatorController& controller) {
     }
 }
 
+void ReadClipEvents(const Json& item, const std::string& where, const std::string& name, AnimationClip& clip) {
+    const Json& events = Array(item, "events", where);
+    for (size_t j = 0; j < events.size(); ++j) {
+        const std::string at = fmt::format("event {} of clip '{}'", j, name);
+        CheckMembers(events[j], at, {"time", "function", "int", "float", "string"});
+        AnimationEvent e;
+        e.time = Number(events[j], "time", at, 0.0f, true);
+        e.functionName = String(events[j], "function", at);
+        e.intParameter = Integer(events[j], "int", at, 0);
+        e.floatParameter = Number(events[j], "float", at, 0.0f);
+        e.stringParameter = String(events[j], "string", at, false);
+        if (!clip.AddEvent(std::move(e))) Fail(fmt::format("{} refused", at));
+    }
+}
+
 void ReadClips(const Json& root, AnimatorController& controller) {
     const Json& list = Array(root, "clips", "the controller");
     for (size_t i = 0; i < list.size(); ++i) {
@@ -145,18 +160,7 @@ void ReadClips(const Json& root, AnimatorController& controller) {
         const std::string name = String(list[i], "name", where);
         auto clip = controller.AddClip(name, Number(list[i], "length", where, 0.0f, true), Boolean(list[i], "loop", where, false));
         if (!clip) Fail(fmt::format("{} ('{}') refused", where, name));
-        const Json& events = Array(list[i], "events", where);
-        for (size_t j = 0; j < events.size(); ++j) {
-            const std::string at = fmt::format("event {} of clip '{}'", j, name);
-            CheckMembers(events[j], at, {"time", "function", "int", "float", "string"});
-            AnimationEvent e;
-            e.time = Number(events[j], "time", at, 0.0f, true);
-            e.functionName = String(events[j], "function", at);
-            e.intParameter = Integer(events[j], "int", at, 0);
-            e.floatParameter = Number(events[j], "float", at, 0.0f);
-            e.stringParameter = String(events[j], "string", at, false);
-            if (!clip->AddEvent(std::move(e))) Fail(fmt::format("{} refused", at));
-        }
+        ReadClipEvents(list[i], where, name, *clip);
     }
 }
 
@@ -223,12 +227,42 @@ void ReadLayer(const Json& item, size_t index, AnimatorController& controller) {
 
 } // namespace
 
+namespace {
+
+Json ParseRoot(std::string_view text) {
+    if (text.size() > AnimatorControllerJson::MAX_TEXT_BYTES)
+        Fail(fmt::format("larger than {} bytes", AnimatorControllerJson::MAX_TEXT_BYTES));
+    if (NestingOf(text) > AnimatorControllerJson::MAX_NESTING)
+        Fail(fmt::format("nested deeper than {} levels", AnimatorControllerJson::MAX_NESTING));
+    Json root = Json::parse(text, nullptr, false);
+    if (root.is_discarded()) Fail("not valid JSON");
+    return root;
+}
+
+} // namespace
+
+std::shared_ptr<AnimationClip> AnimatorControllerJson::ParseClip(std::string_view text, std::string_view source) {
+    try {
+        const Json root = ParseRoot(text);
+        CheckMembers(root, "the clip", {"name", "length", "loop", "events"});
+        std::string name = String(root, "name", "the clip", false);
+        if (name.empty()) name = std::string(source);
+        auto clip = AnimationClip::Create(name, Number(root, "length", "the clip", 0.0f, true),
+                                          Boolean(root, "loop", "the clip", false));
+        if (!clip) Fail("refused");
+        ReadClipEvents(root, "the clip", name, *clip);
+        return clip;
+    } catch (const FormatError& e) {
+        Log::Error(fmt::format("Animation clip {}: {}", source, e.what()));
+    } catch (const std::exception& e) {
+        Log::Error(fmt::format("Animation clip {}: unreadable ({})", source, e.what()));
+    }
+    return nullptr;
+}
+
 std::shared_ptr<AnimatorController> AnimatorControllerJson::Parse(std::string_view text, std::string_view source) {
     try {
-        if (text.size() > MAX_TEXT_BYTES) Fail(fmt::format("larger than {} bytes", MAX_TEXT_BYTES));
-        if (NestingOf(text) > MAX_NESTING) Fail(fmt::format("nested deeper than {} levels", MAX_NESTING));
-        const Json root = Json::parse(text, nullptr, false);
-        if (root.is_discarded()) Fail("not valid JSON");
+        const Json root = ParseRoot(text);
         CheckMembers(root, "the controller", {"name", "parameters", "clips", "layers"});
         std::string name = String(root, "name", "the controller", false);
         auto controller = std::make_shared<AnimatorController>(name.empty() ? std::string(source) : std::move(name));

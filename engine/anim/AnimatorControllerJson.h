@@ -32,6 +32,8 @@ public:
     static constexpr int MAX_NESTING = 32;
 
     static std::shared_ptr<AnimatorController> Parse(std::string_view text, std::string_view source);
+    // A single clip file: { "name", "length", "loop", "events": [...] } as in a controller's "clips".
+    static std::shared_ptr<AnimationClip> ParseClip(std::string_view text, std::string_view source);
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/anim/AnimatorControllerLoader.h"
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorControllerJson.h"
 #include "engine/resources/ResourceStore.h"
@@ -8,15 +9,30 @@
 
 namespace Engine {
 
+namespace {
+
+std::string_view TextOf(const LoadContext& context) {
+    std::string_view text(reinterpret_cast<const char*>(context.bytes.data()), context.bytes.size());
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    return text;
+}
+
+} // namespace
+
 bool AnimatorControllerLoader::Register(ResourceStore& store) {
-    return store.RegisterLoader<AnimatorController>(
+    const bool controllers = store.RegisterLoader<AnimatorController>(
         {".json"},
         [](const LoadContext& context) -> std::shared_ptr<AnimatorController> {
-            std::string_view text(reinterpret_cast<const char*>(context.bytes.data()), context.bytes.size());
-            if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-            return AnimatorControllerJson::Parse(text, context.path);
+            return AnimatorControllerJson::Parse(TextOf(context), context.path);
         },
         "AnimatorController");
+    const bool clips = store.RegisterLoader<AnimationClip>(
+        {".json"},
+        [](const LoadContext& context) -> std::shared_ptr<AnimationClip> {
+            return AnimatorControllerJson::ParseClip(TextOf(context), context.path);
+        },
+        "AnimationClip");
+    return controllers && clips;
 }
 
 } // namespace Engine

@@ -4,7 +4,8 @@ namespace Engine {
 
 class ResourceStore;
 
-// Lets Resources::Load<AnimatorController>("Animators/Name") read "Animators/Name.json".
+// Lets Resources::Load<AnimatorController>("Animators/Name") read "Animators/Name.json", and
+// Resources::Load<AnimationClip>(path) read a single clip file.
 class AnimatorControllerLoader {
 public:
     static bool Register(ResourceStore& store);

@@ -1,3 +1,4 @@
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorControllerJson.h"
 #include "engine/anim/AnimatorControllerLoader.h"
@@ -5,9 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/ResourceStore.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 using namespace Engine;
@@ -97,6 +101,27 @@ TEST(AnimatorControllerJsonTest, ViewControllerLoadsThroughTheResourceStore) {
     EXPECT_GE(c->FindParameter(AnimatorHash::Of("AnimateOut")), 0);
     for (const char* state : {"Idle", "In", "Out"}) EXPECT_GE(c->FindState(0, AnimatorHash::Of(state)), 0) << state;
     EXPECT_FALSE(store.Load<AnimatorController>("Animators/NoSuchController"));
+}
+
+TEST(AnimatorControllerJsonTest, SingleClipFilesLoadThroughTheResourceStore) {
+    LogCapture capture;
+    TestSupport::TempDir root;
+    std::filesystem::create_directories(root / "Animations");
+    std::ofstream(root / "Animations" / "Wave.json")
+        << R"({"length": 1.5, "loop": true, "events": [{"time": 0.5, "function": "ANIM_Wave"}]})";
+    std::ofstream(root / "Animations" / "Broken.json") << R"({"length": 1, "speed": 2})";
+    Scene scene;
+    auto& store = scene.Service<ResourceStore>();
+    store.SetRoot(root.Path());
+    const auto clip = store.Load<AnimationClip>("Animations/Wave");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Name(), "Animations/Wave");
+    EXPECT_FLOAT_EQ(clip->Length(), 1.5f);
+    EXPECT_TRUE(clip->IsLooping());
+    ASSERT_EQ(clip->Events().size(), 1u);
+    EXPECT_TRUE(clip->HasEvent("ANIM_Wave"));
+    EXPECT_FALSE(store.Load<AnimationClip>("Animations/Broken"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Animations/Broken"));
 }
 
 struct BadCase {
