@@ -18,12 +18,6 @@ namespace {
 
 RectTransform& RectOf(SceneObject& o) { return static_cast<RectTransform&>(o.GetTransform()); }
 
-void Stretch(RectTransform& r) {
-    r.SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
-    r.SetOffsetMin(glm::vec2(0.0f));
-    r.SetOffsetMax(glm::vec2(0.0f));
-}
-
 // An overriding canvas that takes taps, `order` on the given sorting canvas's layer.
 void LiftAbove(SceneObject& o, const Canvas& sorting, int order) {
     auto* canvas = o.AddComponent<Canvas>();
@@ -100,7 +94,7 @@ void Dropdown::RefreshShownValue() {
 
 SceneObject& Dropdown::MakeBlocker(Canvas& root, const Canvas& sorting) {
     SceneObject& blocker = GetScene().CreateObject<RectTransform>("Blocker", &root.GetTransform());
-    Stretch(RectOf(blocker));
+    RectOf(blocker).StretchToParent();
     LiftAbove(blocker, sorting, ListSortingOrder - 1);
     auto* shade = blocker.AddComponent<Image>();
     shade->SetColor(Color::Clear());
@@ -133,7 +127,7 @@ SceneObject& Dropdown::MakeList(const Canvas& sorting) {
         toggle->OnValueChanged().AddListener(
             Delegate<void(bool)>::Owned(this, [this, index](bool on) { OnItemChosen(index, on); }));
         SceneObject& label = GetScene().CreateObject<RectTransform>("Item Label", &RectOf(item));
-        Stretch(RectOf(label));
+        RectOf(label).StretchToParent();
         auto* text = label.AddComponent<Text>();
         text->SetText(_options[i].text);
         text->SetRaycastTarget(false);

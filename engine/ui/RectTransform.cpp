@@ -81,6 +81,12 @@ void RectTransform::SetOffsetMax(glm::vec2 offset) {
     Refresh(true);
 }
 
+void RectTransform::StretchToParent() {
+    SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
+    SetOffsetMin(glm::vec2(0.0f));
+    SetOffsetMax(glm::vec2(0.0f));
+}
+
 void RectTransform::GetLocalCorners(std::array<glm::vec3, 4>& corners) const {
     corners[0] = {_rect.xMin(), _rect.yMin(), 0.0f};
     corners[1] = {_rect.xMin(), _rect.yMax(), 0.0f};

@@ -66,6 +66,8 @@ public:
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     // Anchors the element to one edge of its parent, `inset` in from it, `size` long on that axis.
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+    // Fills the parent: anchors at its corners, no offsets.
+    void StretchToParent();
 
     // The parent as a RectTransform, or null.
     RectTransform* ParentRect() const;

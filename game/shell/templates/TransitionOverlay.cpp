@@ -14,12 +14,8 @@ namespace Zorvex::Project {
 
 namespace {
 
-Engine::RectTransform& Stretch(Engine::SceneObject& object) {
-    auto& rect = static_cast<Engine::RectTransform&>(object.GetTransform());
-    rect.SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
-    rect.SetOffsetMin(glm::vec2(0.0f));
-    rect.SetOffsetMax(glm::vec2(0.0f));
-    return rect;
+void Stretch(Engine::SceneObject& object) {
+    static_cast<Engine::RectTransform&>(object.GetTransform()).StretchToParent();
 }
 
 } // namespace

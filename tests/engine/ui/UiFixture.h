@@ -56,11 +56,7 @@ public:
     }
     static Engine::RectTransform& Rect(Engine::Component& c) { return Rect(c.GetSceneObject()); }
 
-    static void Stretch(Engine::RectTransform& r) {
-        r.SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
-        r.SetOffsetMin(glm::vec2(0.0f));
-        r.SetOffsetMax(glm::vec2(0.0f));
-    }
+    static void Stretch(Engine::RectTransform& r) { r.StretchToParent(); }
 
     Engine::EventSystem& Events() { return Engine::EventSystem::Current(scene); }
 
