@@ -1,4 +1,4 @@
-#include "game/data/SafeFileWriter.h"
+#include "engine/platform/SafeFileWriter.h"
 
 #include "engine/core/Log.h"
 
@@ -10,7 +10,7 @@
 #include <system_error>
 #include <unistd.h>
 
-namespace Zorvex::Project {
+namespace Engine {
 
 namespace fs = std::filesystem;
 
@@ -31,7 +31,7 @@ fs::path SafeFileWriter::StagingPath(const fs::path& target) {
 
 bool SafeFileWriter::WriteAll(const fs::path& target, std::span<const uint8_t> bytes, const Prepare& prepare) {
     if (target.empty() || !target.has_filename()) {
-        Engine::Log::Error(fmt::format("[SafeFileWriter]WriteAll- Refused to write to '{}': not a file path",
+        Log::Error(fmt::format("[SafeFileWriter]WriteAll- Refused to write to '{}': not a file path",
                                        target.string()));
         return false;
     }
@@ -47,7 +47,7 @@ bool SafeFileWriter::WriteAll(const fs::path& target, std::span<const uint8_t> b
     std::error_code error;
     fs::rename(staged, target, error);
     if (error) {
-        Engine::Log::Error(fmt::format("[SafeFileWriter]WriteAll- Cannot move '{}' over '{}': {}", staged.string(),
+        Log::Error(fmt::format("[SafeFileWriter]WriteAll- Cannot move '{}' over '{}': {}", staged.string(),
                                        target.string(), error.message()));
         RemoveQuietly(staged);
         return false;
@@ -58,7 +58,7 @@ bool SafeFileWriter::WriteAll(const fs::path& target, std::span<const uint8_t> b
 bool SafeFileWriter::WriteAndSync(const fs::path& file, std::span<const uint8_t> bytes) {
     std::FILE* stream = std::fopen(file.c_str(), "wb");
     if (!stream) {
-        Engine::Log::Error(fmt::format("[SafeFileWriter]WriteAll- Cannot create '{}': {}", file.string(),
+        Log::Error(fmt::format("[SafeFileWriter]WriteAll- Cannot create '{}': {}", file.string(),
                                        std::strerror(errno)));
         return false;
     }
@@ -68,11 +68,11 @@ bool SafeFileWriter::WriteAndSync(const fs::path& file, std::span<const uint8_t>
     const int savedErrno = errno;
     const bool closed = std::fclose(stream) == 0;
     if (!written || !synced || !closed) {
-        Engine::Log::Error(fmt::format("[SafeFileWriter]WriteAll- Cannot write {} bytes to '{}': {}", bytes.size(),
+        Log::Error(fmt::format("[SafeFileWriter]WriteAll- Cannot write {} bytes to '{}': {}", bytes.size(),
                                        file.string(), std::strerror(savedErrno ? savedErrno : errno)));
         return false;
     }
     return true;
 }
 
-} // namespace Zorvex::Project
+} // namespace Engine

@@ -5,7 +5,7 @@
 #include <functional>
 #include <span>
 
-namespace Zorvex::Project {
+namespace Engine {
 
 // Whole-file writes that never leave a half-written target: the bytes go to a temporary file
 // beside the target, which is flushed to disk and then renamed over it.
@@ -26,4 +26,4 @@ private:
     static bool WriteAndSync(const std::filesystem::path& file, std::span<const uint8_t> bytes);
 };
 
-} // namespace Zorvex::Project
+} // namespace Engine

@@ -14,7 +14,7 @@
 #include "game/data/AssetPaths.h"
 #include "game/data/DateText.h"
 #include "game/data/EventConstants.h"
-#include "game/data/SafeFileWriter.h"
+#include "engine/platform/SafeFileWriter.h"
 #include "plugins/notifications/DeviceLocalClock.h"
 
 #include <fmt/format.h>
@@ -371,11 +371,11 @@ bool DataManager::WithConnection(std::string_view operation) const {
 // ---- files ----
 
 bool DataManager::WriteToFile(const fs::path& pPath, std::span<const uint8_t> pBytes) {
-    return SafeFileWriter::WriteAll(pPath, pBytes);
+    return Engine::SafeFileWriter::WriteAll(pPath, pBytes);
 }
 
 bool DataManager::WriteToFile(const fs::path& pPath, std::string_view pText) {
-    return SafeFileWriter::WriteAll(pPath, std::span(reinterpret_cast<const uint8_t*>(pText.data()), pText.size()));
+    return Engine::SafeFileWriter::WriteAll(pPath, std::span(reinterpret_cast<const uint8_t*>(pText.data()), pText.size()));
 }
 
 std::string DataManager::ReadFromFile(const fs::path& pPath) const {

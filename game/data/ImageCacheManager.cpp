@@ -1,8 +1,10 @@
 #include "game/data/ImageCacheManager.h"
 
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/SafeFileWriter.h"
 #include "engine/prefs/PrefsStore.h"
 
 #include <fmt/format.h>
@@ -192,24 +194,9 @@ void ImageCacheManager::RemoveAt(size_t index) {
 
 bool ImageCacheManager::WriteFile(const fs::path& file, const std::vector<uint8_t>& bytes) {
     // Written beside and renamed over, so a listed picture is never half a file.
-    const fs::path temporary = fs::path(file).concat(".tmp");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            Engine::Log::Error(fmt::format("{}SaveImage- Cannot write {}; not cached.", LogPrefix, temporary.string()));
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, file, ec);
-    if (ec) {
-        Engine::Log::Error(fmt::format("{}SaveImage- Cannot replace {}: {}; not cached.", LogPrefix, file.string(), ec.message()));
-        fs::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    if (Engine::SafeFileWriter::WriteAll(file, bytes)) return true;
+    Engine::Log::Error(fmt::format("{}SaveImage- Cannot write {}; not cached.", LogPrefix, file.string()));
+    return false;
 }
 
 } // namespace Zorvex::Project

@@ -14,7 +14,7 @@
 #include "framework/net/PercentEncoding.h"
 #include "framework/utils/EnumUtils.h"
 #include "game/data/RecordJson.h"
-#include "game/data/SafeFileWriter.h"
+#include "engine/platform/SafeFileWriter.h"
 
 #include <fmt/format.h>
 
@@ -314,7 +314,7 @@ void LeaderboardService::WriteTestBoard(const LeaderboardDataWrapper& board) {
     }
     const std::string text = WriteBoardObject(board).dump(2, ' ', false, ordered_json::error_handler_t::replace);
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    SafeFileWriter::WriteAll(*target, std::span<const uint8_t>(bytes, text.size()));
+    Engine::SafeFileWriter::WriteAll(*target, std::span<const uint8_t>(bytes, text.size()));
 }
 
 } // namespace Zorvex::Project

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/TextAsset.h"
 #include "game/data/AppVersion.h"
-#include "game/data/SafeFileWriter.h"
+#include "engine/platform/SafeFileWriter.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -65,7 +65,7 @@ Outcome LocalDatabaseInstaller::Install(const fs::path& target, const PackageSou
 }
 
 Outcome LocalDatabaseInstaller::CopyPackage(const fs::path& target, std::span<const uint8_t> bytes) {
-    const bool written = SafeFileWriter::WriteAll(target, bytes, [&](const fs::path&) {
+    const bool written = Engine::SafeFileWriter::WriteAll(target, bytes, [&](const fs::path&) {
         RemoveJournals(target);
         return true;
     });
@@ -73,7 +73,7 @@ Outcome LocalDatabaseInstaller::CopyPackage(const fs::path& target, std::span<co
 }
 
 bool LocalDatabaseInstaller::ReplaceWithStampedPackage(const fs::path& target, std::span<const uint8_t> bytes) {
-    return SafeFileWriter::WriteAll(target, bytes, [&](const fs::path& staged) {
+    return Engine::SafeFileWriter::WriteAll(target, bytes, [&](const fs::path& staged) {
         if (!StampVersion(staged)) return false;
         RemoveJournals(target);
         return true;

@@ -1,6 +1,8 @@
 #include "plugins/notifications/services/DesktopNotificationPlatform.h"
 
+
 #include "engine/core/Log.h"
+#include "engine/platform/SafeFileWriter.h"
 #include "framework/io/FileNameGuard.h"
 #include "plugins/notifications/DeviceLocalClock.h"
 
@@ -203,24 +205,10 @@ bool DesktopNotificationPlatform::Save(const std::vector<Pending>& pending) cons
     const std::string text = document.dump(2, ' ', false, ordered_json::error_handler_t::replace);
 
     // Written beside and renamed over, so a crash never leaves half a file.
-    const fs::path temporary = fs::path(_file).concat(".tmp");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            Engine::Log::Error(std::string(LogPrefix) + "Cannot write " + temporary.string() + ".");
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, _file, ec);
-    if (ec) {
-        Engine::Log::Error(std::string(LogPrefix) + "Cannot replace " + _file.string() + ": " + ec.message());
-        fs::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    if (Engine::SafeFileWriter::WriteAll(_file, std::span<const uint8_t>(bytes, text.size()))) return true;
+    Engine::Log::Error(std::string(LogPrefix) + "Cannot save " + _file.string() + ".");
+    return false;
 }
 
 } // namespace Zorvex::Plugins::LocalNotifications::Services

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/TextAsset.h"
-#include "game/data/SafeFileWriter.h"
+#include "engine/platform/SafeFileWriter.h"
 #include "tests/game/data/DataTestSupport.h"
 #include "tests/support/TempDir.h"
 
@@ -79,7 +79,7 @@ TEST(LocalDatabaseInstaller, RenewsMissingUnreadableAndOldCopiesAndKeepsCurrentO
         EXPECT_EQ(VersionRows(target), c.versionsAfter);
         EXPECT_EQ(HasTable(target, "Local"), c.localKept);
         EXPECT_EQ(HasTable(target, "Packaged"), !c.localKept);
-        EXPECT_FALSE(fs::exists(SafeFileWriter::StagingPath(target)));
+        EXPECT_FALSE(fs::exists(Engine::SafeFileWriter::StagingPath(target)));
     }
 }
 
