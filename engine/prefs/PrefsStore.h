@@ -34,6 +34,12 @@ public:
     // Writes every value out; true only when the write fully succeeded (failures are logged).
     virtual bool Save() = 0;
 
+    // True when a store that exists could not be read, so the values held are defaults standing in
+    // for the player's own.
+    virtual bool ReadFailed() const { return false; }
+    // True once any Save() of this session has failed.
+    virtual bool AnySaveFailed() const { return false; }
+
 protected:
     PrefsStore() = default;
     PrefsTable& Table() { return _table; }
