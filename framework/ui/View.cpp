@@ -26,7 +26,12 @@ void View::OnDestroy() {
 }
 
 void View::Open(bool skipAnimation) {
-    _closing = false;
+    if (_closing) {
+        // A close under way finishes first: whoever waits for Closed (a stack with a push
+        // waiting behind this view) must hear it. A view its stack then destroys stays closed.
+        MarkAsClosed();
+        if (IsDestroyRequested() || GetSceneObject().IsDestroyRequested()) return;
+    }
     DropCurrentTween();
     OnOpening();
     Opening.Raise(*this);
@@ -118,7 +123,8 @@ bool View::OnAnimationEvent(std::string_view name, const Engine::AnimationEvent&
         return true;
     }
     if (name == "MarkAsClosed") {
-        MarkAsClosed();
+        // The end of a close animation whose close was already finished (the view was opened again).
+        if (_closing) MarkAsClosed();
         return true;
     }
     return false;

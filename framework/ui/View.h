@@ -38,6 +38,8 @@ public:
     ViewEvent Closing;
     ViewEvent Closed;
 
+    // On a closing view, finishes the close first (raising Closed), then opens unless the view
+    // was destroyed meanwhile.
     void Open(bool skipAnimation);
     void Close(bool skipAnimation);
     // Called by a stack when the view is to appear: remembers the stack, opens the view and, when

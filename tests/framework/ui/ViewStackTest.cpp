@@ -56,6 +56,9 @@ protected:
         } else if (step == "close top") {
             ASSERT_NE(stack.TopView(), nullptr);
             stack.TopView()->Close(false);
+        } else if (step == "open top") {
+            ASSERT_NE(stack.TopView(), nullptr);
+            stack.TopView()->Open(false);
         } else if (step == "clear") {
             stack.Clear();
         } else if (step == "step") {
@@ -117,6 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"A:closing", "A:opening", "A:closed", "A:opened", "pushed"}, 1, "A"},
         StackScript{"SinglePushDuringPop", Kind::Single, {"push A", "push B"}, {"pop", "step", "push C"},
                     {"B:closing", "C:opening", "B:closed", "C:opened", "pushed"}, 2, "C"},
+        // Opening the view that closes for a waiting push finishes its close, and the push goes on.
+        StackScript{"SingleOpeningTheClosingViewLetsThePushFinish", Kind::Single, {"push A"},
+                    {"push B", "step", "open top"}, {"A:closing", "B:opening", "A:closed", "B:opened", "pushed"}, 2, "B"},
         StackScript{"SinglePopDuringPop", Kind::Single, {"push A", "push B", "push C"}, {"pop", "step", "pop"},
                     {"C:closing", "popped", "A:opening", "C:closed", "A:opened", "pushed"}, 1, "A"},
         // Single-overlay stack.
@@ -138,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         StackScript{"OverlayClear", Kind::Overlay, {"push A", "push B"}, {"clear"}, {}, 0, ""},
         StackScript{"OverlayPushWhileTheTopCloses", Kind::Overlay, {"push A", "push B"}, {"pop", "step", "push C"},
                     {"B:closing", "C:opening", "C:opened", "pushed"}, 2, "C"},
+        StackScript{"OverlayOpeningTheClosingViewLetsThePopFinish", Kind::Overlay, {"push A", "push B"},
+                    {"pop", "step", "open top"}, {"B:closing", "popped", "A:opening", "B:closed", "A:opened"}, 1, "A"},
         StackScript{"OverlayPopDuringPop", Kind::Overlay, {"push A", "push B", "push C"}, {"pop", "step", "pop"},
                     {"C:closing", "popped", "popped", "A:opening", "C:closed", "A:opened"}, 1, "A"},
         StackScript{"OverlayTwoPushesInOneFrameOpenOnlyTheTop", Kind::Overlay, {}, {"push A", "push B"},

@@ -201,6 +201,24 @@ TEST_F(ViewTest, OpeningAnOpenViewRunsTheStepsAgain) {
     EXPECT_EQ(journal, (Journal{"opening", "event Opening", "opened", "event Opened"}));
 }
 
+TEST_F(ViewTest, OpeningAClosingViewFinishesTheCloseThenOpensAgain) {
+    for (const Animation animation : {Animation::Tween, Animation::Animator}) {
+        journal.clear();
+        ProbeView& view = Make({animation});
+        view.Open(true);
+        view.Close(false);
+        scene.Step(5);
+        journal.clear();
+        view.Open(true);
+        EXPECT_EQ(journal, (Journal{"event Closed", "closed", "opening", "event Opening", "input on", "opened", "event Opened"}))
+            << static_cast<int>(animation);
+        scene.Step(90);
+        EXPECT_EQ(CountOf("event Closed"), 1) << static_cast<int>(animation);
+        EXPECT_TRUE(view.InputEnabled());
+        EXPECT_FALSE(view.IsClosing());
+    }
+}
+
 TEST_F(ViewTest, ATemplateSavedWithInputOnTurnsItOffOnceWhenCreated) {
     struct Case {
         bool inputOn;
