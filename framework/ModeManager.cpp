@@ -7,16 +7,17 @@ namespace Zorvex::Tandrel {
 ModeManager::~ModeManager() = default;
 
 void ModeManager::RetireCurrentForChange() {
-    if (!_currentMode) return;  // first change, or the last load failed: the previous mode stays
+    if (!_currentMode) return;  // first change
     Mode& current = *_currentMode;
-    if (_listening) {
-        UnregisterFromModeEvents(current);
-        if (_previousMode) {
-            // Still loading behind its cover: the previous mode is the one on screen, keep it.
-            Engine::Log::Info("[ModeManager] ChangeMode while a mode was loading: dropping the loading mode");
-            Retire(std::move(_currentMode));
-            return;
-        }
+    const bool loading = _listening;
+    const bool failed = !loading && !current.IsReady();
+    if (loading) UnregisterFromModeEvents(current);
+    if (_previousMode && (loading || failed)) {
+        // Still loading behind its cover, or failed: the previous mode is the one on screen, keep it.
+        Engine::Log::Info(failed ? "[ModeManager] ChangeMode after a failed load: dropping the failed mode"
+                                 : "[ModeManager] ChangeMode while a mode was loading: dropping the loading mode");
+        Retire(std::move(_currentMode));
+        return;
     }
     // Nothing should be here (ready and continued modes have disposed it), but never orphan one.
     if (_previousMode) DisposePreviousMode();
@@ -59,13 +60,11 @@ void ModeManager::HandleModeReady(Mode& mode) {
 
 void ModeManager::HandleModeLoadFailed(Mode& mode) {
     UnregisterFromModeEvents(mode);
-    std::unique_ptr<Mode> failed;
-    if (&mode == _currentMode.get()) failed = std::move(_currentMode);
+    // The failed mode stays current (never stepped, as it is not ready) and the previous one alive;
+    // nothing is retried or rolled back.
     Engine::Log::Error(_previousMode ? "[ModeManager] loading a mode failed; the previous mode stays alive"
-                                     : "[ModeManager] loading a mode failed; no mode is left");
-    // Subscribers still see the failed mode undisposed; a change started from here keeps the previous one.
+                                     : "[ModeManager] loading a mode failed");
     LoadingModeFailed.Raise(mode);
-    if (failed) Retire(std::move(failed));
 }
 
 void ModeManager::HandleLoadProgress(Mode& mode, float progress) { ModeLoadProgress.Raise(mode, progress); }

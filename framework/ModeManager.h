@@ -13,7 +13,8 @@ namespace Zorvex::Tandrel {
 
 // Switches between modes. The mode being replaced stays alive (its screens still showing) until
 // the new one continues loading or is ready. At most one replaced mode is kept: a change while
-// another is still loading drops the loading one, and a failed mode is dropped for the one before.
+// another is still loading drops the loading one. A failed mode stays current, undisposed and never
+// stepped, beside the one before it, until the next change drops it.
 class ModeManager final : public BaseManager {
 public:
     ModeManager() = default;

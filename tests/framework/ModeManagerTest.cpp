@@ -139,21 +139,28 @@ TEST_F(ModeManagerTest, ReadyModeReloadingItselfGoesUnheard) {
     EXPECT_EQ(manager.CurrentMode(), &a);
 }
 
-TEST_F(ModeManagerTest, FailedLoadDropsTheFailedModeAndKeepsThePreviousAlive) {
+TEST_F(ModeManagerTest, FailedLoadKeepsTheFailedModeCurrentAndThePreviousAlive) {
     ModeA& a = StartReadyA();
     ModeB::OnLoad = [](ModeB& m) { m.MarkAsFailed(); };
     manager.ChangeMode<ModeB>();
 
     EXPECT_EQ(journal, (Journal{"changed", "load 2", "failed"}));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "failed"));
-    EXPECT_EQ(manager.CurrentMode(), nullptr);
+    auto* b = dynamic_cast<ModeB*>(manager.CurrentMode());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->disposals, 0);
     EXPECT_EQ(manager.PreviousMode(), &a);
     EXPECT_EQ(a.disposals, 0);
-    EXPECT_EQ(census.Live(), 1);
+    EXPECT_EQ(census.Live(), 2);
+    Frame();
+    EXPECT_EQ(b->ticks, 0);  // not ready, so never stepped
+    b->MarkAsReady();        // no longer heard
+    EXPECT_EQ(journal, (Journal{"changed", "load 2", "failed"}));
 
-    // The next change replaces the kept mode as usual.
+    // The next change drops the failed mode and replaces the kept one once it is ready.
     ModeC::OnLoad = [](ModeC& m) { m.MarkAsReady(); };
     manager.ChangeMode<ModeC>();
+    EXPECT_EQ(b->disposals, 1);
     EXPECT_EQ(a.disposals, 1);
     EXPECT_EQ(census.Live(), 1);
 }
