@@ -10,6 +10,7 @@
 #include "engine/routine/Routines.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/AppController.h"
+#include "framework/ui/UIRoot.h"
 #include "game/data/AssetPaths.h"
 #include "game/data/DataManager.h"
 #include "game/data/DateText.h"
@@ -242,6 +243,20 @@ Tandrel::View* GameController::GetSettingsOverlay() {
     Tandrel::IViewStack* stack = views ? (*views)[UIConstants::Overlays] : nullptr;
     if (!source || !stack) return nullptr;
     return stack->Push(source);
+}
+
+// ---- coin shower ----
+
+ICoinShower* GameController::CoinShower() {
+    if (!_coinShower.IsAlive()) FindCoinShower();
+    return _coinShower.Get();
+}
+
+void GameController::FindCoinShower() {
+    Tandrel::UIRoot* uiRoot = Tandrel::UIRoot::Instance();
+    ICoinShower* shower = uiRoot ? uiRoot->GetSceneObject().GetComponentInChildren<ICoinShower>() : nullptr;
+    _coinShower = shower;
+    if (shower) shower->GetTransform().SetAsLastSibling();
 }
 
 // ---- connectivity ----

@@ -19,6 +19,7 @@
 #include "game/data/ThemeType.h"
 #include "game/data/WeeklyChallengeManager.h"
 #include "game/shell/ChallengeControllerRegistry.h"
+#include "game/shell/ICoinShower.h"
 #include "game/shell/LoadingCurtain.h"
 #include "game/shell/RoomThemeSource.h"
 #include "plugins/notifications/ILocalNotificationService.h"
@@ -108,6 +109,8 @@ public:
     Engine::Component* VirtualCameras() const { return _virtualCameras.Get(); }
     Engine::Component* FPSCounter() const { return _fpsCounter.Get(); }
     Engine::Image* FirstTimeLoaderImage() const { return _firstTimeLoadImage.Get(); }
+    // The shared coin shower under the UI root, looked up once while it lives; none without one.
+    ICoinShower* CoinShower();
     // The controller builders of the games, by challenge type.
     ChallengeControllerRegistry& ChallengeControllers() { return _challengeControllers; }
     // Read by the stadium crowd sound; never set.
@@ -136,6 +139,9 @@ public:
     Tandrel::View* GetSettingsOverlay();
     // Runs `onSuccess` when a request to ConnectionCheckAddress succeeds, else `onFail` (either may
     // be empty), a frame later.
+    // Takes the first coin shower under the UI root and moves it last among its siblings, so its
+    // coins fly in front of every stack.
+    void FindCoinShower();
     void CheckInternetConnection(std::function<void()> onSuccess, std::function<void()> onFail);
     void OnNotificationReceived(const Plugins::LocalNotifications::LocalNotification& notification);
     void OnModeChanged(Tandrel::Mode& mode);
@@ -188,6 +194,7 @@ private:
     glm::quat _mainCameraRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Engine::Ref<Engine::Camera> _mainCamera;
     Engine::Ref<LoadingCurtain> _transitionOverlay;
+    Engine::Ref<ICoinShower> _coinShower;
     bool _muteAllAudio = false;
     ChallengeControllerRegistry _challengeControllers;
     LocalClock _deviceClock;

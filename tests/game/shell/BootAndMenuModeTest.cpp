@@ -131,8 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "UI/Screens/BackgroundView"},
         FirstRunCase{"TeamChosenAnyState", true, false, MenuState::Arcade, "UI/Screens/FTUXGenderSelectionScreen",
                      "UI/Screens/BackgroundView"},
-        FirstRunCase{"NewFlagAloneIsNotEnoughForTheOldOne", false, false, MenuState::MyRoom,
-                     "UI/Screens/FTUXTeamSelectionScreen", ""},
+        FirstRunCase{"NoFlagsAnyState", false, false, MenuState::MyRoom, "UI/Screens/FTUXTeamSelectionScreen", ""},
+        // The newer flag alone is enough: the earlier one is only asked when it is unset.
+        FirstRunCase{"NewFlagWithoutTheOldOneShowsTheState", false, true, MenuState::MyRoom, "UI/Screens/AvatarScreen", ""},
         FirstRunCase{"Default", true, true, MenuState::Default, "UI/Screens/MainMenuScreen", "UI/Screens/BackgroundView"},
         FirstRunCase{"MyRoomHasNoBackground", true, true, MenuState::MyRoom, "UI/Screens/AvatarScreen", ""},
         FirstRunCase{"Photobooth", true, true, MenuState::Photobooth, "UI/Screens/PhotoboothScreen",
@@ -182,6 +183,29 @@ TEST_F(BootAndMenuModeTest, ANewStateReRunsTheSameModeBehindAFreshCurtainWithout
     for (const auto& line : journal)
         if (!line.starts_with("create")) transitions.push_back(line);
     EXPECT_EQ(transitions, expected);
+}
+
+// Anything but a state as the first element (none, another type) shows Default in a new menu mode,
+// and keeps the state last shown when the same mode runs again.
+TEST_F(BootAndMenuModeTest, AFirstElementThatIsNotAStateShowsDefaultInANewMode) {
+    RegisterTemplates();
+    SetFirstRunFlags(true, true);
+    MenuMode::LastMenuState = MenuState::Arcade;
+    Build();
+    ASSERT_TRUE(RunUntilSettled<MenuMode>("the arcade"));
+    for (const std::any& first : {std::any(), std::any(3), std::any(std::string("Arcade"))}) {
+        const std::string label = first.has_value() ? first.type().name() : "none";
+        Current<MenuMode>()->LoadAssets({first});
+        ASSERT_TRUE(RunUntilSettled<MenuMode>("the same state again"));
+        EXPECT_EQ(Current<MenuMode>()->State(), MenuState::Arcade) << label;
+
+        root->ModeManager()->ChangeMode<MenuMode>({first, MenuState::Arcade});
+        ASSERT_TRUE(RunUntilSettled<MenuMode>("the home screen"));
+        EXPECT_EQ(Current<MenuMode>()->State(), MenuState::Default) << label;
+        EXPECT_EQ(TopPath("Screens"), "UI/Screens/MainMenuScreen") << label;
+        Current<MenuMode>()->LoadAssets({MenuState::Arcade});
+        ASSERT_TRUE(RunUntilSettled<MenuMode>("the arcade"));
+    }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "framework/AppController.h"
+#include "framework/ui/UIRoot.h"
 #include "game/data/DataManager.h"
 #include "game/data/DateText.h"
 #include "game/data/ThemeManager.h"
 #include "game/data/WeeklyChallengeManager.h"
+#include "game/shell/ICoinShower.h"
 #include "tests/game/shell/ShellFixture.h"
 
 #include <gtest/gtest.h>
@@ -204,3 +206,40 @@ TEST_F(GameControllerTest, AMissingCurtainStopsTheMenuWithAClearMessage) {
 }
 
 } // namespace
+
+namespace {
+
+class ProbeShower final : public ICoinShower {
+public:
+    void MakeItRain(int32_t, const glm::vec3&) override {}
+    void MakeItRain(int32_t, const glm::vec3&, const glm::vec3&) override {}
+    bool IsAnimatingCoinShower() const override { return false; }
+    void ShowCurrencyControl(bool) override {}
+};
+
+} // namespace
+
+TEST_F(GameControllerTest, TheCoinShowerIsFoundOnceUnderTheUIRootAndDrawnInFront) {
+    RegisterTemplates();
+    SetFirstRunFlags(true, true);
+    Build();
+    ASSERT_TRUE(RunUntilSettled<MenuMode>("the home screen"));
+    EXPECT_EQ(root->CoinShower(), nullptr) << "the test canvas has no shower";
+
+    Engine::Transform& canvas = Zorvex::Tandrel::UIRoot::Instance()->GetTransform();
+    Engine::SceneObject& holder = Scene().CreateObject("Showers", &canvas);
+    holder.GetTransform().SetAsFirstSibling();
+    auto* shower = holder.AddComponent<ProbeShower>();
+    ASSERT_EQ(root->CoinShower(), shower);
+    EXPECT_EQ(holder.GetTransform().GetSiblingIndex(), static_cast<int>(canvas.Children().size()) - 1);
+
+    // Kept while it lives, even when another one comes first.
+    Engine::SceneObject& other = Scene().CreateObject("OtherShower", &canvas);
+    other.GetTransform().SetAsFirstSibling();
+    auto* second = other.AddComponent<ProbeShower>();
+    EXPECT_EQ(root->CoinShower(), shower);
+
+    Scene().Destroy(holder);
+    Scene().Step();
+    EXPECT_EQ(root->CoinShower(), second);
+}
