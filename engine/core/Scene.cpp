@@ -174,20 +174,24 @@ void Scene::DeactivateComponent(Component& c, bool objectDeactivated) {
 
 void Scene::OnActiveInHierarchyChanged(SceneObject& o, bool active) {
     if (o._pendingBuild || o._dying) return;
-    auto& components = o._components;
-    for (size_t i = 0; i < components.size(); ++i) {
-        Component& c = *components[i];
-        if (&c == o._transform) {
+    WalkSnapshot components(*this);
+    for (const auto& c : o._components) components.Add(c->Id());
+    for (size_t i = 0; i < components.Size(); ++i) {
+        // A hook turned the object back (or destroyed it); the walk for that change has taken over.
+        if (o._dying || o.IsActiveInHierarchy() != active) return;
+        Component* c = components.At<Component>(i);
+        if (!c) continue;
+        if (c == o._transform) {
             // The transform is never disabled, but routines it hosts stop with its object.
-            if (!active && c._hostedRoutines > 0)
+            if (!active && c->_hostedRoutines > 0)
                 for (const auto& service : _services)
-                    if (service.hooks) service.hooks->OnComponentDeactivated(c);
+                    if (service.hooks) service.hooks->OnComponentDeactivated(*c);
             continue;
         }
         if (active) {
-            if (o.IsActiveInHierarchy()) ActivateComponent(c);
+            ActivateComponent(*c);
         } else {
-            DeactivateComponent(c, true);
+            DeactivateComponent(*c, true);
         }
     }
 }
@@ -354,22 +358,24 @@ void Scene::DestroyObjectNow(SceneObject& root) {
     ids.reserve(subtree.size());
     for (SceneObject* o : subtree) ids.push_back(o->Id());
 
-    // Disable, then destroy hooks, parents before children.
-    for (SceneObject* o : subtree) {
-        for (size_t i = 0; i < o->_components.size(); ++i) {
-            Component& c = *o->_components[i];
-            if (c._live && &c != o->_transform) {
-                c._live = false;
-                SafeCall(c, "OnDisable", [&] { c.OnDisable(); });
-            }
+    // Disable, then destroy hooks, parents before children. Hooks may remove components of the
+    // dying objects, so each pass walks a snapshot of their ids.
+    {
+        WalkSnapshot components(*this);
+        for (SceneObject* o : subtree)
+            for (const auto& c : o->_components)
+                if (c.get() != o->_transform) components.Add(c->Id());
+        for (size_t i = 0; i < components.Size(); ++i) {
+            Component* c = components.At<Component>(i);
+            if (!c || !c->_live) continue;
+            c->_live = false;
+            SafeCall(*c, "OnDisable", [c] { c->OnDisable(); });
         }
-    }
-    for (SceneObject* o : subtree) {
-        for (size_t i = 0; i < o->_components.size(); ++i) {
-            Component& c = *o->_components[i];
-            if (&c == o->_transform || c._destroyed) continue;
-            c._destroyed = true;
-            if (c._created) SafeCall(c, "OnDestroy", [&] { c.OnDestroy(); });
+        for (size_t i = 0; i < components.Size(); ++i) {
+            Component* c = components.At<Component>(i);
+            if (!c || c->_destroyed) continue;
+            c->_destroyed = true;
+            if (c->_created) SafeCall(*c, "OnDestroy", [c] { c->OnDestroy(); });
         }
     }
     for (SceneObject* o : subtree) {
@@ -514,6 +520,8 @@ void Scene::DoLoadScene() {
             _sceneBuilder(*this);
         } catch (const std::exception& e) {
             Log::Exception(e, "loading the scene");
+        } catch (...) {
+            Log::UnknownException("loading the scene");
         }
     }
     for (const auto& s : _services)
@@ -545,6 +553,8 @@ void Scene::RunPhase(FramePhase phase) {
             services[i]->OnPhase(phase);
         } catch (const std::exception& e) {
             Log::Exception(e, "a frame step of an engine module");
+        } catch (...) {
+            Log::UnknownException("a frame step of an engine module");
         }
     }
 }
@@ -557,7 +567,12 @@ void Scene::Step(double realSeconds) {
         return;
     }
     ActiveGuard guard(*this);
-    _inFrame = true;
+    // Cleared however the frame ends, so one bad frame cannot stop every later one.
+    struct FrameFlag {
+        bool& flag;
+        explicit FrameFlag(bool& f) : flag(f) { flag = true; }
+        ~FrameFlag() { flag = false; }
+    } inFrame(_inFrame);
     _time.BeginFrame(realSeconds);
     RunPhase(FramePhase::Input);
     ProcessStarts();
@@ -580,7 +595,7 @@ void Scene::Step(double realSeconds) {
     RunPhase(FramePhase::Render);
     RunPhase(FramePhase::EndOfFrame);
     ProcessDestroys();
-    _inFrame = false;
+    inFrame.flag = false;
     if (_loadPending) DoLoadScene();
     CompactLists();
 }

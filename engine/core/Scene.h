@@ -149,10 +149,38 @@ public:
     }
     void SubscribePhase(FramePhase phase, SceneService& service);
 
+    // The ids a walk is about to call into, taken before the first call, so hooks that change the
+    // tree or a component list meanwhile neither skip nor repeat anyone: every walk over children or
+    // components that calls overridable code goes through one. Nested walks stack their ids on the
+    // scene's one buffer, so a warm scene walks without allocating.
+    class WalkSnapshot {
+    public:
+        explicit WalkSnapshot(Scene& scene) : _ids(scene._walkIds), _begin(_ids.size()), _end(_begin) {}
+        WalkSnapshot(const WalkSnapshot&) = delete;
+        WalkSnapshot& operator=(const WalkSnapshot&) = delete;
+        ~WalkSnapshot() { _ids.resize(_begin); }
+        void Add(ObjectId id) {
+            _ids.push_back(id);
+            _end = _ids.size();
+        }
+        size_t Size() const { return _end - _begin; }
+        // Null when the object has gone since the snapshot.
+        template <class T>
+        T* At(size_t i) const {
+            return static_cast<T*>(Object::Resolve(_ids[_begin + i]));
+        }
+
+    private:
+        std::vector<ObjectId>& _ids;
+        size_t _begin;
+        size_t _end;
+    };
+
 private:
     friend class SceneObject;
     friend class Component;
     friend class Transform;
+
 
     struct ServiceEntry {
         std::type_index type;
@@ -204,6 +232,7 @@ private:
     std::vector<ObjectId> _startBatch;
     std::vector<ObjectId> _destroyQueue;
     std::vector<ObjectId> _built;
+    std::vector<ObjectId> _walkIds;
     std::vector<ServiceEntry> _services;
     std::array<std::vector<SceneService*>, static_cast<size_t>(FramePhase::Count)> _phases;
 

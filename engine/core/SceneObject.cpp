@@ -24,7 +24,7 @@ void SceneObject::SetLayer(int layer) {
 
 void SceneObject::SetLayerRecursively(int layer) {
     SetLayer(layer);
-    for (Transform* child : _transform->Children()) child->GetSceneObject().SetLayerRecursively(layer);
+    for (const Transform* child : _transform->Children()) child->GetSceneObject().SetLayerRecursively(layer);
 }
 
 bool SceneObject::IsKeptAcrossLoads() const {
@@ -45,9 +45,15 @@ void SceneObject::RefreshActiveInHierarchy() {
     if (now == _activeInHierarchy) return;
     _activeInHierarchy = now;
     _scene->OnActiveInHierarchyChanged(*this, now);
-    // Hooks may change the children; walk by index and re-read the count.
-    for (size_t i = 0; i < _transform->Children().size(); ++i)
-        _transform->Children()[i]->GetSceneObject().RefreshActiveInHierarchy();
+    Scene::WalkSnapshot children(*_scene);
+    for (const Transform* child : _transform->Children()) children.Add(child->GetSceneObject().Id());
+    for (size_t i = 0; i < children.Size(); ++i) {
+        // A hook turned this object back, and that refresh walked the children already.
+        if (_activeInHierarchy != now) return;
+        SceneObject* child = children.At<SceneObject>(i);
+        // A child moved elsewhere meanwhile was refreshed by the move.
+        if (child && child->_transform->Parent() == _transform) child->RefreshActiveInHierarchy();
+    }
 }
 
 void SceneObject::AttachComponent(std::unique_ptr<Component> component, uint8_t hooks) {

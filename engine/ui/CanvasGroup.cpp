@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Selectable.h"
 
@@ -10,9 +11,15 @@ namespace Engine {
 namespace {
 
 void NotifySubtree(Transform& t) {
+    Scene::WalkSnapshot selectables(t.GetScene());
     for (const auto& c : t.GetSceneObject().Components())
-        if (auto* s = dynamic_cast<Selectable*>(c.get())) s->OnCanvasGroupChanged();
-    for (Transform* child : t.Children()) NotifySubtree(*child);
+        if (dynamic_cast<Selectable*>(c.get())) selectables.Add(c->Id());
+    for (size_t i = 0; i < selectables.Size(); ++i)
+        if (auto* s = selectables.At<Selectable>(i)) s->OnCanvasGroupChanged();
+    Scene::WalkSnapshot children(t.GetScene());
+    for (const Transform* child : t.Children()) children.Add(child->Id());
+    for (size_t i = 0; i < children.Size(); ++i)
+        if (auto* child = children.At<Transform>(i); child && child->Parent() == &t) NotifySubtree(*child);
 }
 
 // Calls `visit(group)` for every enabled group from `object` upwards, stopping after a group that

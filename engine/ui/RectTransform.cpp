@@ -146,8 +146,11 @@ void RectTransform::Refresh(bool positionChanged) {
     WriteLocalPosition();
     if (!resized) return;
     // Children hang from this rectangle: their sizes and positions follow it.
-    for (Transform* child : Children())
-        if (auto* childRect = dynamic_cast<RectTransform*>(child)) childRect->Refresh(false);
+    Scene::WalkSnapshot children(GetScene());
+    for (const Transform* child : Children())
+        if (dynamic_cast<const RectTransform*>(child)) children.Add(child->Id());
+    for (size_t i = 0; i < children.Size(); ++i)
+        if (auto* childRect = children.At<RectTransform>(i); childRect && childRect->Parent() == this) childRect->Refresh(false);
     NotifyLayoutOfResize();
 }
 
