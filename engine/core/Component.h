@@ -66,7 +66,7 @@ public:
 
     // Count of engine routines hosted here; kept by the routine module so deactivation can skip
     // components that host none.
-    uint32_t& HostedRoutineCount() { return _hostedRoutines; }
+    uint32_t HostedRoutineCount() const { return _hostedRoutines; }
 
 protected:
     Component() = default;
@@ -74,6 +74,7 @@ protected:
 private:
     friend class SceneObject;
     friend class Scene;
+    friend class Routines;  // keeps the hosted-routine count
 
     SceneObject* _owner = nullptr;
     uint64_t _order = 0;

@@ -11,7 +11,37 @@ namespace Engine {
 
 void Transform::Changed() {
     ++_revision;
+    InvalidateWorld();
     OnTransformChanged();
+}
+
+void Transform::InvalidateWorld() {
+    if (_worldStale) return;  // and so is everything below
+    _worldStale = true;
+    ++_worldRevision;
+    for (Transform* child : _children) child->InvalidateWorld();
+}
+
+void Transform::RefreshWorld() const {
+    if (!_worldStale) return;
+    const glm::mat4 local = Math::TRS(_localPosition, _localRotation, _localScale);
+    if (_parent) {
+        _parent->RefreshWorld();
+        _localToWorld = _parent->_localToWorld * local;
+        _worldRotation = glm::normalize(_parent->_worldRotation * _localRotation);
+        _lossyScale = _parent->_lossyScale * _localScale;
+    } else {
+        _localToWorld = local;
+        _worldRotation = _localRotation;
+        _lossyScale = _localScale;
+    }
+    _worldStale = false;
+}
+
+uint64_t Transform::WorldRevision() const {
+    // Read fresh, so the next change above or here bumps the revision again.
+    RefreshWorld();
+    return _worldRevision;
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -140,14 +170,16 @@ void Transform::SetLocalScale(const glm::vec3& s) {
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-    const glm::mat4 local = Math::TRS(_localPosition, _localRotation, _localScale);
-    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+    RefreshWorld();
+    return _localToWorld;
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
 
 glm::vec3 Transform::Position() const {
-    return _parent ? glm::vec3(_parent->LocalToWorldMatrix() * glm::vec4(_localPosition, 1.0f)) : _localPosition;
+    if (!_parent) return _localPosition;
+    RefreshWorld();
+    return glm::vec3(_localToWorld[3]);
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
@@ -156,7 +188,9 @@ void Transform::SetPosition(const glm::vec3& p) {
 }
 
 glm::quat Transform::Rotation() const {
-    return _parent ? glm::normalize(_parent->Rotation() * _localRotation) : _localRotation;
+    if (!_parent) return _localRotation;
+    RefreshWorld();
+    return _worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& q) {
@@ -171,7 +205,9 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
 }
 
 glm::vec3 Transform::LossyScale() const {
-    return _parent ? _parent->LossyScale() * _localScale : _localScale;
+    if (!_parent) return _localScale;
+    RefreshWorld();
+    return _lossyScale;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {

@@ -15,7 +15,9 @@ namespace Engine {
 enum class Space { Self, World };
 
 // Placement of a scene object and its place in the hierarchy. Every scene object has exactly one,
-// made with the object; world values are computed from the parent chain on demand.
+// made with the object. World values are cached: a change marks this transform and its descendants
+// stale (stopping at ones already stale), and the next read recomputes from the nearest fresh
+// ancestor, so a transform that did not move answers in constant time.
 class Transform : public Component {
 public:
     Transform() = default;
@@ -81,6 +83,9 @@ public:
 
     // Bumped on every change of this transform's own placement or parent.
     uint64_t Revision() const { return _revision; }
+    // Changes whenever the world placement may have changed: this transform or any ancestor moved
+    // or was reparented. Compare with a value kept from an earlier read to learn whether it moved.
+    uint64_t WorldRevision() const;
 
 protected:
     // Called after the local placement or the parent changed.
@@ -93,6 +98,10 @@ private:
 
     void Changed();
     void RemoveChild(Transform* child);
+    // Marks this transform and its descendants stale.
+    void InvalidateWorld();
+    // Recomputes the cached world values when stale (parents first).
+    void RefreshWorld() const;
 
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
@@ -100,6 +109,14 @@ private:
     glm::quat _localRotation{1, 0, 0, 0};
     glm::vec3 _localScale{1.0f};
     uint64_t _revision = 0;
+
+    // Cached world placement; valid while !_worldStale. A stale transform has only stale
+    // descendants, so invalidation stops at the first one already stale.
+    mutable glm::mat4 _localToWorld{1.0f};
+    mutable glm::quat _worldRotation{1, 0, 0, 0};
+    mutable glm::vec3 _lossyScale{1.0f};
+    mutable bool _worldStale = true;
+    uint64_t _worldRevision = 0;
 };
 
 } // namespace Engine

@@ -84,7 +84,7 @@ RoutineHandle Routines::Start(Component& host, Routine routine, std::string_view
     entry.live = true;
     entry.top.promise()._owner = this;
     entry.top.promise()._slot = slot;
-    ++host.HostedRoutineCount();
+    ++host._hostedRoutines;
     if (_order.size() == _order.capacity()) Compact();
     _order.push_back({slot, entry.generation});
     const RoutineHandle handle = HandleOf(slot);
@@ -160,7 +160,7 @@ void Routines::Kill(uint32_t slot) {
     entry.live = false;
     ++entry.generation;
     _orderDirty = true;
-    if (Component* host = entry.host.Get(); host && host->HostedRoutineCount() > 0) --host->HostedRoutineCount();
+    if (Component* host = entry.host.Get(); host && host->_hostedRoutines > 0) --host->_hostedRoutines;
     entry.host.Reset();
     if (!entry.running) DestroyFrame(slot);
 }

@@ -43,6 +43,41 @@ TEST_F(TransformTest, SetParentKeepsWorldOrLocalPlacement) {
     ExpectNear(local.GetTransform().Position(), {12, 0, 0});
 }
 
+// Cached world values follow every change above, and the world revision says when they moved.
+TEST_F(TransformTest, WorldValuesFollowAncestorsAndTheWorldRevisionSaysWhenTheyMoved) {
+    Transform& a = scene.CreateObject("a").GetTransform();
+    Transform& b = scene.CreateObject("b", &a).GetTransform();
+    Transform& c = scene.CreateObject("c", &b).GetTransform();
+    b.SetLocalPosition({0, 0, 1});
+    c.SetLocalPosition({0, 0, 1});
+    ExpectNear(c.Position(), {0, 0, 2});
+
+    const uint64_t still = c.WorldRevision();
+    EXPECT_EQ(c.WorldRevision(), still) << "nothing moved";
+    b.SetLocalPosition({0, 0, 1});
+    a.SetRotation(Math::Euler(0, 90, 0));  // two changes above, read once
+    ExpectNear(c.Position(), {2, 0, 0});
+    const uint64_t turned = c.WorldRevision();
+    EXPECT_NE(turned, still);
+
+    a.SetLocalScale({2, 2, 2});
+    EXPECT_NE(c.WorldRevision(), turned);
+    ExpectNear(c.Position(), {4, 0, 0});
+    ExpectNear(c.LossyScale(), {2, 2, 2});
+
+    const uint64_t beforeMove = c.WorldRevision();
+    Transform& d = scene.CreateObject("d").GetTransform();
+    d.SetPosition({0, 5, 0});
+    c.SetParent(&d, false);
+    EXPECT_NE(c.WorldRevision(), beforeMove);
+    ExpectNear(c.Position(), {0, 5, 1});
+    a.SetPosition({9, 9, 9});  // no longer above c
+    const uint64_t moved = c.WorldRevision();
+    EXPECT_EQ(c.WorldRevision(), moved);
+    ExpectNear(c.Position(), {0, 5, 1});
+    ExpectNear(glm::eulerAngles(c.Rotation()), {0, 0, 0});
+}
+
 TEST_F(TransformTest, RefusesParentingUnderOwnDescendant) {
     auto& a = scene.CreateObject("a");
     auto& b = scene.CreateObject("b", &a.GetTransform());
