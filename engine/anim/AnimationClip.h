@@ -44,4 +44,8 @@ private:
     mutable int _raising = 0;
 };
 
+class ResourceStore;
+// Lets the resource store read AnimationClip files (see ResourceStore::EnsureModuleLoaders).
+void RegisterResourceLoaders(ResourceStore& store, const AnimationClip*);
+
 } // namespace Engine

@@ -79,4 +79,8 @@ private:
     bool _frozen = false;
 };
 
+class ResourceStore;
+// Lets the resource store read AnimatorController files (see ResourceStore::EnsureModuleLoaders).
+void RegisterResourceLoaders(ResourceStore& store, const AnimatorController*);
+
 } // namespace Engine

@@ -17,22 +17,33 @@ std::string_view TextOf(const LoadContext& context) {
     return text;
 }
 
-} // namespace
-
-bool AnimatorControllerLoader::Register(ResourceStore& store) {
-    const bool controllers = store.RegisterLoader<AnimatorController>(
+bool RegisterControllers(ResourceStore& store) {
+    return store.RegisterLoader<AnimatorController>(
         {".json"},
         [](const LoadContext& context) -> std::shared_ptr<AnimatorController> {
             return AnimatorControllerJson::Parse(TextOf(context), context.path);
         },
         "AnimatorController");
-    const bool clips = store.RegisterLoader<AnimationClip>(
+}
+
+bool RegisterClips(ResourceStore& store) {
+    return store.RegisterLoader<AnimationClip>(
         {".json"},
         [](const LoadContext& context) -> std::shared_ptr<AnimationClip> {
             return AnimatorControllerJson::ParseClip(TextOf(context), context.path);
         },
         "AnimationClip");
+}
+
+} // namespace
+
+bool AnimatorControllerLoader::Register(ResourceStore& store) {
+    const bool controllers = RegisterControllers(store);
+    const bool clips = RegisterClips(store);
     return controllers && clips;
 }
+
+void RegisterResourceLoaders(ResourceStore& store, const AnimationClip*) { RegisterClips(store); }
+void RegisterResourceLoaders(ResourceStore& store, const AnimatorController*) { RegisterControllers(store); }
 
 } // namespace Engine

@@ -42,4 +42,7 @@ void AudioAssetLoaders::Register(ResourceStore& store) {
     if (!store.HasLoader<AudioMixer>()) store.RegisterLoader<AudioMixer>(MixerExtensions(), LoadMixer, "AudioMixer");
 }
 
+void RegisterResourceLoaders(ResourceStore& store, const AudioClip*) { AudioAssetLoaders::Register(store); }
+void RegisterResourceLoaders(ResourceStore& store, const AudioMixer*) { AudioAssetLoaders::Register(store); }
+
 } // namespace Engine

@@ -51,4 +51,8 @@ private:
     std::vector<float> _samples;
 };
 
+class ResourceStore;
+// Lets the resource store read AudioClip files (see ResourceStore::EnsureModuleLoaders).
+void RegisterResourceLoaders(ResourceStore& store, const AudioClip*);
+
 } // namespace Engine

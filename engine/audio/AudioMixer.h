@@ -128,4 +128,8 @@ private:
     bool _transitioning = false;
 };
 
+class ResourceStore;
+// Lets the resource store read AudioMixer files (see ResourceStore::EnsureModuleLoaders).
+void RegisterResourceLoaders(ResourceStore& store, const AudioMixer*);
+
 } // namespace Engine

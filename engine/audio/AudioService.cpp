@@ -1,6 +1,5 @@
 #include "engine/audio/AudioService.h"
 
-#include "engine/audio/AudioAssetLoaders.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -25,7 +24,6 @@ AudioService::AudioService(Scene& scene)
     _voices.reserve(SoftwareMixer::MAX_VOICES);
     _mixers.reserve(4);
     scene.SubscribePhase(FramePhase::Render, *this);
-    AudioAssetLoaders::Register(scene.Service<ResourceStore>());
 }
 
 AudioService::~AudioService() = default;

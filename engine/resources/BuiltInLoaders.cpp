@@ -1,8 +1,5 @@
 #include "engine/resources/BuiltInLoaders.h"
 
-#include "engine/anim/AnimatorControllerLoader.h"
-#include "engine/audio/AudioAssetLoaders.h"
-
 #include "engine/core/Log.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
@@ -68,8 +65,6 @@ void BuiltInLoaders::RegisterAll(ResourceStore& store) {
     store.RegisterLoader<nlohmann::ordered_json>(JsonExtensions(), LoadJsonDocument, "JSON");
     store.RegisterLoader<Texture2D>(ImageExtensions(), LoadTexture, "Texture2D");
     store.RegisterLoader<Sprite>(ImageExtensions(), LoadSprite, "Sprite");
-    AnimatorControllerLoader::Register(store);
-    AudioAssetLoaders::Register(store);
 }
 
 } // namespace Engine

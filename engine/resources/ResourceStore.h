@@ -74,6 +74,7 @@ public:
         if constexpr (std::is_same_v<T, Template>) {
             return LoadTemplate(path);
         } else {
+            EnsureModuleLoaders<T>();
             return std::static_pointer_cast<T>(LoadErased(std::type_index(typeid(T)), path));
         }
     }
@@ -84,6 +85,7 @@ public:
     template <class T>
     Named<T> LoadAll(std::string_view folder) {
         static_assert(!std::is_same_v<T, Template>, "templates are registered, not listed from a folder");
+        EnsureModuleLoaders<T>();
         Named<T> out;
         for (auto& [name, asset] : LoadAllErased(std::type_index(typeid(T)), folder))
             out.emplace_back(std::move(name), std::static_pointer_cast<T>(std::move(asset)));
@@ -112,6 +114,16 @@ public:
     template <class T>
     bool HasLoader() const {
         return _loaders.contains(std::type_index(typeid(T)));
+    }
+    // A module that owns an asset type registers its loaders itself: it declares, beside the type,
+    // `void RegisterResourceLoaders(ResourceStore&, const T*)` (found by argument-dependent lookup),
+    // which runs the first time the store is asked for a T it has no loader for. The store itself
+    // knows only the built-in types.
+    template <class T>
+    void EnsureModuleLoaders() {
+        if constexpr (requires(ResourceStore& store, const T* tag) { RegisterResourceLoaders(store, tag); }) {
+            if (!HasLoader<T>()) RegisterResourceLoaders(*this, static_cast<const T*>(nullptr));
+        }
     }
 
     // A scene load lets go of the assets the old scene alone was holding.

@@ -30,7 +30,6 @@ protected:
     LogCapture log;
     Scene scene;
     ResourceStore& store = scene.Service<ResourceStore>();
-    AudioService& audio = scene.Service<AudioService>();  // registers the audio loaders
     TestSupport::TempDir temp;
 };
 
@@ -55,6 +54,16 @@ TEST_F(AudioResourcesTest, TheGameMixerLoads) {
     EXPECT_LT(mixer->FindGroup("Music")->Gain(), 1.0f);
     EXPECT_EQ(mixer->FindGroup("SFX")->Gain(), 1.0f);  // interface sounds stay audible when paused
     EXPECT_EQ(store.Load<AudioMixer>("Audio/AudioMixer"), mixer);  // one shared asset
+}
+
+// The audio module registers its loaders the first time the store is asked for one of its types,
+// with no audio service in the scene.
+TEST_F(AudioResourcesTest, TheStoreLearnsTheAudioTypesOnFirstAsk) {
+    EXPECT_FALSE(store.HasLoader<AudioClip>());
+    EXPECT_FALSE(store.HasLoader<AudioMixer>());
+    EXPECT_TRUE(store.Load<AudioMixer>("Audio/AudioMixer"));
+    EXPECT_TRUE(store.HasLoader<AudioClip>());
+    EXPECT_FALSE(scene.FindService<AudioService>());
 }
 
 TEST_F(AudioResourcesTest, ClipsLoadFromWavByPath) {
