@@ -122,7 +122,8 @@ std::string HeaderProblem(const fs::path& file) {
     if (std::string_view(header.data(), 16) != std::string_view("SQLite format 3\0", 16)) return {};
     const auto writeVersion = static_cast<unsigned char>(header[18]);
     const auto readVersion = static_cast<unsigned char>(header[19]);
-    if (readVersion > 2) throw DamagedStore(fmt::format("its header marks it unreadable (read version {})", readVersion));
+    if (readVersion > 2)
+        throw DamagedStore(fmt::format("its header marks it unreadable (read version {})", readVersion));
     if (writeVersion > 2) return fmt::format("its header marks it read-only (write version {})", writeVersion);
     return {};
 }

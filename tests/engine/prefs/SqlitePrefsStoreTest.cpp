@@ -810,11 +810,13 @@ TEST_F(SqlitePrefsStoreTest, TheSameFailureAgainIsNotAFreshError) {
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
 
-    // So is the first reason again once a save has worked in between.
+    // So is the same reason again once a save has worked in between.
     SQLite::Database(file, SQLite::OPEN_READWRITE).exec("DROP TRIGGER refuse");
     EXPECT_TRUE(store.Save());
     EXPECT_TRUE(store.AnySaveFailed());
-    fs::remove_all(folder);
+    SQLite::Database(file, SQLite::OPEN_READWRITE)
+        .exec("CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    store.SetInt("Coins", 2);
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(log.Count(LogLevel::Error), 3);
 }
