@@ -467,12 +467,13 @@ void SqlitePrefsStore::DropRows(const std::vector<std::string>& keys) {
 bool SqlitePrefsStore::Save() {
     std::string failure;
     if (!CanSave()) {
-        failure = "not saving: " + _saveBlockedReason;
+        failure = fmt::format("Prefs: not saving to {}: {}", _path.string(), _saveBlockedReason);
     } else {
         try {
             WriteChanges();
         } catch (const std::exception& e) {
-            failure = e.what();
+            failure = fmt::format("Prefs: could not save {}: {}; the changes are kept for the next save",
+                                  _path.string(), e.what());
         }
     }
     if (failure.empty()) {
@@ -485,16 +486,15 @@ bool SqlitePrefsStore::Save() {
     return false;
 }
 
-void SqlitePrefsStore::ReportSaveFailure(const std::string& reason) {
+void SqlitePrefsStore::ReportSaveFailure(const std::string& message) {
     _anySaveFailed = true;
     ++_failuresInARow;
-    if (reason == _lastSaveFailure) {
+    if (message == _lastSaveFailure) {
         Log::Info(fmt::format("Prefs: saving {} failed again ({} times in a row)", _path.string(), _failuresInARow));
         return;
     }
-    _lastSaveFailure = reason;
-    Log::Error(fmt::format("Prefs: could not save {}: {}; the changes are kept for the next save", _path.string(),
-                           reason));
+    _lastSaveFailure = message;
+    Log::Error(message);
 }
 
 void SqlitePrefsStore::WriteChanges() {

@@ -54,7 +54,8 @@ private:
     // Keeps a copy of the file as it is, then lets the next save delete the rows of `keys`.
     void DropRows(const std::vector<std::string>& keys);
     void WriteChanges();
-    void ReportSaveFailure(const std::string& reason);
+    // An error the first time, an info line while the same failure repeats.
+    void ReportSaveFailure(const std::string& message);
 
     std::filesystem::path _path;
     std::optional<std::filesystem::path> _movedAside;
