@@ -9,9 +9,11 @@ namespace Engine {
 bool MemoryPrefsStore::Save() {
     ++_saveCount;
     if (_saveFails) {
+        _anySaveFailed = true;
         Log::Error("Prefs: save failed (memory store set to fail)");
         return false;
     }
+    Table().ForgetChanges();
     return true;
 }
 

@@ -11,6 +11,7 @@ public:
     MemoryPrefsStore() = default;
 
     bool Save() override;
+    bool AnySaveFailed() const override { return _anySaveFailed; }
 
     // Calls to Save(), failed ones included.
     int SaveCount() const { return _saveCount; }
@@ -19,6 +20,7 @@ public:
 private:
     int _saveCount = 0;
     bool _saveFails = false;
+    bool _anySaveFailed = false;
 };
 
 } // namespace Engine

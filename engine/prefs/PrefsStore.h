@@ -31,7 +31,8 @@ public:
     void DeleteKey(std::string_view key) { _table.Erase(key); }
     void DeleteAll() { _table.Clear(); }
 
-    // Writes every value out; true only when the write fully succeeded (failures are logged).
+    // Writes what changed since the store was read or last saved; true only when the write fully
+    // succeeded (failures are logged). A failed save keeps the changes for the next one.
     virtual bool Save() = 0;
 
     // True when a store that exists could not be read, so the values held are defaults standing in

@@ -5,6 +5,7 @@
 namespace Engine {
 
 void PrefsTable::Set(std::string_view key, Value value) {
+    MarkChanged(key);
     const auto it = _entries.find(key);
     if (it != _entries.end()) {
         it->second = std::move(value);
@@ -19,8 +20,25 @@ const PrefsTable::Value* PrefsTable::Find(std::string_view key) const {
 }
 
 void PrefsTable::Erase(std::string_view key) {
+    MarkChanged(key);
     const auto it = _entries.find(key);
     if (it != _entries.end()) _entries.erase(it);
+}
+
+void PrefsTable::Clear() {
+    _entries.clear();
+    _changed.clear();
+    _cleared = true;
+}
+
+void PrefsTable::MarkChanged(std::string_view key) {
+    // Looked up first: setting a key that is already marked, the usual case, allocates nothing.
+    if (_changed.find(key) == _changed.end()) _changed.emplace(key);
+}
+
+void PrefsTable::ForgetChanges() {
+    _changed.clear();
+    _cleared = false;
 }
 
 int32_t PrefsTable::GetInt(std::string_view key, int32_t defaultValue) const {

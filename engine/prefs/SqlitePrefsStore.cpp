@@ -1,20 +1,26 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/prefs/SqliteHardening.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -26,17 +32,22 @@ namespace {
 constexpr const char* SET_SCHEMA_VERSION = "PRAGMA user_version = 1";
 static_assert(SqlitePrefsStore::SCHEMA_VERSION == 1);
 
+// Also the text SQLite keeps in sqlite_master, which a file of ours must match exactly.
 constexpr const char* CREATE_TABLE =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT NOT NULL PRIMARY KEY, type INTEGER NOT NULL, value)";
+    "CREATE TABLE prefs (key TEXT NOT NULL PRIMARY KEY, type INTEGER NOT NULL, value)";
+constexpr const char* KEY_INDEX = "sqlite_autoindex_prefs_1";
+
+constexpr const char* UPSERT = "INSERT INTO prefs (key, type, value) VALUES (?, ?, ?) "
+                               "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
 
 // How a value is tagged in the type column.
 constexpr int64_t TYPE_INT = 1;
 constexpr int64_t TYPE_FLOAT = 2;
 constexpr int64_t TYPE_STRING = 3;
 
-constexpr int MAX_MOVED_ASIDE = 1000;
+constexpr int MAX_DAMAGED_COPIES = 1000;
 
-// The file reads, but is not a store we can trust.
+// The file as a whole is damaged and nothing in it can be read.
 struct DamagedStore : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -56,69 +67,174 @@ bool IsDamage(const SQLite::Exception& e) {
     }
 }
 
-PrefsTable::Value ReadValue(const SQLite::Column& type, const SQLite::Column& value) {
-    if (!type.isInteger()) throw DamagedStore("a row with a type that is not an integer");
+// Null, with `problem` set, when the row does not hold a value of ours.
+std::optional<PrefsTable::Value> ReadValue(const SQLite::Column& type, const SQLite::Column& value,
+                                           std::string& problem) {
+    if (!type.isInteger()) {
+        problem = "a type that is not an integer";
+        return std::nullopt;
+    }
     switch (type.getInt64()) {
     case TYPE_INT: {
-        if (!value.isInteger()) throw DamagedStore("an int row whose value is not an integer");
+        if (!value.isInteger()) {
+            problem = "an int whose value is not an integer";
+            return std::nullopt;
+        }
         const int64_t v = value.getInt64();
-        if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-            throw DamagedStore("an int row out of 32-bit range");
+        if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+            problem = "an int out of 32-bit range";
+            return std::nullopt;
+        }
         return static_cast<int32_t>(v);
     }
     case TYPE_FLOAT: {
         // SQLite stores NaN as NULL.
         if (value.isNull()) return std::numeric_limits<float>::quiet_NaN();
-        if (!value.isFloat() && !value.isInteger()) throw DamagedStore("a float row whose value is not a number");
+        if (!value.isFloat() && !value.isInteger()) {
+            problem = "a float whose value is not a number";
+            return std::nullopt;
+        }
         const double v = value.getDouble();
-        if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max())
-            throw DamagedStore("a float row out of 32-bit range");
+        if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) {
+            problem = "a float out of 32-bit range";
+            return std::nullopt;
+        }
         return static_cast<float>(v);
     }
     case TYPE_STRING:
-        if (!value.isText()) throw DamagedStore("a string row whose value is not text");
+        if (!value.isText()) {
+            problem = "a string whose value is not text";
+            return std::nullopt;
+        }
         return value.getString();
     default:
-        throw DamagedStore(fmt::format("a row of unknown type {}", type.getInt64()));
+        problem = fmt::format("unknown type {}", type.getInt64());
+        return std::nullopt;
     }
 }
 
-void CheckIntegrity(SQLite::Database& db) {
+// Bytes 18 and 19 of the header are the versions needed to write and to read the file. SQLite
+// opens a file it may not write read-only without a word, and every save would then fail.
+std::string HeaderProblem(const fs::path& file) {
+    std::array<char, 20> header{};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(header.data(), header.size())) return {};  // too short to be marked
+    if (std::string_view(header.data(), 16) != std::string_view("SQLite format 3\0", 16)) return {};
+    const auto writeVersion = static_cast<unsigned char>(header[18]);
+    const auto readVersion = static_cast<unsigned char>(header[19]);
+    if (readVersion > 2)
+        throw DamagedStore(fmt::format("its header marks it unreadable (read version {})", readVersion));
+    if (writeVersion > 2) return fmt::format("its header marks it read-only (write version {})", writeVersion);
+    return {};
+}
+
+std::string IntegrityProblem(SQLite::Database& db) {
     // Reading the table alone would miss a broken key index, which would only show at the next save.
     // The full check (index against table) is cheap at the size of a prefs file.
     SQLite::Statement check(db, "PRAGMA integrity_check");
-    if (!check.executeStep()) throw DamagedStore("integrity check returned nothing");
+    if (!check.executeStep()) return "integrity check returned nothing";
     const std::string verdict = check.getColumn(0).getString();
-    if (verdict != "ok") throw DamagedStore("integrity check: " + verdict);
+    return verdict == "ok" ? std::string() : "integrity check: " + verdict;
 }
 
-PrefsTable ReadTable(SQLite::Database& db) {
+struct SchemaCheck {
+    bool empty = false;
+    bool hasPrefsTable = false;
+    // The objects that are not exactly our table and its key index, by type and name.
+    std::vector<std::string> foreign;
+};
+
+SchemaCheck CheckSchema(SQLite::Database& db) {
+    SchemaCheck result;
+    result.empty = true;
+    SQLite::Statement objects(db, "SELECT type, name, tbl_name, sql FROM sqlite_master");
+    while (objects.executeStep()) {
+        result.empty = false;
+        const std::string type = objects.getColumn(0).getString();
+        const std::string name = objects.getColumn(1).getString();
+        const std::string table = objects.getColumn(2).getString();
+        const SQLite::Column sql = objects.getColumn(3);
+        if (type == "table" && name == "prefs") result.hasPrefsTable = true;
+        const bool ourTable = type == "table" && name == "prefs" && table == "prefs" && sql.isText() &&
+                              sql.getString() == CREATE_TABLE;
+        const bool ourIndex = type == "index" && name == KEY_INDEX && table == "prefs" && sql.isNull();
+        if (!ourTable && !ourIndex) result.foreign.push_back(type + " " + name);
+    }
+    return result;
+}
+
+// What a store file that exists held.
+struct StoreFile {
+    // Every value that read back, each marked changed, ready to be carried into a fresh file.
     PrefsTable table;
+    // Rows with a text key whose value is not one of ours, with what is wrong with each.
+    std::vector<std::pair<std::string, std::string>> dropped;
+    // Set when the file as a whole is not a store we can keep.
+    std::string damage;
+    // Whether every row could be read, so `table` is all the file held (else what read before the error).
+    bool rowsRead = false;
+
+    void AddDamage(const std::string& problem) {
+        if (!damage.empty()) damage += "; ";
+        damage += problem;
+    }
+};
+
+void ReadRows(SQLite::Database& db, StoreFile& read) {
     SQLite::Statement rows(db, "SELECT key, type, value FROM prefs");
     while (rows.executeStep()) {
         const SQLite::Column key = rows.getColumn(0);
-        if (!key.isText()) throw DamagedStore("a row whose key is not text");
+        // Such a row could be neither named nor deleted by key: the file needs rewriting.
+        if (!key.isText()) {
+            read.AddDamage("a row whose key is not text");
+            continue;
+        }
         std::string name = key.getString();
-        if (table.Contains(name)) throw DamagedStore("a key stored twice");
-        table.Set(name, ReadValue(rows.getColumn(1), rows.getColumn(2)));
+        if (read.table.Contains(name)) {
+            read.AddDamage(fmt::format("the key \"{}\" stored twice", name));
+            continue;
+        }
+        std::string problem;
+        if (auto value = ReadValue(rows.getColumn(1), rows.getColumn(2), problem))
+            read.table.Set(name, std::move(*value));
+        else
+            read.dropped.emplace_back(std::move(name), std::move(problem));
     }
-    return table;
+    read.rowsRead = true;
 }
 
-// Reads a store file that exists; throws DamagedStore or SQLite::Exception.
-PrefsTable ReadStoreFile(const fs::path& file) {
+// Reads what it can of a store file that exists. Throws DamagedStore when nothing in it reads,
+// SQLite::Exception when the file cannot be read at all (IsDamage tells which of the two).
+StoreFile ReadStoreFile(const fs::path& file) {
+    StoreFile read;
+    read.damage = HeaderProblem(file);
     // Read-write so a journal left by an interrupted save is rolled back rather than refused.
     SQLite::Database db(file, SQLite::OPEN_READWRITE);
-    CheckIntegrity(db);
-    const int version = db.execAndGet("PRAGMA user_version").getInt();
-    if (!db.tableExists("prefs")) {
+    HardenConnection(db);
+    try {
+        const std::string integrity = IntegrityProblem(db);
+        if (!integrity.empty()) read.AddDamage(integrity);
+        const int version = db.execAndGet("PRAGMA user_version").getInt();
+        const SchemaCheck schema = CheckSchema(db);
         // An empty database (say, a first save cut short) holds nothing to lose.
-        if (version == 0 && db.execAndGet("SELECT count(*) FROM sqlite_master").getInt64() == 0) return {};
-        throw DamagedStore("no prefs table");
+        if (schema.empty && version == 0) return read;
+        if (!schema.hasPrefsTable) {
+            read.AddDamage("no prefs table");
+            return read;
+        }
+        // Another version's rows may mean something else: nothing is carried over from it.
+        if (version != SqlitePrefsStore::SCHEMA_VERSION) {
+            read.AddDamage(fmt::format("schema version {}, expected {}", version, SqlitePrefsStore::SCHEMA_VERSION));
+            return read;
+        }
+        if (!schema.foreign.empty()) read.AddDamage(fmt::format("not our schema: {}", fmt::join(schema.foreign, ", ")));
+        ReadRows(db, read);
+    } catch (const SQLite::Exception& e) {
+        // Past known damage, keep what was read so far; otherwise let the caller judge the error.
+        if (read.damage.empty() || !IsDamage(e)) throw;
+        read.AddDamage(e.what());
     }
-    if (version != SqlitePrefsStore::SCHEMA_VERSION)
-        throw DamagedStore(fmt::format("schema version {}, expected {}", version, SqlitePrefsStore::SCHEMA_VERSION));
-    return ReadTable(db);
+    return read;
 }
 
 fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
@@ -145,46 +261,111 @@ bool RenameNoReplace(const fs::path& from, const fs::path& to, std::error_code& 
     return !ec;
 }
 
-struct MoveResult {
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : _fd(fd) {}
+    ~FileDescriptor() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return _fd; }
+    // Closes now, to see the error a deferred write may report.
+    bool Close() {
+        const int fd = std::exchange(_fd, -1);
+        return ::close(fd) == 0;
+    }
+
+private:
+    int _fd;
+};
+
+bool CopyAll(int from, int to) {
+    std::array<char, 64 * 1024> buffer{};
+    for (;;) {
+        const ssize_t got = ::read(from, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return got == 0;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(to, buffer.data() + done, static_cast<size_t>(got - done));
+            if (put < 0 && errno == EINTR) continue;
+            if (put < 0) return false;
+            done += put;
+        }
+    }
+}
+
+// Never replaces an existing `to` (nor follows a link there), so an earlier copy survives.
+bool CopyNoReplace(const fs::path& from, const fs::path& to, std::error_code& ec) {
+    ec.clear();
+    FileDescriptor in(::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (in.Get() < 0) {
+        ec = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    FileDescriptor out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (out.Get() < 0) {
+        ec = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    if (CopyAll(in.Get(), out.Get()) && ::fsync(out.Get()) == 0 && out.Close()) return true;
+    ec = std::error_code(errno, std::generic_category());
+    ::unlink(to.c_str());
+    return false;
+}
+
+struct AsideResult {
     std::optional<fs::path> target;
     std::string error;
 };
 
-MoveResult MoveAside(const fs::path& file) {
-    for (int n = 1; n <= MAX_MOVED_ASIDE; ++n) {
+// Puts the file, or a copy, at the first free "<file>.damaged-<n>".
+template <class Place>
+AsideResult PutAside(const fs::path& file, const char* doing, Place place) {
+    for (int n = 1; n <= MAX_DAMAGED_COPIES; ++n) {
         const fs::path target = WithSuffix(file, ".damaged-" + std::to_string(n));
         std::error_code ec;
-        if (RenameNoReplace(file, target, ec)) {
-            // A journal left beside the file belongs to it: keep the pair together under SQLite's names.
-            for (const char* companion : {"-journal", "-wal"}) {
-                const fs::path from = WithSuffix(file, companion);
-                std::error_code companionError;
-                if (!fs::exists(from, companionError)) continue;
-                const fs::path to = WithSuffix(target, companion);
-                if (!RenameNoReplace(from, to, companionError))
-                    Log::Warning(fmt::format("Prefs: could not move {} to {}: {}", from.string(), to.string(),
-                                             companionError.message()));
-            }
-            return {target, {}};
-        }
+        if (place(target, ec)) return {target, {}};
         if (ec != std::errc::file_exists)
-            return {std::nullopt, fmt::format("renaming it to {} failed: {}", target.string(), ec.message())};
+            return {std::nullopt, fmt::format("{} it to {} failed: {}", doing, target.string(), ec.message())};
     }
-    return {std::nullopt, fmt::format("{} earlier moved-aside copies are already there", MAX_MOVED_ASIDE)};
+    return {std::nullopt, fmt::format("{} earlier damaged copies are already there", MAX_DAMAGED_COPIES)};
 }
 
-void BindValue(SQLite::Statement& insert, const PrefsTable::Value& value) {
+AsideResult MoveAside(const fs::path& file) {
+    return PutAside(file, "renaming", [&](const fs::path& target, std::error_code& ec) {
+        if (!RenameNoReplace(file, target, ec)) return false;
+        // A journal left beside the file belongs to it: keep the pair together under SQLite's names.
+        for (const char* companion : {"-journal", "-wal"}) {
+            const fs::path from = WithSuffix(file, companion);
+            std::error_code companionError;
+            if (!fs::exists(from, companionError)) continue;
+            const fs::path to = WithSuffix(target, companion);
+            if (!RenameNoReplace(from, to, companionError))
+                Log::Warning(fmt::format("Prefs: could not move {} to {}: {}", from.string(), to.string(),
+                                         companionError.message()));
+        }
+        return true;
+    });
+}
+
+AsideResult CopyAside(const fs::path& file) {
+    return PutAside(file, "copying",
+                    [&](const fs::path& target, std::error_code& ec) { return CopyNoReplace(file, target, ec); });
+}
+
+void BindValue(SQLite::Statement& upsert, const PrefsTable::Value& value) {
     if (const auto* i = std::get_if<int32_t>(&value)) {
-        insert.bind(2, TYPE_INT);
-        insert.bind(3, *i);
+        upsert.bind(2, TYPE_INT);
+        upsert.bind(3, *i);
     } else if (const auto* f = std::get_if<float>(&value)) {
-        insert.bind(2, TYPE_FLOAT);
+        upsert.bind(2, TYPE_FLOAT);
         // Every float is exactly a double, so REAL gives it back bit for bit; NaN reads back from NULL.
-        if (std::isnan(*f)) insert.bind(3);
-        else insert.bind(3, static_cast<double>(*f));
+        if (std::isnan(*f)) upsert.bind(3);
+        else upsert.bind(3, static_cast<double>(*f));
     } else {
-        insert.bind(2, TYPE_STRING);
-        insert.bind(3, std::get<std::string>(value));
+        upsert.bind(2, TYPE_STRING);
+        upsert.bind(3, std::get<std::string>(value));
     }
 }
 
@@ -204,84 +385,155 @@ SqlitePrefsStore::SqlitePrefsStore(const fs::path& file) {
 
 void SqlitePrefsStore::Load() {
     std::error_code ec;
-    const fs::file_status status = fs::status(_path, ec);
+    // Not followed: SQLite would read a link's target and, creating the file, make a dangling one's.
+    const fs::file_status status = fs::symlink_status(_path, ec);
     if (status.type() == fs::file_type::not_found) return;  // first run: start empty
+    if (ec) return LeaveUnread(ec.message());
+    if (fs::is_symlink(status)) return LeaveUnread("it is a symbolic link, which the store never follows");
+    if (!fs::is_regular_file(status)) return LeaveUnread("not a regular file");
 
-    std::string problem;
-    if (ec) {
-        problem = ec.message();
-    } else if (!fs::is_regular_file(status)) {
-        problem = "not a regular file";
-    } else {
-        try {
-            Table() = ReadStoreFile(_path);
-            return;
-        } catch (const DamagedStore& e) {
-            SetAsideDamaged(e.what());
-            return;
-        } catch (const SQLite::Exception& e) {
-            if (IsDamage(e)) {
-                SetAsideDamaged(e.what());
-                return;
-            }
-            problem = e.what();
-        } catch (const std::exception& e) {
-            problem = e.what();
-        }
+    StoreFile read;
+    try {
+        read = ReadStoreFile(_path);
+    } catch (const DamagedStore& e) {
+        return SetAsideDamaged(e.what(), {}, false);
+    } catch (const SQLite::Exception& e) {
+        if (IsDamage(e)) return SetAsideDamaged(e.what(), {}, false);
+        return LeaveUnread(e.what());
+    } catch (const std::exception& e) {
+        return LeaveUnread(e.what());
     }
+
+    for (const auto& [key, problem] : read.dropped)
+        Log::Warning(fmt::format("Prefs: dropped the key \"{}\" from {}: {}", key, _path.string(), problem));
+    if (!read.damage.empty()) return SetAsideDamaged(read.damage, std::move(read.table), read.rowsRead);
+
+    Table() = std::move(read.table);
+    Table().ForgetChanges();
+    if (read.dropped.empty()) return;
+    std::vector<std::string> keys;
+    keys.reserve(read.dropped.size());
+    for (auto& [key, problem] : read.dropped) keys.push_back(std::move(key));
+    DropRows(keys);
+}
+
+void SqlitePrefsStore::LeaveUnread(const std::string& problem) {
     // Out of reach is not damaged: leave it alone rather than lose what may be fine contents.
-    Table().Clear();
+    Table() = {};
+    _readFailed = true;
     _saveBlockedReason = "the file there could not be read (" + problem + ")";
     Log::Error(fmt::format("Prefs: could not read {} ({}); starting empty and leaving the file as it is",
                            _path.string(), problem));
 }
 
-void SqlitePrefsStore::SetAsideDamaged(const std::string& reason) {
-    Table().Clear();
-    const MoveResult moved = MoveAside(_path);
-    if (moved.target) {
-        _movedAside = moved.target;
-        Log::Warning(fmt::format("Prefs: {} is damaged ({}); moved it to {} and starting empty", _path.string(),
-                                 reason, moved.target->string()));
+void SqlitePrefsStore::SetAsideDamaged(const std::string& damage, PrefsTable carried, bool rowsRead) {
+    Table() = {};
+    const AsideResult moved = MoveAside(_path);
+    if (!moved.target) {
+        _readFailed = true;
+        _saveBlockedReason = "the damaged file could not be moved aside";
+        Log::Error(fmt::format("Prefs: {} is damaged ({}) and could not be moved aside: {}; starting empty and "
+                               "leaving the file as it is",
+                               _path.string(), damage, moved.error));
         return;
     }
-    _saveBlockedReason = "the damaged file could not be moved aside";
-    Log::Error(fmt::format("Prefs: {} is damaged ({}) and could not be moved aside: {}; starting empty and "
-                           "leaving the file as it is",
-                           _path.string(), reason, moved.error));
+    _movedAside = moved.target;
+    // Every carried value is marked changed, so the next save writes it to a fresh file.
+    Table() = std::move(carried);
+    _readFailed = !rowsRead;
+    if (!Table().Empty() || rowsRead)
+        Log::Warning(fmt::format("Prefs: {} was damaged ({}); moved it to {} and repaired the store with the {} "
+                                 "values that still read, written at the next save",
+                                 _path.string(), damage, moved.target->string(), Table().All().size()));
+    else
+        Log::Warning(fmt::format("Prefs: {} is damaged ({}); moved it to {} and starting empty", _path.string(),
+                                 damage, moved.target->string()));
+}
+
+void SqlitePrefsStore::DropRows(const std::vector<std::string>& keys) {
+    const AsideResult copied = CopyAside(_path);
+    if (!copied.target) {
+        // Without a copy the rows stay in the file: saves write by key and leave them alone.
+        Log::Error(fmt::format("Prefs: could not keep a copy of {} ({}); leaving the dropped rows in the file",
+                               _path.string(), copied.error));
+        return;
+    }
+    _damagedCopy = copied.target;
+    for (const std::string& key : keys) Table().MarkChanged(key);
+    Log::Warning(fmt::format("Prefs: kept a copy of {} as it was at {}; the next save removes the dropped keys",
+                             _path.string(), copied.target->string()));
 }
 
 bool SqlitePrefsStore::Save() {
+    std::string failure;
     if (!CanSave()) {
-        Log::Error(fmt::format("Prefs: not saving to {}: {}", _path.string(), _saveBlockedReason));
-        return false;
+        failure = fmt::format("Prefs: not saving to {}: {}", _path.string(), _saveBlockedReason);
+    } else {
+        try {
+            WriteChanges();
+        } catch (const std::exception& e) {
+            failure = fmt::format("Prefs: could not save {}: {}; the changes are kept for the next save",
+                                  _path.string(), e.what());
+        }
     }
-    try {
-        WriteAll();
+    if (failure.empty()) {
+        Table().ForgetChanges();
+        _lastSaveFailure.clear();
+        _failuresInARow = 0;
         return true;
-    } catch (const std::exception& e) {
-        Log::Error(fmt::format("Prefs: could not save {}: {}", _path.string(), e.what()));
-        return false;
     }
+    ReportSaveFailure(failure);
+    return false;
 }
 
-void SqlitePrefsStore::WriteAll() const {
+void SqlitePrefsStore::ReportSaveFailure(const std::string& message) {
+    _anySaveFailed = true;
+    ++_failuresInARow;
+    if (message == _lastSaveFailure) {
+        Log::Info(fmt::format("Prefs: saving {} failed again ({} times in a row)", _path.string(), _failuresInARow));
+        return;
+    }
+    _lastSaveFailure = message;
+    Log::Error(message);
+}
+
+void SqlitePrefsStore::WriteChanges() {
+    // The path may have been swapped for a link since it was read; SQLite would write through it.
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(_path, ec)))
+        throw std::runtime_error("it has become a symbolic link, which the store never follows");
+
     SQLite::Database db(_path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    HardenConnection(db);
     // A rollback journal synced in full: a crash mid-save leaves a journal that the next open rolls
     // back, so the file holds the old or the new contents, never a mix.
     db.exec("PRAGMA journal_mode = DELETE");
     db.exec("PRAGMA synchronous = FULL");
     SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
-    db.exec(CREATE_TABLE);
-    // Rewriting every row keeps deletes (DeleteAll included) without tracking them.
-    db.exec("DELETE FROM prefs");
-    SQLite::Statement insert(db, "INSERT INTO prefs (key, type, value) VALUES (?, ?, ?)");
-    for (const auto& [key, value] : Table().All()) {
-        insert.bind(1, key);
-        BindValue(insert, value);
-        insert.exec();
-        insert.reset();
-    }
+    // A new file (or one deleted since it was read) gets every value, not only the changed ones.
+    const bool fresh = !db.tableExists("prefs");
+    if (fresh) db.exec(CREATE_TABLE);
+    // Everything the player asked to delete, keys another writer added since included.
+    else if (Table().Cleared()) db.exec("DELETE FROM prefs");
+
+    SQLite::Statement upsert(db, UPSERT);
+    SQLite::Statement remove(db, "DELETE FROM prefs WHERE key = ?");
+    const auto write = [&](const std::string& key) {
+        if (const PrefsTable::Value* value = Table().Find(key)) {
+            upsert.bind(1, key);
+            BindValue(upsert, *value);
+            upsert.exec();
+            upsert.reset();
+        } else {
+            remove.bind(1, key);
+            remove.exec();
+            remove.reset();
+        }
+    };
+    if (fresh)
+        for (const auto& entry : Table().All()) write(entry.first);
+    else
+        for (const std::string& key : Table().ChangedKeys()) write(key);
     db.exec(SET_SCHEMA_VERSION);
     transaction.commit();
 }

@@ -5,19 +5,27 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
 // A PrefsStore kept in one SQLite file in the app's data folder.
 //
-// The file is read once, at construction; after that values live in memory and Save() rewrites
-// the whole table in one transaction, so the file always holds either the old or the new contents.
-// The destructor does not save.
+// The file is read once, at construction; after that values live in memory and Save() writes the
+// keys set or deleted since the file was read or last saved (upsert and delete by key, in one
+// transaction), so the file always holds either the old or the new contents and keys another writer
+// changed meanwhile are kept. DeleteAll() empties the file at the next save, other writers' keys
+// included. The destructor does not save.
 //
-// A file that is not a store of ours (not a database, other tables, unknown version, rows that do
-// not read back) is renamed to "<file>.damaged-<n>" beside it, never over an earlier one, and the
-// store starts empty. When that rename fails, or the file exists but cannot be read at all (locked,
-// I/O error), the store also starts empty but refuses to save over the file.
+// Reading tells three kinds of trouble apart:
+// - A single row that is not a value of ours: that key is dropped (logged by name), the rest kept,
+//   a copy of the file as it was is kept as "<file>.damaged-<n>", and the next save deletes the row.
+// - A file that is not a store we can keep (not a database, failed integrity check, other tables,
+//   triggers or views, unknown version, marked read-only in its header): it is renamed to
+//   "<file>.damaged-<n>" beside it, never over an earlier copy, and whatever values still read are
+//   carried over, to be written to a fresh file at the next save.
+// - A file out of reach (a symbolic link, not a regular file, locked, unreadable) or a damaged one
+//   that cannot be moved aside: the store starts empty and refuses to save over it.
 class SqlitePrefsStore final : public PrefsStore {
 public:
     static constexpr int SCHEMA_VERSION = 1;
@@ -25,21 +33,39 @@ public:
     explicit SqlitePrefsStore(const std::filesystem::path& file);
 
     bool Save() override;
+    // True when the file could not be read and was left alone, or was damaged and not all of its
+    // values could be read back.
+    bool ReadFailed() const override { return _readFailed; }
+    bool AnySaveFailed() const override { return _anySaveFailed; }
 
     const std::filesystem::path& Path() const { return _path; }
     // Where a damaged file found at construction was moved to, if it was.
     const std::optional<std::filesystem::path>& MovedAsidePath() const { return _movedAside; }
+    // Where a copy was kept of a file that stayed in place but lost single rows, if one was.
+    const std::optional<std::filesystem::path>& DamagedCopyPath() const { return _damagedCopy; }
     // False when the file at Path() could not be read and is still there.
     bool CanSave() const { return _saveBlockedReason.empty(); }
 
 private:
     void Load();
-    void SetAsideDamaged(const std::string& reason);
-    void WriteAll() const;
+    void LeaveUnread(const std::string& problem);
+    // Moves the damaged file aside; `carried` holds what still read, `rowsRead` whether all of it did.
+    void SetAsideDamaged(const std::string& damage, PrefsTable carried, bool rowsRead);
+    // Keeps a copy of the file as it is, then lets the next save delete the rows of `keys`.
+    void DropRows(const std::vector<std::string>& keys);
+    void WriteChanges();
+    // An error the first time, an info line while the same failure repeats.
+    void ReportSaveFailure(const std::string& message);
 
     std::filesystem::path _path;
     std::optional<std::filesystem::path> _movedAside;
+    std::optional<std::filesystem::path> _damagedCopy;
     std::string _saveBlockedReason;
+    // The last save's failure, so the same one again is not reported as a fresh error.
+    std::string _lastSaveFailure;
+    int _failuresInARow = 0;
+    bool _readFailed = false;
+    bool _anySaveFailed = false;
 };
 
 } // namespace Engine

@@ -19,12 +19,15 @@ TEST(MemoryPrefsStore, CountsSavesAndKeepsValues) {
 TEST(MemoryPrefsStore, FailingSaveReturnsFalseLogsAndCounts) {
     LogCapture log;
     MemoryPrefsStore store;
+    EXPECT_FALSE(store.AnySaveFailed());
     store.SetSaveFails(true);
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(store.SaveCount(), 1);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(store.AnySaveFailed());
 
     store.SetSaveFails(false);
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(store.SaveCount(), 2);
+    EXPECT_TRUE(store.AnySaveFailed());  // for the whole session
 }

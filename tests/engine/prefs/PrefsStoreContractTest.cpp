@@ -88,10 +88,12 @@ TYPED_TEST(PrefsStoreContract, DeleteKeyAndDeleteAll) {
 
 TYPED_TEST(PrefsStoreContract, SaveSucceeds) {
     auto store = this->Make();
+    EXPECT_FALSE(store->ReadFailed());
     EXPECT_TRUE(store->Save());
     store->SetInt("a", 1);
     EXPECT_TRUE(store->Save());
     EXPECT_TRUE(store->Save());
+    EXPECT_FALSE(store->AnySaveFailed());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Unprivileged.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
@@ -9,12 +10,16 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -35,6 +40,14 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
     ASSERT_TRUE(out.good());
 }
 
+void SetByte(const fs::path& file, size_t offset, char value) {
+    std::string bytes = ReadBytes(file);
+    ASSERT_LT(offset, bytes.size());
+    bytes[offset] = value;
+    WriteBytes(file, bytes);
+}
+
+// Every "<file>.damaged-<n>" in the folder, moved aside or copied.
 std::vector<fs::path> MovedAsideFiles(const fs::path& dir) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(dir))
@@ -43,17 +56,40 @@ std::vector<fs::path> MovedAsideFiles(const fs::path& dir) {
     return found;
 }
 
+// The objects in a database's schema, as "type name".
+std::vector<std::string> SchemaOf(const fs::path& file) {
+    SQLite::Database db(file, SQLite::OPEN_READONLY);
+    SQLite::Statement objects(db, "SELECT type || ' ' || name FROM sqlite_master ORDER BY name");
+    std::vector<std::string> found;
+    while (objects.executeStep()) found.push_back(objects.getColumn(0).getString());
+    return found;
+}
+
+const std::vector<std::string> OUR_SCHEMA{"table prefs", "index sqlite_autoindex_prefs_1"};
+
+// A store file holding one int, as a previous run would have left it.
+std::string WriteGoodStore(const fs::path& file, int32_t coins) {
+    SqlitePrefsStore store(file);
+    store.SetInt("Coins", coins);
+    EXPECT_TRUE(store.Save());
+    return ReadBytes(file);
+}
+
 class SqlitePrefsStoreTest : public ::testing::Test {
 protected:
     fs::path File() const { return _dir / "prefs.db"; }
     const fs::path& Dir() const { return _dir.Path(); }
 
-    // A store file holding one int, as a previous run would have left it.
-    std::string WriteGoodStore(const fs::path& file, int32_t coins) {
-        SqlitePrefsStore store(file);
-        store.SetInt("Coins", coins);
-        EXPECT_TRUE(store.Save());
-        return ReadBytes(file);
+    fs::path WithDamagedSuffix(int n) const { return Dir() / ("prefs.db.damaged-" + std::to_string(n)); }
+
+    // The rows of a store file as "type:value" by key, to compare whole files.
+    static std::map<std::string, std::string> Dump(const fs::path& file) {
+        SQLite::Database db(file, SQLite::OPEN_READONLY);
+        SQLite::Statement rows(db, "SELECT key, type, quote(value) FROM prefs");
+        std::map<std::string, std::string> found;
+        while (rows.executeStep())
+            found[rows.getColumn(0).getString()] = rows.getColumn(1).getString() + ":" + rows.getColumn(2).getString();
+        return found;
     }
 
 private:
@@ -137,6 +173,7 @@ TEST_F(SqlitePrefsStoreTest, ValuesOfEveryKindSurviveAReopen) {
     const SqlitePrefsStore reopened(File());
     for (const auto& c : cases) ExpectStored(reopened, c);
     EXPECT_TRUE(log.Entries().empty());
+    EXPECT_FALSE(reopened.ReadFailed());
 }
 
 TEST_F(SqlitePrefsStoreTest, ALaterSaveReplacesValuesAndTypes) {
@@ -213,6 +250,82 @@ TEST_F(SqlitePrefsStoreTest, NothingReachesTheFileWithoutSave) {
     EXPECT_FALSE(reopened.HasKey("Other"));
 }
 
+// ---- a second writer ----
+
+TEST_F(SqlitePrefsStoreTest, ASaveWritesOnlyWhatChangedSoAnotherWritersKeysSurvive) {
+    {
+        SqlitePrefsStore first(File());
+        for (const char* key : {"a", "b", "c", "d"}) first.SetInt(key, 1);
+        ASSERT_TRUE(first.Save());
+    }
+    SqlitePrefsStore ours(File());
+    {
+        // Another writer changes the file after we read it.
+        SqlitePrefsStore other(File());
+        other.SetInt("b", 20);
+        other.DeleteKey("c");
+        other.SetString("e", "theirs");
+        ASSERT_TRUE(other.Save());
+    }
+    ours.SetInt("a", 10);
+    ours.DeleteKey("d");
+    ASSERT_TRUE(ours.Save());
+
+    EXPECT_EQ(Dump(File()), (std::map<std::string, std::string>{{"a", "1:10"}, {"b", "1:20"}, {"e", "3:'theirs'"}}));
+}
+
+TEST_F(SqlitePrefsStoreTest, DeleteAllEmptiesTheFileEvenOfKeysAddedSince) {
+    WriteGoodStore(File(), 10);
+    SqlitePrefsStore ours(File());
+    {
+        SqlitePrefsStore other(File());
+        other.SetInt("Theirs", 1);
+        ASSERT_TRUE(other.Save());
+    }
+    ours.DeleteAll();
+    ours.SetInt("Fresh", 2);
+    ASSERT_TRUE(ours.Save());
+    EXPECT_EQ(Dump(File()), (std::map<std::string, std::string>{{"Fresh", "1:2"}}));
+}
+
+TEST_F(SqlitePrefsStoreTest, AFileRemovedSinceItWasReadGetsEveryValueBack) {
+    {
+        SqlitePrefsStore first(File());
+        first.SetInt("Coins", 10);
+        first.SetString("Name", "Zoe");
+        ASSERT_TRUE(first.Save());
+    }
+    SqlitePrefsStore store(File());
+    fs::remove(File());
+    store.SetInt("Coins", 11);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Dump(File()), (std::map<std::string, std::string>{{"Coins", "1:11"}, {"Name", "3:'Zoe'"}}));
+}
+
+TEST_F(SqlitePrefsStoreTest, ASaveWaitsOutAnotherWritersShortLock) {
+    WriteGoodStore(File(), 10);
+    SqlitePrefsStore store(File());
+    store.SetInt("Coins", 20);
+
+    std::promise<void> locked;
+    std::thread other([&] {
+        SQLite::Database db(File(), SQLite::OPEN_READWRITE);
+        db.exec("BEGIN IMMEDIATE");
+        db.exec("INSERT INTO prefs VALUES ('Theirs', 1, 7)");
+        locked.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        db.exec("COMMIT");
+    });
+    locked.get_future().wait();
+    LogCapture log;
+    const bool saved = store.Save();
+    other.join();
+
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(Dump(File()), (std::map<std::string, std::string>{{"Coins", "1:20"}, {"Theirs", "1:7"}}));
+}
+
 TEST_F(SqlitePrefsStoreTest, AnEmptyFileIsAFreshStoreNotDamage) {
     WriteBytes(File(), "");
     LogCapture log;
@@ -233,29 +346,36 @@ struct DamageCase {
 
 void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
 
+std::string CaseName(const char* name) {
+    std::string result = name;
+    for (char& ch : result)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return result;
+}
+
+const auto NAME_CASE = [](const auto& info) { return CaseName(info.param.name); };
+
 void WriteForeignDatabase(const fs::path& file) {
     SQLite::Database db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     db.exec("CREATE TABLE scores (player TEXT, points INTEGER)");
     db.exec("INSERT INTO scores VALUES ('ann', 3)");
 }
 
-void WriteStoreWithRow(const fs::path& file, const char* insert) {
+// A store holding Coins = 5 and Name = "Zoë", then `sql` run on it from outside.
+void WriteStoreThen(const fs::path& file, const char* sql) {
     {
         SqlitePrefsStore store(file);
         store.SetInt("Coins", 5);
+        store.SetString("Name", "Zoë");
         ASSERT_TRUE(store.Save());
     }
     SQLite::Database db(file, SQLite::OPEN_READWRITE);
-    db.exec(insert);
+    db.exec(sql);
 }
 
 // The table still reads, but its key index names another key.
 void WriteStoreWithBrokenIndex(const fs::path& file) {
-    {
-        SqlitePrefsStore store(file);
-        store.SetInt("Coins", 5);
-        ASSERT_TRUE(store.Save());
-    }
+    WriteStoreThen(file, "SELECT 1");
     int64_t page = 0;
     int64_t pageSize = 0;
     {
@@ -271,29 +391,25 @@ void WriteStoreWithBrokenIndex(const fs::path& file) {
     WriteBytes(file, bytes);
 }
 
-const DamageCase DAMAGE_CASES[] = {
+// Nothing in these reads as our values: the file is moved aside and the store starts empty.
+const DamageCase UNREADABLE_CASES[] = {
     {"garbage bytes", [](const fs::path& f) { WriteBytes(f, std::string("\x01\x02 definitely not a database \xff\xfe", 32)); }},
     {"sqlite header then garbage",
      [](const fs::path& f) { WriteBytes(f, std::string("SQLite format 3\0", 16) + std::string(4080, '\x7f')); }},
     {"another schema", WriteForeignDatabase},
-    {"unknown schema version",
-     [](const fs::path& f) {
-         WriteStoreWithRow(f, "PRAGMA user_version = 7");
-     }},
+    {"unknown schema version", [](const fs::path& f) { WriteStoreThen(f, "PRAGMA user_version = 7"); }},
     {"prefs table with other columns",
      [](const fs::path& f) {
          SQLite::Database db(f, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
          db.exec("CREATE TABLE prefs (name TEXT, data BLOB)");
+         db.exec("INSERT INTO prefs VALUES ('Coins', 5)");
          db.exec("PRAGMA user_version = 1");
      }},
-    {"row of unknown type", [](const fs::path& f) { WriteStoreWithRow(f, "INSERT INTO prefs VALUES ('x', 9, 1)"); }},
-    {"int row holding text", [](const fs::path& f) { WriteStoreWithRow(f, "INSERT INTO prefs VALUES ('x', 1, 'one')"); }},
-    {"int row out of range",
-     [](const fs::path& f) { WriteStoreWithRow(f, "INSERT INTO prefs VALUES ('x', 1, 4294967296)"); }},
-    {"float row out of range", [](const fs::path& f) { WriteStoreWithRow(f, "INSERT INTO prefs VALUES ('x', 2, 1e300)"); }},
-    {"string row holding a blob",
-     [](const fs::path& f) { WriteStoreWithRow(f, "INSERT INTO prefs VALUES ('x', 3, x'00ff')"); }},
-    {"broken key index", WriteStoreWithBrokenIndex},
+    {"header marks it unreadable",
+     [](const fs::path& f) {
+         WriteStoreThen(f, "SELECT 1");
+         SetByte(f, 19, 3);
+     }},
     {"truncated store",
      [](const fs::path& f) {
          {
@@ -306,9 +422,9 @@ const DamageCase DAMAGE_CASES[] = {
      }},
 };
 
-class DamagedStoreTest : public SqlitePrefsStoreTest, public ::testing::WithParamInterface<DamageCase> {};
+class UnreadableStoreTest : public SqlitePrefsStoreTest, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(DamagedStoreTest, IsMovedAsideWithItsBytesLoggedAndTheStoreStartsEmpty) {
+TEST_P(UnreadableStoreTest, IsMovedAsideWithItsBytesLoggedAndTheStoreStartsEmpty) {
     GetParam().write(File());
     if (HasFatalFailure()) return;
     const std::string original = ReadBytes(File());
@@ -317,11 +433,10 @@ TEST_P(DamagedStoreTest, IsMovedAsideWithItsBytesLoggedAndTheStoreStartsEmpty) {
     SqlitePrefsStore store(File());
 
     EXPECT_FALSE(store.HasKey("Coins"));
-    EXPECT_FALSE(store.HasKey("x"));
     EXPECT_FALSE(store.HasKey("key0"));
+    EXPECT_TRUE(store.ReadFailed());
     const auto moved = MovedAsideFiles(Dir());
     ASSERT_EQ(moved.size(), 1u);
-    EXPECT_EQ(moved[0].parent_path(), File().parent_path());
     ASSERT_TRUE(store.MovedAsidePath().has_value());
     EXPECT_EQ(*store.MovedAsidePath(), moved[0]);
     EXPECT_EQ(ReadBytes(moved[0]), original);
@@ -329,7 +444,7 @@ TEST_P(DamagedStoreTest, IsMovedAsideWithItsBytesLoggedAndTheStoreStartsEmpty) {
 
     ASSERT_EQ(log.Entries().size(), 1u);
     const auto& line = log.Entries()[0];
-    EXPECT_NE(line.level, LogLevel::Info);
+    EXPECT_EQ(line.level, LogLevel::Warning);
     EXPECT_NE(line.message.find(File().string()), std::string::npos) << line.message;
     EXPECT_NE(line.message.find(moved[0].string()), std::string::npos) << line.message;
 
@@ -342,13 +457,145 @@ TEST_P(DamagedStoreTest, IsMovedAsideWithItsBytesLoggedAndTheStoreStartsEmpty) {
     EXPECT_EQ(ReadBytes(moved[0]), original);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedStoreTest, ::testing::ValuesIn(DAMAGE_CASES),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableStoreTest, ::testing::ValuesIn(UNREADABLE_CASES), NAME_CASE);
+
+// These are damaged as a whole, but the values still read: the file is moved aside and its values
+// carried into a fresh file at the next save.
+const DamageCase REPAIRABLE_CASES[] = {
+    // SQLite opens it read-only, so every save would fail.
+    {"header marks it read-only",
+     [](const fs::path& f) {
+         WriteStoreThen(f, "SELECT 1");
+         SetByte(f, 18, 3);
+     }},
+    {"broken key index", WriteStoreWithBrokenIndex},
+    {"a trigger that refuses every save",
+     [](const fs::path& f) {
+         WriteStoreThen(f, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END");
+     }},
+    {"a trigger on update",
+     [](const fs::path& f) {
+         WriteStoreThen(f, "CREATE TRIGGER undo AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END");
+     }},
+    {"an extra table", [](const fs::path& f) { WriteStoreThen(f, "CREATE TABLE extra (x)"); }},
+    {"a view", [](const fs::path& f) { WriteStoreThen(f, "CREATE VIEW everything AS SELECT * FROM prefs"); }},
+    {"an extra index", [](const fs::path& f) { WriteStoreThen(f, "CREATE INDEX by_value ON prefs (value)"); }},
+    {"a key that is not text", [](const fs::path& f) { WriteStoreThen(f, "INSERT INTO prefs VALUES (x'01', 1, 2)"); }},
+};
+
+class RepairableStoreTest : public SqlitePrefsStoreTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(RepairableStoreTest, IsMovedAsideAndItsValuesAreCarriedIntoAFreshFile) {
+    GetParam().write(File());
+    if (HasFatalFailure()) return;
+    const std::string original = ReadBytes(File());
+
+    LogCapture log;
+    SqlitePrefsStore store(File());
+
+    EXPECT_EQ(store.GetInt("Coins"), 5);
+    EXPECT_EQ(store.GetString("Name"), "Zoë");
+    EXPECT_FALSE(store.ReadFailed());
+    const auto moved = MovedAsideFiles(Dir());
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(store.MovedAsidePath(), moved[0]);
+    EXPECT_EQ(ReadBytes(moved[0]), original);
+
+    // Told once, as a warning that names both files.
+    ASSERT_EQ(log.Entries().size(), 1u);
+    const auto& line = log.Entries()[0];
+    EXPECT_EQ(line.level, LogLevel::Warning);
+    EXPECT_NE(line.message.find("damaged"), std::string::npos) << line.message;
+    EXPECT_NE(line.message.find("repaired"), std::string::npos) << line.message;
+    EXPECT_NE(line.message.find(moved[0].string()), std::string::npos) << line.message;
+
+    // The next save writes the carried values, with no change of the game's own needed.
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(SchemaOf(File()), OUR_SCHEMA);
+    EXPECT_EQ(Dump(File()), (std::map<std::string, std::string>{{"Coins", "1:5"}, {"Name", "3:'Zoë'"}}));
+    EXPECT_EQ(ReadBytes(File())[18], 1);
+
+    log.Clear();
+    SqlitePrefsStore reopened(File());
+    EXPECT_TRUE(log.Entries().empty());
+    reopened.SetInt("Coins", 6);
+    EXPECT_TRUE(reopened.Save());
+    EXPECT_EQ(ReadBytes(moved[0]), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RepairableStoreTest, ::testing::ValuesIn(REPAIRABLE_CASES), NAME_CASE);
+
+// ---- single bad values ----
+
+struct BadRowCase {
+    const char* name;
+    const char* row;  // values for (key, type, value), under the key 'x'
+};
+
+void PrintTo(const BadRowCase& c, std::ostream* out) { *out << c.name; }
+
+const BadRowCase BAD_ROW_CASES[] = {
+    {"unknown type", "('x', 9, 1)"},
+    {"type that is not an integer", "('x', 'int', 1)"},
+    {"int holding text", "('x', 1, 'one')"},
+    {"int out of range", "('x', 1, 4294967296)"},
+    {"float holding text", "('x', 2, 'half')"},
+    {"float out of range", "('x', 2, 1e300)"},
+    {"string holding a blob", "('x', 3, x'00ff')"},
+};
+
+class BadRowTest : public SqlitePrefsStoreTest, public ::testing::WithParamInterface<BadRowCase> {};
+
+TEST_P(BadRowTest, DropsOnlyThatKeyKeepsACopyAndDeletesTheRowAtTheNextSave) {
+    WriteStoreThen(File(), (std::string("INSERT INTO prefs VALUES ") + GetParam().row).c_str());
+    if (HasFatalFailure()) return;
+    const std::string original = ReadBytes(File());
+
+    LogCapture log;
+    SqlitePrefsStore store(File());
+
+    EXPECT_FALSE(store.HasKey("x"));
+    EXPECT_EQ(store.GetInt("Coins"), 5);
+    EXPECT_EQ(store.GetString("Name"), "Zoë");
+    EXPECT_FALSE(store.ReadFailed());
+    EXPECT_FALSE(store.MovedAsidePath().has_value());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"x\""));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+
+    // A copy of the file as it was; the file itself stays until the next save.
+    const auto copies = MovedAsideFiles(Dir());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(store.DamagedCopyPath(), copies[0]);
+    EXPECT_EQ(ReadBytes(copies[0]), original);
+    EXPECT_EQ(ReadBytes(File()), original);
+
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Dump(File()), (std::map<std::string, std::string>{{"Coins", "1:5"}, {"Name", "3:'Zoë'"}}));
+    log.Clear();
+    const SqlitePrefsStore reopened(File());
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(ReadBytes(copies[0]), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadRowTest, ::testing::ValuesIn(BAD_ROW_CASES), NAME_CASE);
+
+TEST_F(SqlitePrefsStoreTest, EarlierDamagedCopiesAreNeverOverwritten) {
+    WriteBytes(WithDamagedSuffix(1), "earlier copy");
+    WriteBytes(Dir() / "elsewhere", "not to be touched");
+    fs::create_symlink(Dir() / "elsewhere", WithDamagedSuffix(2));
+
+    WriteStoreThen(File(), "INSERT INTO prefs VALUES ('x', 9, 1)");
+    const SqlitePrefsStore dropped(File());
+    ASSERT_EQ(dropped.DamagedCopyPath(), WithDamagedSuffix(3));
+
+    WriteBytes(File(), "garbage");
+    const SqlitePrefsStore moved(File());
+    ASSERT_EQ(moved.MovedAsidePath(), WithDamagedSuffix(4));
+
+    EXPECT_EQ(ReadBytes(WithDamagedSuffix(1)), "earlier copy");
+    EXPECT_EQ(ReadBytes(Dir() / "elsewhere"), "not to be touched");
+    EXPECT_EQ(ReadBytes(WithDamagedSuffix(4)), "garbage");
+}
 
 TEST_F(SqlitePrefsStoreTest, TwoDamagedOpensKeepBothMovedAsideFiles) {
     WriteBytes(File(), "first damaged file");
@@ -372,6 +619,7 @@ TEST_F(SqlitePrefsStoreTest, WhenTheMoveFailsTheDamagedFileIsNeverSavedOver) {
     LogCapture log;
     SqlitePrefsStore store(file);
     EXPECT_FALSE(store.CanSave());
+    EXPECT_TRUE(store.ReadFailed());
     EXPECT_FALSE(store.MovedAsidePath().has_value());
     EXPECT_TRUE(log.Contains(LogLevel::Error, file.string()));
 
@@ -379,7 +627,95 @@ TEST_F(SqlitePrefsStoreTest, WhenTheMoveFailsTheDamagedFileIsNeverSavedOver) {
     log.Clear();
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(store.AnySaveFailed());
     EXPECT_EQ(ReadBytes(file), garbage);
+}
+
+TEST_F(SqlitePrefsStoreTest, WhenNoCopyCanBeKeptTheBadRowStaysInTheFile) {
+    // Room for SQLite's "-journal" but not for the copy's suffix.
+    const fs::path file = Dir() / std::string(247, 'p');
+    WriteStoreThen(file, "INSERT INTO prefs VALUES ('x', 9, 1)");
+
+    LogCapture log;
+    SqlitePrefsStore store(file);
+    EXPECT_EQ(store.GetInt("Coins"), 5);
+    EXPECT_FALSE(store.HasKey("x"));
+    EXPECT_FALSE(store.DamagedCopyPath().has_value());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "copy"));
+
+    store.SetInt("Coins", 6);
+    ASSERT_TRUE(store.Save());
+    SQLite::Database db(file, SQLite::OPEN_READONLY);
+    EXPECT_EQ(db.execAndGet("SELECT type FROM prefs WHERE key = 'x'").getInt(), 9);
+    EXPECT_EQ(db.execAndGet("SELECT value FROM prefs WHERE key = 'Coins'").getInt(), 6);
+}
+
+// ---- files out of reach ----
+
+// Everything under a folder, links as their targets, so a test can tell nothing was touched.
+std::map<std::string, std::string> Snapshot(const fs::path& dir) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        const std::string name = fs::relative(entry.path(), dir).string();
+        if (entry.is_symlink()) found[name] = "link to " + fs::read_symlink(entry.path()).string();
+        else if (entry.is_directory()) found[name] = "folder";
+        else found[name] = ReadBytes(entry.path());
+    }
+    return found;
+}
+
+struct OutOfReachCase {
+    const char* name;
+    void (*make)(const fs::path& file);
+};
+
+void PrintTo(const OutOfReachCase& c, std::ostream* out) { *out << c.name; }
+
+const OutOfReachCase OUT_OF_REACH_CASES[] = {
+    // Creating the file through it would create the link's target.
+    {"a dangling symbolic link", [](const fs::path& f) { fs::create_symlink(f.parent_path() / "target.db", f); }},
+    {"a symbolic link to a store",
+     [](const fs::path& f) {
+         WriteGoodStore(f.parent_path() / "target.db", 10);
+         fs::create_symlink("target.db", f);
+     }},
+    {"a folder", [](const fs::path& f) { fs::create_directory(f); }},
+};
+
+class OutOfReachTest : public SqlitePrefsStoreTest, public ::testing::WithParamInterface<OutOfReachCase> {};
+
+TEST_P(OutOfReachTest, StartsEmptyRefusesSavesAndTouchesNothing) {
+    GetParam().make(File());
+    const auto before = Snapshot(Dir());
+
+    LogCapture log;
+    SqlitePrefsStore store(File());
+    EXPECT_FALSE(store.HasKey("Coins"));
+    EXPECT_TRUE(store.ReadFailed());
+    EXPECT_FALSE(store.CanSave());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, File().string()));
+
+    store.SetInt("Coins", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.AnySaveFailed());
+    EXPECT_EQ(Snapshot(Dir()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutOfReachTest, ::testing::ValuesIn(OUT_OF_REACH_CASES), NAME_CASE);
+
+TEST_F(SqlitePrefsStoreTest, SaveRefusesAPathThatBecameALinkSinceItWasRead) {
+    WriteGoodStore(File(), 10);
+    SqlitePrefsStore store(File());
+    fs::remove(File());
+    fs::create_symlink(Dir() / "target.db", File());
+
+    LogCapture log;
+    store.SetInt("Coins", 11);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "symbolic link"));
+    EXPECT_FALSE(fs::exists(Dir() / "target.db"));
+    EXPECT_TRUE(fs::is_symlink(File()));
 }
 
 TEST_F(SqlitePrefsStoreTest, ALockedFileIsNotTakenForDamage) {
@@ -391,6 +727,7 @@ TEST_F(SqlitePrefsStoreTest, ALockedFileIsNotTakenForDamage) {
         LogCapture log;
         SqlitePrefsStore store(File());
         EXPECT_FALSE(store.HasKey("Coins"));
+        EXPECT_TRUE(store.ReadFailed());
         EXPECT_EQ(log.Count(LogLevel::Error), 1);
         EXPECT_TRUE(MovedAsideFiles(Dir()).empty());
         EXPECT_FALSE(store.Save());
@@ -405,15 +742,15 @@ TEST_F(SqlitePrefsStoreTest, ALockedFileIsNotTakenForDamage) {
 
 TEST_F(SqlitePrefsStoreTest, ASaveThatFailsPartWayLeavesTheOldContents) {
     WriteGoodStore(File(), 10);
+    SqlitePrefsStore store(File());
+    ASSERT_EQ(store.GetInt("Coins"), 10);
     {
-        // Make the insert of one key fail after the table was already cleared and others written.
+        // Another writer makes the insert of one key fail after others were already written.
         SQLite::Database db(File(), SQLite::OPEN_READWRITE);
         db.exec("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'm' "
                 "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     }
     LogCapture log;
-    SqlitePrefsStore store(File());
-    ASSERT_EQ(store.GetInt("Coins"), 10);
     store.SetInt("Coins", 20);
     store.SetInt("a", 1);
     store.SetInt("m", 2);
@@ -421,27 +758,67 @@ TEST_F(SqlitePrefsStoreTest, ASaveThatFailsPartWayLeavesTheOldContents) {
     EXPECT_FALSE(store.Save());
     EXPECT_TRUE(log.Contains(LogLevel::Error, File().string()));
 
-    const SqlitePrefsStore reopened(File());
-    EXPECT_EQ(reopened.GetInt("Coins"), 10);
-    EXPECT_FALSE(reopened.HasKey("a"));
-    EXPECT_FALSE(reopened.HasKey("z"));
+    EXPECT_EQ(Dump(File()), (std::map<std::string, std::string>{{"Coins", "1:10"}}));
 }
 
-TEST_F(SqlitePrefsStoreTest, SaveWhileAnotherWriterHoldsTheFileFailsAndKeepsTheOldContents) {
-    const std::string saved = WriteGoodStore(File(), 10);
+TEST_F(SqlitePrefsStoreTest, SaveWhileAnotherWriterHoldsTheFileFailsAndKeepsItsChangesForTheNext) {
+    {
+        SqlitePrefsStore first(File());
+        first.SetInt("Coins", 10);
+        first.SetInt("Gone", 1);
+        ASSERT_TRUE(first.Save());
+    }
+    const std::string saved = ReadBytes(File());
     SqlitePrefsStore store(File());
     store.SetInt("Coins", 20);
+    store.DeleteKey("Gone");
 
     SQLite::Database other(File(), SQLite::OPEN_READWRITE);
     other.exec("BEGIN IMMEDIATE");
     LogCapture log;
-    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save());  // after the busy timeout
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(store.AnySaveFailed());
     other.exec("ROLLBACK");
 
     EXPECT_EQ(ReadBytes(File()), saved);
-    EXPECT_TRUE(store.Save());  // the values are still in memory for the next try
-    EXPECT_EQ(SqlitePrefsStore(File()).GetInt("Coins"), 20);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(Dump(File()), (std::map<std::string, std::string>{{"Coins", "1:20"}}));
+}
+
+TEST_F(SqlitePrefsStoreTest, TheSameFailureAgainIsNotAFreshError) {
+    const fs::path folder = Dir() / "data";
+    const fs::path file = folder / "prefs.db";
+    LogCapture log;
+    SqlitePrefsStore store(file);
+    EXPECT_FALSE(store.AnySaveFailed());
+    store.SetInt("Coins", 1);
+
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, file.string()));
+    EXPECT_TRUE(store.AnySaveFailed());
+
+    // Another reason is news.
+    fs::create_directory(folder);
+    WriteGoodStore(file, 10);
+    {
+        SQLite::Database db(file, SQLite::OPEN_READWRITE);
+        db.exec("CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+
+    // So is the same reason again once a save has worked in between.
+    SQLite::Database(file, SQLite::OPEN_READWRITE).exec("DROP TRIGGER refuse");
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(store.AnySaveFailed());
+    SQLite::Database(file, SQLite::OPEN_READWRITE)
+        .exec("CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    store.SetInt("Coins", 2);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log.Count(LogLevel::Error), 3);
 }
 
 TEST_F(SqlitePrefsStoreTest, SaveIntoAFileInsteadOfAFolderFailsAndLogs) {
@@ -456,19 +833,28 @@ TEST_F(SqlitePrefsStoreTest, SaveIntoAFileInsteadOfAFolderFailsAndLogs) {
 
 TEST_F(SqlitePrefsStoreTest, SaveIntoAReadOnlyFolderFailsAndLogs) {
     const fs::path folder = Dir() / "locked";
+    const fs::path file = folder / "prefs.db";
     fs::create_directory(folder);
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    const bool writable = std::ofstream(folder / "probe").good();
-    if (writable) {
-        fs::permissions(folder, fs::perms::owner_all);
-        GTEST_SKIP() << "folder permissions do not bind this user (root?)";
-    }
-    LogCapture log;
-    SqlitePrefsStore store(folder / "prefs.db");
-    store.SetInt("Coins", 1);
-    EXPECT_FALSE(store.Save());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, (folder / "prefs.db").string()));
+    // Readable and searchable by all, so the unprivileged user reaches it, but writable by none.
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+
+    enum Outcome : int { Failed = 0, FolderWritable, Saved, NotLogged, NotFlagged };
+    const int outcome = TestSupport::RunUnprivileged([&] {
+        if (std::ofstream(folder / "probe").good()) return FolderWritable;
+        LogCapture log;
+        SqlitePrefsStore store(file);
+        store.SetInt("Coins", 1);
+        if (store.Save()) return Saved;
+        if (!log.Contains(LogLevel::Error, file.string())) return NotLogged;
+        if (!store.AnySaveFailed()) return NotFlagged;
+        return Failed;
+    });
     fs::permissions(folder, fs::perms::owner_all);
+
+    EXPECT_EQ(outcome, Failed) << "0 failed as it should, 1 folder writable, 2 saved, 3 not logged, "
+                                  "4 not flagged; negative: the unprivileged run did not happen";
+    EXPECT_FALSE(fs::exists(file));
 }
 
 TEST_F(SqlitePrefsStoreTest, SaveToAMissingFolderFailsAndLogs) {
@@ -476,6 +862,7 @@ TEST_F(SqlitePrefsStoreTest, SaveToAMissingFolderFailsAndLogs) {
     LogCapture log;
     SqlitePrefsStore store(file);
     EXPECT_TRUE(log.Entries().empty());  // a missing file is a first run
+    EXPECT_FALSE(store.ReadFailed());
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace SQLite {
+class Database;
+}
+
+namespace Engine {
+
+// Sets up a freshly opened connection before it touches a file that may have been tampered with:
+// waits up to `busyTimeoutMs` for another writer's lock instead of failing at once, turns on
+// SQLite's defensive mode (no writes to the schema, no corrupting pragmas) and stops the schema
+// from running functions with side effects (trusted_schema off). Throws SQLite::Exception when a
+// setting does not take.
+void HardenConnection(SQLite::Database& db, int busyTimeoutMs = 2000);
+
+} // namespace Engine
