@@ -6,9 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
-#include <atomic>
 #include <concepts>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,24 +19,24 @@ concept NamedSingleton = requires {
     { T::ClassName } -> std::convertible_to<std::string_view>;
 };
 
-// Base of the scene components that exist once for the whole run. `Instance` finds the component
-// in the scene or makes it on its own object, kept across scene loads; once the recorded instance
-// has been destroyed or the application quits, it hands out none. State is per concrete T.
+// Base of the scene components that exist once per scene. `Instance` finds the component in the
+// active scene or makes it on its own object, kept across scene loads; once the recorded instance
+// has been destroyed or the application quits, it hands out none. The state (instance, quitting
+// latch) belongs to the scene, one per concrete T, so a new scene starts clean.
 template <class T>
 class SingletonComponent : public Engine::Component {
 public:
-    // The one T, or none once the class is quitting.
+    // The one T of the active scene, or none once the class is quitting there.
     static T* Instance() {
         static_assert(NamedSingleton<T>, "a singleton needs `static constexpr std::string_view ClassName`");
-        ClassState& state = State();
-        if (state.quitting.load()) return nullptr;
-        std::lock_guard lock(state.lock);
+        Engine::Scene* scene = Engine::Scene::TryActive();
+        if (!scene) {
+            Engine::Log::Error(std::string("[") + std::string(T::ClassName) + "] Instance: no active scene");
+            return nullptr;
+        }
+        ClassState& state = StateIn(*scene);
+        if (state.quitting) return nullptr;
         if (!state.instance) {
-            Engine::Scene* scene = Engine::Scene::TryActive();
-            if (!scene) {
-                Engine::Log::Error(std::string("[") + std::string(T::ClassName) + "] Instance: no active scene");
-                return nullptr;
-            }
             state.instance = FindLive(*scene);
             if (!state.instance) state.instance = Create(*scene);
             if (T* live = state.instance.Get()) scene->KeepAcrossLoads(live->GetSceneObject());
@@ -48,41 +46,41 @@ public:
 
     // Destroys the recorded instance's object and forgets it; a later Instance finds or makes another.
     static void Unload() {
-        ClassState& state = State();
-        std::lock_guard lock(state.lock);
+        Engine::Scene* scene = Engine::Scene::TryActive();
+        if (!scene) return;
+        ClassState& state = StateIn(*scene);
         if (T* live = state.instance.Get()) live->GetScene().Destroy(&live->GetSceneObject());
         state.instance.Reset();
     }
 
-    // Test-only: forgets the instance and the quitting latch, which outlive a test's scene.
+    // Going away with the last callers: forgets the active scene's instance and latch.
     static void ResetForTests() {
-        ClassState& state = State();
-        std::lock_guard lock(state.lock);
-        state.instance.Reset();
-        state.quitting.store(false);
+        if (Engine::Scene* scene = Engine::Scene::TryActive()) StateIn(*scene) = {};
     }
 
-    static bool IsQuitting() { return State().quitting.load(); }
+    // True once the class is quitting in the active scene (and when there is no scene).
+    static bool IsQuitting() {
+        Engine::Scene* scene = Engine::Scene::TryActive();
+        return !scene || StateIn(*scene).quitting;
+    }
 
     // Creation handling: a second component of the class destroys its own object (at the end of
     // the frame). A subclass may replace this altogether.
     void OnCreate() override {
-        ClassState& state = State();
-        std::lock_guard lock(state.lock);
+        const ClassState& state = StateIn(GetScene());
         if (const T* live = state.instance.Get(); live && live->Id() != Id()) GetScene().Destroy(&GetSceneObject());
         OnComponentCreate();
     }
 
     // Only the recorded instance's end starts the shutdown: a duplicate going away does not.
     void OnDestroy() final {
-        ClassState& state = State();
-        std::lock_guard lock(state.lock);
-        if (state.instance.Id() == Id()) state.quitting.store(true);
+        ClassState& state = StateIn(GetScene());
+        if (state.instance.Id() == Id()) state.quitting = true;
         OnComponentDestroy();
     }
 
     void OnApplicationQuit() final {
-        State().quitting.store(true);
+        StateIn(GetScene()).quitting = true;
         OnApplicationQuitting();
     }
 
@@ -95,16 +93,13 @@ protected:
     SingletonComponent() = default;
 
 private:
+    // A scene service: made on first use, gone with the scene.
     struct ClassState {
         Engine::Ref<T> instance;
-        std::recursive_mutex lock;  // re-entrant: adding the component runs OnCreate, which locks again
-        std::atomic<bool> quitting{false};
+        bool quitting = false;
     };
 
-    static ClassState& State() {
-        static ClassState state;
-        return state;
-    }
+    static ClassState& StateIn(Engine::Scene& scene) { return scene.Service<ClassState>(); }
 
     // A component already in the scene, active or not, that is not on its way out.
     static Engine::Ref<T> FindLive(const Engine::Scene& scene) {

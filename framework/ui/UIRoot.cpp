@@ -4,31 +4,44 @@
 
 namespace Zorvex::Tandrel {
 
-Engine::Ref<UIRoot>& UIRoot::CurrentInstance() {
-    static Engine::Ref<UIRoot> instance;
-    return instance;
+namespace {
+
+// The current root of each scene.
+struct UIRootState {
+    Engine::Ref<UIRoot> instance;
+    Engine::Ref<Engine::Canvas> canvas;
+};
+
+UIRootState* ActiveState() {
+    Engine::Scene* scene = Engine::Scene::TryActive();
+    return scene ? &scene->Service<UIRootState>() : nullptr;
 }
 
-Engine::Ref<Engine::Canvas>& UIRoot::CurrentCanvas() {
-    static Engine::Ref<Engine::Canvas> canvas;
-    return canvas;
+} // namespace
+
+UIRoot* UIRoot::Instance() {
+    const UIRootState* state = ActiveState();
+    return state ? state->instance.Get() : nullptr;
 }
 
-UIRoot* UIRoot::Instance() { return CurrentInstance().Get(); }
-
-Engine::Canvas* UIRoot::Canvas() { return Instance() ? CurrentCanvas().Get() : nullptr; }
+Engine::Canvas* UIRoot::Canvas() {
+    const UIRootState* state = ActiveState();
+    return state && state->instance ? state->canvas.Get() : nullptr;
+}
 
 void UIRoot::OnCreate() {
+    UIRootState& state = GetScene().Service<UIRootState>();
     // Only the component goes: its object may carry the rest of an older interface.
-    if (UIRoot* previous = CurrentInstance().Get(); previous && previous != this) previous->GetScene().Destroy(previous);
-    CurrentInstance() = this;
-    CurrentCanvas() = GetComponent<Engine::Canvas>();
+    if (UIRoot* previous = state.instance.Get(); previous && previous != this) previous->GetScene().Destroy(previous);
+    state.instance = this;
+    state.canvas = GetComponent<Engine::Canvas>();
 }
 
 void UIRoot::OnDestroy() {
-    if (CurrentInstance().Get() != this) return;
-    CurrentInstance().Reset();
-    CurrentCanvas().Reset();
+    UIRootState& state = GetScene().Service<UIRootState>();
+    if (state.instance.Get() != this) return;
+    state.instance.Reset();
+    state.canvas.Reset();
 }
 
 } // namespace Zorvex::Tandrel

@@ -13,18 +13,29 @@
 namespace Zorvex::Tandrel {
 
 ViewStackManager::ViewStackManager(Engine::RectTransform& container, bool persistent, SafeAreaMargins safeArea)
-    : _container(&container), _safeArea(safeArea) {
-    Engine::Scene& scene = container.GetScene();
+    : _scene(&container.GetScene()), _container(&container), _safeArea(safeArea) {
+    Engine::Scene& scene = *_scene;
     if (persistent) scene.KeepAcrossLoads(container.GetSceneObject());
     SetUpEventSystem(scene);
-    ++s_managerCount;
+    ++scene.Service<SceneState>().managerCount;
 }
 
 ViewStackManager::~ViewStackManager() { Dispose(); }
 
-Engine::EventSystem* ViewStackManager::EventSystem() { return s_eventSystem.Get(); }
+ViewStackManager::SceneState* ViewStackManager::ActiveState() {
+    Engine::Scene* scene = Engine::Scene::TryActive();
+    return scene ? &scene->Service<SceneState>() : nullptr;
+}
 
-int ViewStackManager::ManagerCount() { return s_managerCount; }
+Engine::EventSystem* ViewStackManager::EventSystem() {
+    const SceneState* state = ActiveState();
+    return state ? state->eventSystem.Get() : nullptr;
+}
+
+int ViewStackManager::ManagerCount() {
+    const SceneState* state = ActiveState();
+    return state ? state->managerCount : 0;
+}
 
 void ViewStackManager::SetUpEventSystem(Engine::Scene& scene) {
     Engine::EventSystem* eventSystem = Engine::EventSystem::TryCurrent(scene);
@@ -35,7 +46,7 @@ void ViewStackManager::SetUpEventSystem(Engine::Scene& scene) {
         eventSystem = object.AddComponent<Engine::EventSystem>();
         object.AddComponent<Engine::StandaloneInputModule>();
     }
-    s_eventSystem = eventSystem;
+    scene.Service<SceneState>().eventSystem = eventSystem;
     scene.KeepAcrossLoads(eventSystem->GetSceneObject());
 }
 
@@ -128,11 +139,12 @@ void ViewStackManager::Dispose() {
     if (_disposed) return;
     RemoveAllViewStacks();
     _container.Reset();
-    s_managerCount = std::max(0, s_managerCount - 1);
-    if (s_managerCount == 0) {
-        if (Engine::EventSystem* eventSystem = s_eventSystem.Get())
+    SceneState& state = _scene->Service<SceneState>();
+    state.managerCount = std::max(0, state.managerCount - 1);
+    if (state.managerCount == 0) {
+        if (Engine::EventSystem* eventSystem = state.eventSystem.Get())
             eventSystem->GetScene().Destroy(&eventSystem->GetSceneObject());
-        s_eventSystem.Reset();
+        state.eventSystem.Reset();
     }
     _disposed = true;
 }

@@ -99,9 +99,14 @@ private:
     std::vector<std::pair<int, IViewStack*>> StacksByDepth() const;
     static bool HoldsBlockingEntry(const IViewStack& stack);
 
-    static inline Engine::Ref<Engine::EventSystem> s_eventSystem;
-    static inline int s_managerCount = 0;
+    // Shared by the managers of one scene.
+    struct SceneState {
+        Engine::Ref<Engine::EventSystem> eventSystem;
+        int managerCount = 0;
+    };
+    static SceneState* ActiveState();
 
+    Engine::Scene* _scene;
     std::vector<Entry> _viewStacks;  // in the order added
     Engine::Ref<Engine::RectTransform> _container;
     SafeAreaMargins _safeArea;

@@ -12,10 +12,12 @@ namespace {
 
 constexpr const char* EmptyStackMessage = "The screen orientation stack is empty: Initialize has not run";
 
-std::vector<ScreenOrientationSettings>& Stack() {
-    static std::vector<ScreenOrientationSettings> stack;
-    return stack;
-}
+// One stack per scene, as each scene has its own screen.
+struct OrientationStack {
+    std::vector<ScreenOrientationSettings> settings;
+};
+
+std::vector<ScreenOrientationSettings>& Stack() { return Engine::Scene::Active().Service<OrientationStack>().settings; }
 
 void Apply(const ScreenOrientationSettings& settings) {
     Engine::Screen& screen = Engine::Scene::Active().Service<Engine::Screen>();
@@ -50,7 +52,5 @@ const ScreenOrientationSettings& ScreenOrientationStack::Peek() {
 }
 
 int ScreenOrientationStack::Count() { return static_cast<int>(Stack().size()); }
-
-void ScreenOrientationStack::Reset() { Stack().clear(); }
 
 } // namespace Zorvex::Tandrel

@@ -5,7 +5,8 @@
 namespace Zorvex::Tandrel {
 
 // Orientation settings stacked by whoever needs another for a while; the top one is applied to the
-// active scene's screen. The bottom (base) setting is never popped. Process-wide, as the display is.
+// active scene's screen. The bottom (base) setting is never popped. One stack per scene, as each
+// scene has its own screen.
 class ScreenOrientationStack {
 public:
     ScreenOrientationStack() = delete;
@@ -22,8 +23,6 @@ public:
     static const ScreenOrientationSettings& Peek();
 
     static int Count();
-    // Empties the stack, as at the start of a run.
-    static void Reset();
 
     static constexpr ScreenOrientationSettings LandscapeOnly{Engine::ScreenOrientation::AutoRotation, false, false,
                                                              true, true};

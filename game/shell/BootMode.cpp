@@ -27,8 +27,6 @@ void BootMode::LoadAssets(const std::vector<std::any>& /*args*/) {
     }
     Engine::Scene& scene = root->GetScene();
     scene.Service<Engine::Screen>().SetTargetFrameRate(TARGET_FRAME_RATE);
-    // The boot is the start of a run: whatever an earlier run stacked goes.
-    Tandrel::ScreenOrientationStack::Reset();
     Tandrel::ScreenOrientationStack::Initialize();
     ImageCacheManager::Initialize();
     if (!CreateCanvas()) return;

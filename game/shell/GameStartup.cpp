@@ -94,12 +94,8 @@ GameRunReport GameStartup::RunHeadless(const GameRunOptions& options) {
 }
 
 void GameStartup::ResetProcessState() {
-    GameController::ResetForTests();
-    Tandrel::AppController::ResetForTests();
-    Tandrel::RoutineUtils::ResetForTests();
     AnalyticsManager::ResetForTests();
     ImageCacheManager::ResetForTests();
-    Tandrel::ScreenOrientationStack::Reset();
     MenuMode::LastMenuState = MenuState::Default;
 }
 

@@ -91,10 +91,7 @@ struct SelfRemover : RecordingManager {
 
 class AppControllerTest : public ::testing::Test {
 protected:
-    AppControllerTest() {
-        AppController::ResetForTests();
-        RecordingManager::journal = &journal;
-    }
+    AppControllerTest() { RecordingManager::journal = &journal; }
     ~AppControllerTest() override { RecordingManager::journal = nullptr; }
 
     AppController& Root() { return *AppController::Instance(); }

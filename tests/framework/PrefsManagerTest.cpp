@@ -187,7 +187,6 @@ TEST(PrefsManagerWithoutStore, UsingItIsMisuse) {
 }
 
 TEST(PrefsManagerInAppRoot, UsesTheScenesStoreAndSavesWhenTheRootIsDestroyed) {
-    AppController::ResetForTests();
     Engine::Scene scene;
     auto memory = std::make_unique<Engine::MemoryPrefsStore>();
     Engine::MemoryPrefsStore* store = memory.get();
@@ -202,5 +201,4 @@ TEST(PrefsManagerInAppRoot, UsesTheScenesStoreAndSavesWhenTheRootIsDestroyed) {
     scene.Destroy(&root.GetSceneObject());
     scene.Step();
     EXPECT_EQ(store->SaveCount(), 1);
-    AppController::ResetForTests();
 }

@@ -17,11 +17,7 @@ namespace {
 
 class RoutineUtilsTest : public ::testing::Test {
 protected:
-    RoutineUtilsTest() {
-        // The previous test's scene teardown latched the class as quitting.
-        RoutineUtils::ResetForTests();
-        runner = RoutineUtils::Instance();
-    }
+    RoutineUtilsTest() { runner = RoutineUtils::Instance(); }
 
     TestSupport::TestScene scene;
     RoutineUtils* runner = nullptr;

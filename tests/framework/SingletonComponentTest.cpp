@@ -35,10 +35,6 @@ struct SelfSeeking : SingletonComponent<SelfSeeking> {
 class SingletonComponentTest : public ::testing::Test {
 protected:
     SingletonComponentTest() {
-        // A previous test's scene teardown destroyed its instances, which latches quitting.
-        Alpha::ResetForTests();
-        Beta::ResetForTests();
-        SelfSeeking::ResetForTests();
         Alpha::creates = Alpha::destroys = 0;
         SelfSeeking::seen = nullptr;
     }
@@ -148,3 +144,32 @@ TEST_F(SingletonComponentTest, UnloadedInstanceIsReplacedByAFreshOne) {
 }
 
 } // namespace
+
+// The state is the scene's: a scene made after another starts clean, and two scenes side by side
+// each have their own instance and latch.
+TEST(SingletonComponentScenes, EachSceneHasItsOwnInstanceAndLatch) {
+    Engine::LogCapture log;
+    {
+        Engine::Scene first;
+        ASSERT_NE(Alpha::Instance(), nullptr);
+    }  // its teardown latches Alpha as quitting in that scene only
+    Engine::Scene a;
+    Alpha* inA = Alpha::Instance();
+    ASSERT_NE(inA, nullptr);
+    {
+        Engine::Scene b;
+        b.MakeActive();
+        Alpha* inB = Alpha::Instance();
+        ASSERT_NE(inB, nullptr);
+        EXPECT_NE(inB, inA);
+        EXPECT_EQ(&inB->GetScene(), &b);
+        b.Destroy(&inB->GetSceneObject());
+        b.Step();
+        EXPECT_TRUE(Alpha::IsQuitting());
+        EXPECT_EQ(Alpha::Instance(), nullptr);
+        a.MakeActive();
+        EXPECT_FALSE(Alpha::IsQuitting());
+        EXPECT_EQ(Alpha::Instance(), inA);
+    }
+    EXPECT_EQ(Alpha::Instance(), inA);
+}

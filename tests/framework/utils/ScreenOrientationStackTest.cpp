@@ -13,9 +13,6 @@ namespace {
 
 class ScreenOrientationStackTest : public ::testing::Test {
 protected:
-    ScreenOrientationStackTest() { ScreenOrientationStack::Reset(); }
-    ~ScreenOrientationStackTest() override { ScreenOrientationStack::Reset(); }
-
     void ExpectApplied(const ScreenOrientationSettings& s) {
         EXPECT_EQ(screen.Orientation(), s.orientation);
         EXPECT_EQ(screen.autorotateToPortrait, s.autoRotateToPortrait);
