@@ -110,7 +110,7 @@ void GameMode::LoadAssets(const std::vector<std::any>& args) {
     bool tutorialCaption = false;
     if (args.size() > 2) {
         if (const MenuState* returnState = std::any_cast<MenuState>(&args[2])) {
-            MenuMode::LastMenuState = *returnState;
+            MenuMode::LastMenuState() = *returnState;
         } else {
             Engine::Log::Warning("[GameMode]LoadAssets- Element 2 is not a MenuState; the return state stays");
         }

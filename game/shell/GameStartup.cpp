@@ -67,7 +67,7 @@ void GameStartup::InstallServices(Engine::Scene& scene, const GameRunOptions& op
 GameRunReport GameStartup::Report(Engine::Scene& scene) {
     GameRunReport report;
     report.frames = scene.GetTime().frameCount();
-    report.menuState = StateName(MenuMode::LastMenuState);
+    report.menuState = StateName(MenuMode::LastMenuState());
     GameController* root = scene.FindObjectOfType<GameController>(true);
     if (!root) {
         report.mode = "none";
@@ -96,7 +96,6 @@ GameRunReport GameStartup::RunHeadless(const GameRunOptions& options) {
 void GameStartup::ResetProcessState() {
     AnalyticsManager::ResetForTests();
     ImageCacheManager::ResetForTests();
-    MenuMode::LastMenuState = MenuState::Default;
 }
 
 } // namespace Zorvex::Project

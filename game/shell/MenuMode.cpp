@@ -1,6 +1,7 @@
 #include "game/shell/MenuMode.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "framework/PrefsManager.h"
@@ -55,6 +56,16 @@ std::optional<std::string_view> MenuMode::ScreenFor(MenuState state) {
     return std::nullopt;
 }
 
+namespace {
+
+struct LastMenu {
+    MenuState state = MenuState::Default;
+};
+
+} // namespace
+
+MenuState& MenuMode::LastMenuState() { return Engine::Scene::Active().Service<LastMenu>().state; }
+
 void MenuMode::LoadAssets(const std::vector<std::any>& args) {
     GameController* root = GameController::Instance();
     if (!root) {
@@ -62,7 +73,7 @@ void MenuMode::LoadAssets(const std::vector<std::any>& args) {
         return;
     }
     if (args.empty()) {
-        _state = LastMenuState;
+        _state = LastMenuState();
     } else if (const MenuState* state = std::any_cast<MenuState>(&args[0])) {
         _state = *state;
     }
@@ -112,7 +123,7 @@ void MenuMode::OnStartFlowCompleted() {
 
     MarkAsReady();
     if (LoadingCurtain* curtain = _loadingOverlay.Get()) curtain->BeginTransitionOut();
-    LastMenuState = _state;
+    LastMenuState() = _state;
 }
 
 void MenuMode::ShowScreen(Tandrel::ViewStackManager& views) {

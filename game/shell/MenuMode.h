@@ -31,8 +31,8 @@ public:
     static constexpr std::string_view NormalField = "Normal";
 
     // The state last shown, or the one a game asked to return to; shown when entered without
-    // arguments.
-    static inline MenuState LastMenuState = MenuState::Default;
+    // arguments. Default at first; kept by the active scene.
+    static MenuState& LastMenuState();
 
     // The screen template of a state; none for a value outside the table.
     static std::optional<std::string_view> ScreenFor(MenuState state);

@@ -112,14 +112,14 @@ TEST_P(MenuScreenTest, ShowsTheScreenOfTheStateOrTheFirstRunScreen) {
     const FirstRunCase& c = GetParam();
     RegisterTemplates();
     SetFirstRunFlags(c.teamChosen, c.setupDone);
-    MenuMode::LastMenuState = c.state;
+    MenuMode::LastMenuState() = c.state;
     Build();
     ASSERT_TRUE(RunUntilSettled<MenuMode>("the menu"));
 
     EXPECT_EQ(Current<MenuMode>()->State(), c.state);
     EXPECT_EQ(TopPath("Screens"), c.screen);
     EXPECT_EQ(TopPath("Background"), c.background);
-    EXPECT_EQ(MenuMode::LastMenuState, c.state);
+    EXPECT_EQ(MenuMode::LastMenuState(), c.state);
     const bool initialised = std::find(journal.begin(), journal.end(), "init UI/Screens/PhotoboothScreen") != journal.end();
     EXPECT_EQ(initialised, std::string(c.screen) == "UI/Screens/PhotoboothScreen");
 }
@@ -169,7 +169,7 @@ TEST_F(BootAndMenuModeTest, ANewStateReRunsTheSameModeBehindAFreshCurtainWithout
     EXPECT_TRUE(MusicPlaying());
     EXPECT_EQ(MusicPlays(), plays) << "the music keeps playing across a change of state";
     EXPECT_EQ(TopPath("Screens"), "UI/Screens/ArcadeScreen");
-    EXPECT_EQ(MenuMode::LastMenuState, MenuState::Arcade);
+    EXPECT_EQ(MenuMode::LastMenuState(), MenuState::Arcade);
     EXPECT_EQ(modes, (Journal{"changed BootMode", "ready BootMode", "changed MenuMode", "ready MenuMode"}));
     // Cleared views are hidden at once and destroyed at the end of the frame.
     const Journal expected{"curtain in LOADING...",
@@ -190,7 +190,7 @@ TEST_F(BootAndMenuModeTest, ANewStateReRunsTheSameModeBehindAFreshCurtainWithout
 TEST_F(BootAndMenuModeTest, AFirstElementThatIsNotAStateShowsDefaultInANewMode) {
     RegisterTemplates();
     SetFirstRunFlags(true, true);
-    MenuMode::LastMenuState = MenuState::Arcade;
+    MenuMode::LastMenuState() = MenuState::Arcade;
     Build();
     ASSERT_TRUE(RunUntilSettled<MenuMode>("the arcade"));
     for (const std::any& first : {std::any(), std::any(3), std::any(std::string("Arcade"))}) {

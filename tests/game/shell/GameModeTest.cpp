@@ -160,7 +160,7 @@ TEST_P(GameModeArgumentTest, AlwaysBeginsTheCurtainAndWritesAReturnStateBeforeTh
     args.insert(args.end(), c.extra.begin(), c.extra.end());
     root->ModeManager()->ChangeMode<GameMode>(args);
 
-    EXPECT_EQ(MenuMode::LastMenuState, c.lastMenuState) << "written at once";
+    EXPECT_EQ(MenuMode::LastMenuState(), c.lastMenuState) << "written at once";
     ASSERT_FALSE(journal.empty());
     EXPECT_EQ(journal.front(), std::string("curtain in ") + c.caption);
     ASSERT_TRUE(RunUntilSettled<GameMode>("the game")) << "a curtain that never begins would hang the load";
@@ -191,7 +191,7 @@ class GameModeBadArgumentsTest : public GameModeTest, public ::testing::WithPara
 
 TEST_P(GameModeBadArgumentsTest, LoadNoGameAndGoBackToAFreshMenu) {
     BootToMenu();
-    MenuMode::LastMenuState = MenuState::Arcade;
+    MenuMode::LastMenuState() = MenuState::Arcade;
     root->ModeManager()->ChangeMode<GameMode>(GetParam().args);
     ASSERT_TRUE(RunUntilSettled<MenuMode>("a menu"));
     EXPECT_EQ(modes, (Journal{"changed GameMode", "changed MenuMode", "ready MenuMode"}));
