@@ -92,9 +92,11 @@ int Sync(int fd) {
     return 0;
 }
 
+// A folder that refuses one write refuses the next ones the same way: each failure is said once.
 void LogFailure(const fs::path& target, std::string_view what, int error) {
-    Log::Error(fmt::format("[SafeFileWriter]WriteAll- Cannot write '{}': {}: {}", target.string(), what,
-                           Describe(error)));
+    const std::string message =
+        fmt::format("[SafeFileWriter]WriteAll- Cannot write '{}': {}: {}", target.string(), what, Describe(error));
+    Log::Once(LogLevel::Error, message, message);
 }
 
 } // namespace

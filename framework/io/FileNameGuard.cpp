@@ -19,10 +19,11 @@ void LogRefusal(std::string_view name, std::string_view why) {
     Engine::Log::Warning("[FileNameGuard] Join - refused the file name \"" + std::string(name) + "\": " + std::string(why));
 }
 
-// The folder is at fault, not the name: say what is wrong with it.
+// The folder is at fault, not the name: say what is wrong with it, once, however often it is asked.
 void LogFolderProblem(std::string_view name, const fs::path& folder, const std::string& problem) {
-    Engine::Log::Warning("[FileNameGuard] Join - no place for \"" + std::string(name) + "\" in " + folder.string() + ": " +
-                         problem);
+    const std::string message =
+        "[FileNameGuard] Join - no place for \"" + std::string(name) + "\" in " + folder.string() + ": " + problem;
+    Engine::Log::Once(Engine::LogLevel::Warning, message, message);
 }
 
 } // namespace

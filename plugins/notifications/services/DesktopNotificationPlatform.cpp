@@ -218,7 +218,8 @@ bool DesktopNotificationPlatform::Save(const std::vector<Pending>& pending) cons
     // Written beside and renamed over, so a crash never leaves half a file.
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     if (Engine::SafeFileWriter::WriteAll(_file, std::span<const uint8_t>(bytes, text.size()))) return true;
-    Engine::Log::Error(std::string(LogPrefix) + "Cannot save " + _file.string() + ".");
+    Engine::Log::Once(Engine::LogLevel::Error, "DesktopNotificationPlatform.Save." + _file.string(),
+                      std::string(LogPrefix) + "Cannot save " + _file.string() + ".");
     return false;
 }
 
