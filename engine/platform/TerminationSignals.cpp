@@ -30,7 +30,6 @@ void TerminationSignals::Install() {
         struct sigaction old {};
         sigaction(QuitSignals[i], nullptr, &old);
         previous[i] = old;
-        if (old.sa_handler == SIG_IGN) continue;
         struct sigaction action {};
         action.sa_handler = Record;
         sigemptyset(&action.sa_mask);

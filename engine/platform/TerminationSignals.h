@@ -6,7 +6,7 @@ namespace Engine {
 // loop asks Received() once a frame and then quits the normal way, saving what it saves. The
 // handler is installed for one signal at a time (SA_RESETHAND), so a second signal of the same kind
 // ends the process at once should the quit itself hang. A signal ignored when the process started
-// (as under nohup) stays ignored.
+// is caught too: a shell starts background jobs with SIGINT ignored, and they must quit on it.
 class TerminationSignals {
 public:
     TerminationSignals() = delete;

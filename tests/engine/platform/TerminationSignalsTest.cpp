@@ -32,7 +32,8 @@ TEST_P(TerminationSignalsTest, ASignalIsRecordedNotObeyed) {
     EXPECT_EQ(TerminationSignals::Received(), 0) << "a new install starts afresh";
 }
 
-TEST_P(TerminationSignalsTest, ASignalIgnoredAtStartStaysIgnored) {
+TEST_P(TerminationSignalsTest, ASignalIgnoredAtStartIsAQuitTooAndIgnoredAgainAfterRestore) {
+    // As a shell starts a background job with SIGINT ignored.
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
@@ -41,7 +42,7 @@ TEST_P(TerminationSignalsTest, ASignalIgnoredAtStartStaysIgnored) {
 
     TerminationSignals::Install();
     ASSERT_EQ(std::raise(GetParam().signal), 0);
-    EXPECT_EQ(TerminationSignals::Received(), 0);
+    EXPECT_EQ(TerminationSignals::Received(), GetParam().signal);
     TerminationSignals::Restore();
 
     struct sigaction after {};
