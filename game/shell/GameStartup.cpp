@@ -22,8 +22,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-#include <string>
 #include <memory>
+#include <string>
 #include <typeinfo>
 
 namespace Zorvex::Project {
