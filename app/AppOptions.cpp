@@ -29,13 +29,20 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         } else if (arg == "--frames") {
             const std::string* v = value("--frames");
             if (!v) return std::nullopt;
-            if (!ParseNumber(*v, options.frames) || options.frames < 0) {
-                error = "--frames takes a whole number of zero or more";
+            int frames = 0;
+            if (!ParseNumber(*v, frames) || frames < UntilQuit) {
+                error = "--frames takes a whole number of zero or more, or -1 to run until quit";
                 return std::nullopt;
             }
+            options.frames = frames;
         } else if (arg == "--data-dir") {
             const std::string* v = value("--data-dir");
             if (!v) return std::nullopt;
+            // An empty path would otherwise quietly mean the default folder, the player's real one.
+            if (v->empty()) {
+                error = "--data-dir needs a folder, not an empty path";
+                return std::nullopt;
+            }
             options.dataDir = *v;
         } else if (arg == "--seed") {
             const std::string* v = value("--seed");
@@ -57,7 +64,11 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
 const char* AppOptions::Usage() {
     return "usage: app [--headless] [--frames N] [--data-dir PATH] [--seed N]\n"
            "  --headless       run without a window, on a fixed 1/60 s clock\n"
-           "  --frames N       stop after N frames (headless)\n"
+           "  --frames N       stop after N frames; -1 runs until quit (headless: until\n"
+           "                   SIGTERM, SIGINT or SIGHUP, or the game quits). Without it a\n"
+           "                   window game runs until quit and a headless one stops after\n"
+           "                   600 frames (there is no window backend yet: the game runs\n"
+           "                   headless)\n"
            "  --data-dir PATH  folder for saved progress and settings\n"
            "  --seed N         seed of the random source\n";
 }

@@ -7,8 +7,14 @@
 
 // Options of the game executable.
 struct AppOptions {
+    // Frames a headless run stops after when --frames does not say.
+    static constexpr int DefaultHeadlessFrames = 600;
+    // --frames -1: run until quit (headless: until a termination signal or the game quits).
+    static constexpr int UntilQuit = -1;
+
     bool headless = false;
-    int frames = -1;  // headless: number of frames to run; -1 runs until quit
+    // N frames, or UntilQuit; none leaves it to FrameLimit.
+    std::optional<int> frames;
     std::optional<std::string> dataDir;
     uint64_t seed = 1;
     bool help = false;
@@ -16,4 +22,8 @@ struct AppOptions {
     // Parses the arguments after the program name; on a bad argument answers none and sets `error`.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
     static const char* Usage();
+
+    // The frames to run on the backend that runs: --frames when given, else a window game runs
+    // until quit and a headless one stops after DefaultHeadlessFrames.
+    int FrameLimit(bool windowed) const { return frames.value_or(windowed ? UntilQuit : DefaultHeadlessFrames); }
 };

@@ -4,9 +4,14 @@
 #include "engine/platform/DesktopUrlOpener.h"
 #include "engine/platform/UrlCheck.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Engine {
 
@@ -32,6 +37,47 @@ fs::path Absolute(const fs::path& path) {
     return ec ? path : absolute;
 }
 
+std::string Describe(int error) { return std::strerror(error); }
+
+// Makes each missing folder of `path` with mode 0700; the error of the step that failed, or 0.
+int MakeFolders(const fs::path& path) {
+    fs::path made;
+    for (const fs::path& part : path) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) == 0) continue;
+        const int error = errno;
+        if (error != EEXIST) return error;
+        struct stat info {};
+        if (::stat(made.c_str(), &info) != 0) return errno;
+        if (!S_ISDIR(info.st_mode)) return ENOTDIR;
+    }
+    return 0;
+}
+
+// Looks at an existing data folder, or makes a missing one.
+DataFolderCheck CheckDataFolder(const fs::path& folder) {
+    const std::string name = folder.string();
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) {
+        const int error = errno;
+        if (error != ENOENT)
+            return {DataFolderVerdict::Unusable, "the data folder " + name + " cannot be reached: " + Describe(error)};
+        if (const int made = MakeFolders(folder); made != 0)
+            return {DataFolderVerdict::Unusable, "the data folder " + name + " cannot be made: " + Describe(made)};
+        if (::stat(folder.c_str(), &info) != 0)
+            return {DataFolderVerdict::Unusable, "the data folder " + name + " cannot be reached: " + Describe(errno)};
+    }
+    // Refusals first: whatever else is wrong, a folder another user controls is not to be used.
+    if (info.st_uid != ::geteuid())
+        return {DataFolderVerdict::Refused, "the data folder " + name + " belongs to another user"};
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return {DataFolderVerdict::Refused, "others may write to the data folder " + name};
+    if (!S_ISDIR(info.st_mode)) return {DataFolderVerdict::Unusable, name + " is not a folder"};
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return {DataFolderVerdict::Unusable, "the data folder " + name + " cannot be written to: " + Describe(errno)};
+    return {};
+}
+
 } // namespace
 
 const char* DataPathSourceName(DataPathSource source) {
@@ -40,7 +86,7 @@ const char* DataPathSourceName(DataPathSource source) {
     case DataPathSource::Environment: return Application::DataDirVariable;
     case DataPathSource::XdgDataHome: return "XDG_DATA_HOME";
     case DataPathSource::Home: return "HOME";
-    case DataPathSource::Temporary: return "the temporary folder";
+    case DataPathSource::None: return "nowhere";
     }
     return "?";
 }
@@ -55,9 +101,15 @@ Application::~Application() = default;
 // ---- persistent data ----
 
 const fs::path& Application::PersistentDataPath() const {
-    if (!_dataResolved) ResolveDataPath();
-    if (!_dataCreated) EnsureDataFolder();
-    return _dataPath;
+    static const fs::path none;
+    if (!_dataReady) {
+        const DataFolderCheck check = PrepareDataFolder();
+        if (check.verdict != DataFolderVerdict::Ready && check.reason != _toldReason) {
+            Log::Error("Application: " + check.reason);
+            _toldReason = check.reason;
+        }
+    }
+    return _dataCheck.verdict == DataFolderVerdict::Refused ? none : _dataPath;
 }
 
 DataPathSource Application::PersistentDataPathSource() const {
@@ -66,17 +118,22 @@ DataPathSource Application::PersistentDataPathSource() const {
 }
 
 void Application::SetPersistentDataPath(fs::path path) {
-    if (path.empty()) {
-        Log::Warning("Application: empty persistent data path given; using the default one");
-    }
     _explicitDataPath = std::move(path);
     _dataResolved = false;
-    _dataCreated = false;
+    _dataReady = false;
+    _toldReason.clear();
+}
+
+DataFolderCheck Application::CheckPersistentDataFolder() const {
+    const DataFolderCheck check = PrepareDataFolder();
+    _toldReason = check.reason;
+    return check;
 }
 
 void Application::ResolveDataPath() const {
-    if (!_explicitDataPath.empty()) {
-        _dataPath = Absolute(_explicitDataPath);
+    _dataPath.clear();
+    if (_explicitDataPath) {
+        if (!_explicitDataPath->empty()) _dataPath = Absolute(*_explicitDataPath);
         _dataSource = DataPathSource::Explicit;
     } else if (const auto dir = Env(DataDirVariable); !dir.empty()) {
         _dataPath = Absolute(fs::path(dir));
@@ -90,27 +147,28 @@ void Application::ResolveDataPath() const {
         _dataPath = Absolute(fs::path(home)) / ".local" / "share" / DataFolderName;
         _dataSource = DataPathSource::Home;
     } else {
-        std::error_code ec;
-        _dataPath = fs::temp_directory_path(ec) / DataFolderName;
-        _dataSource = DataPathSource::Temporary;
-        Log::Warning("Application: neither " + std::string(DataDirVariable) +
-                     ", XDG_DATA_HOME nor HOME is set; saved data goes to " + _dataPath.string() +
-                     " and may not last");
+        // No shared fallback: a folder anyone could have made first is not the player's.
+        _dataSource = DataPathSource::None;
     }
     _dataResolved = true;
-    Log::Info("Application: persistent data folder " + _dataPath.string() + " (from " +
-              DataPathSourceName(_dataSource) + ")");
+    if (!_dataPath.empty())
+        Log::Info("Application: persistent data folder " + _dataPath.string() + " (from " +
+                  DataPathSourceName(_dataSource) + ")");
 }
 
-void Application::EnsureDataFolder() const {
-    std::error_code ec;
-    fs::create_directories(_dataPath, ec);
-    if (!ec && fs::is_directory(_dataPath, ec)) {
-        _dataCreated = true;
-        return;
+DataFolderCheck Application::PrepareDataFolder() const {
+    if (!_dataResolved) ResolveDataPath();
+    if (_dataPath.empty()) {
+        _dataCheck = _dataSource == DataPathSource::Explicit
+                         ? DataFolderCheck{DataFolderVerdict::Refused, "the data folder given is empty"}
+                         : DataFolderCheck{DataFolderVerdict::Refused,
+                                           std::string("there is nowhere to keep saved data: neither ") +
+                                               DataDirVariable + ", XDG_DATA_HOME nor HOME is set"};
+    } else {
+        _dataCheck = CheckDataFolder(_dataPath);
     }
-    Log::Error("Application: could not create the persistent data folder " + _dataPath.string() +
-               (ec ? ": " + ec.message() : std::string(": something else is in the way")));
+    _dataReady = _dataCheck.verdict == DataFolderVerdict::Ready;
+    return _dataCheck;
 }
 
 // ---- signals ----

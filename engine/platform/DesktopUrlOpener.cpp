@@ -57,12 +57,12 @@ bool DesktopUrlOpener::Open(const std::string& url) {
     const int error = posix_spawnp(&child, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
 
-    if (error == ENOENT) {
-        Log::Error("OpenURL: " + _program + " is not installed; could not open " + UrlForLog(url));
-        return false;
-    }
+    // Whatever stops the program from starting (not on PATH, not executable, a PATH folder we may
+    // not search), the player can only install it: say so.
     if (error != 0) {
-        Log::Error("OpenURL: could not start " + _program + ": " + std::strerror(error));
+        Log::Error("OpenURL: " + _program + " is not installed" +
+                   (error == ENOENT ? std::string() : " or cannot be run (" + std::string(std::strerror(error)) + ")") +
+                   "; could not open " + UrlForLog(url));
         return false;
     }
     ReapLater(child);

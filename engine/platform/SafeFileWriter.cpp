@@ -4,10 +4,14 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <system_error>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Engine {
@@ -16,60 +20,162 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void RemoveQuietly(const fs::path& file) {
-    std::error_code ignored;
-    fs::remove(file, ignored);
+constexpr int UniqueNameAttempts = 16;
+// Leaves room for the dot, the suffix and ".tmp" within a file name's 255 bytes.
+constexpr size_t MaxStagedBaseLength = 200;
+
+std::string Describe(int error) { return std::strerror(error); }
+
+// An open descriptor closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : _fd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { Close(); }
+    int Get() const { return _fd; }
+    void Reset(int fd) {
+        Close();
+        _fd = fd;
+    }
+    bool IsOpen() const { return _fd >= 0; }
+    // The error of close(), or 0.
+    int Close() {
+        if (_fd < 0) return 0;
+        const int result = ::close(_fd);
+        _fd = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int _fd;
+};
+
+// Twelve hex digits from the kernel's random source; empty when it fails.
+std::string RandomSuffix() {
+    std::array<unsigned char, 6> bytes{};
+    size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t n = ::getrandom(bytes.data() + filled, bytes.size() - filled, 0);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return {};
+        }
+        filled += static_cast<size_t>(n);
+    }
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text;
+    for (const unsigned char b : bytes) {
+        text.push_back(digits[b >> 4]);
+        text.push_back(digits[b & 0x0F]);
+    }
+    return text;
+}
+
+int WriteFully(int fd, std::span<const uint8_t> bytes) {
+    size_t total = 0;
+    while (total < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + total, bytes.size() - total);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        total += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+int Sync(int fd) {
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR) return errno;
+    }
+    return 0;
+}
+
+// A folder that refuses one write refuses the next ones the same way: each failure is said once.
+void LogFailure(const fs::path& target, std::string_view what, int error) {
+    const std::string message =
+        fmt::format("[SafeFileWriter]WriteAll- Cannot write '{}': {}: {}", target.string(), what, Describe(error));
+    Log::Once(LogLevel::Error, message, message);
 }
 
 } // namespace
 
-fs::path SafeFileWriter::StagingPath(const fs::path& target) {
-    fs::path staged = target;
-    staged += ".tmp";
-    return staged;
-}
-
 bool SafeFileWriter::WriteAll(const fs::path& target, std::span<const uint8_t> bytes, const Prepare& prepare) {
-    if (target.empty() || !target.has_filename()) {
-        Log::Error(fmt::format("[SafeFileWriter]WriteAll- Refused to write to '{}': not a file path",
-                                       target.string()));
+    if (target.empty() || !target.has_filename() || target.filename() == "." || target.filename() == "..") {
+        Log::Error(fmt::format("[SafeFileWriter]WriteAll- Refused to write to '{}': not a file path", target.string()));
         return false;
     }
-    const fs::path staged = StagingPath(target);
-    if (!WriteAndSync(staged, bytes)) {
-        RemoveQuietly(staged);
-        return false;
-    }
-    if (prepare && !prepare(staged)) {
-        RemoveQuietly(staged);
-        return false;
-    }
-    std::error_code error;
-    fs::rename(staged, target, error);
-    if (error) {
-        Log::Error(fmt::format("[SafeFileWriter]WriteAll- Cannot move '{}' over '{}': {}", staged.string(),
-                                       target.string(), error.message()));
-        RemoveQuietly(staged);
-        return false;
-    }
-    return true;
-}
+    const fs::path folderPath = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string targetName = target.filename().string();
 
-bool SafeFileWriter::WriteAndSync(const fs::path& file, std::span<const uint8_t> bytes) {
-    std::FILE* stream = std::fopen(file.c_str(), "wb");
-    if (!stream) {
-        Log::Error(fmt::format("[SafeFileWriter]WriteAll- Cannot create '{}': {}", file.string(),
-                                       std::strerror(errno)));
+    // Everything happens relative to this one folder, so the staged file and the target cannot
+    // end up in different places even if the folder's path changes meanwhile.
+    Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.IsOpen()) {
+        LogFailure(target, "cannot open its folder", errno);
         return false;
     }
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+
+    // O_EXCL and O_NOFOLLOW: a file or link planted under the name makes the create fail instead
+    // of being written through.
+    Descriptor staged;
+    std::string stagedName;
+    const std::string base = "." + targetName.substr(0, MaxStagedBaseLength) + ".";
+    for (int attempt = 1; attempt <= UniqueNameAttempts && !staged.IsOpen(); ++attempt) {
+        const std::string suffix = RandomSuffix();
+        if (suffix.empty()) {
+            LogFailure(target, "no random source for a temporary name", errno);
+            return false;
+        }
+        stagedName = base + suffix + ".tmp";
+        const int fd = ::openat(folder.Get(), stagedName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                0600);
+        if (fd >= 0) {
+            staged.Reset(fd);
+        } else if (errno != EEXIST || attempt == UniqueNameAttempts) {
+            LogFailure(target, "cannot create a temporary file beside it", errno);
+            return false;
+        }
+    }
+    const fs::path stagedPath = folderPath / stagedName;
+    const auto abandon = [&] {
+        staged.Close();
+        ::unlinkat(folder.Get(), stagedName.c_str(), 0);
+        return false;
+    };
+
     // The rename must not reach the disk before the bytes do.
-    const bool synced = written && std::fflush(stream) == 0 && ::fsync(::fileno(stream)) == 0;
-    const int savedErrno = errno;
-    const bool closed = std::fclose(stream) == 0;
-    if (!written || !synced || !closed) {
-        Log::Error(fmt::format("[SafeFileWriter]WriteAll- Cannot write {} bytes to '{}': {}", bytes.size(),
-                                       file.string(), std::strerror(savedErrno ? savedErrno : errno)));
+    if (const int error = WriteFully(staged.Get(), bytes); error != 0) {
+        LogFailure(target, fmt::format("cannot write {} bytes", bytes.size()), error);
+        return abandon();
+    }
+    if (const int error = Sync(staged.Get()); error != 0) {
+        LogFailure(target, "cannot flush it to disk", error);
+        return abandon();
+    }
+    if (prepare) {
+        if (!prepare(stagedPath)) return abandon();
+        // Whatever the hook changed must be on disk before the rename too.
+        if (const int error = Sync(staged.Get()); error != 0) {
+            LogFailure(target, "cannot flush it to disk", error);
+            return abandon();
+        }
+    }
+    if (const int error = staged.Close(); error != 0) {
+        LogFailure(target, "cannot close the temporary file", error);
+        ::unlinkat(folder.Get(), stagedName.c_str(), 0);
+        return false;
+    }
+    if (::renameat(folder.Get(), stagedName.c_str(), folder.Get(), targetName.c_str()) != 0) {
+        const int error = errno;
+        ::unlinkat(folder.Get(), stagedName.c_str(), 0);
+        LogFailure(target, fmt::format("cannot move '{}' over it", stagedPath.string()), error);
+        return false;
+    }
+    // A power loss now must not bring the old file back.
+    if (const int error = Sync(folder.Get()); error != 0 && error != EINVAL && error != ENOTSUP) {
+        LogFailure(target, "the new file is in place, but its folder cannot be flushed to disk", error);
         return false;
     }
     return true;

@@ -7,8 +7,10 @@
 
 namespace Engine {
 
-// Whole-file writes that never leave a half-written target: the bytes go to a temporary file
-// beside the target, which is flushed to disk and then renamed over it.
+// Whole-file writes that never leave a half-written target and never write through a link: the
+// bytes go to a fresh file of our own beside the target (created exclusively, never through a
+// link, under a name no one can guess), which is synced, renamed over the target, and the folder
+// synced so the rename survives a power loss. A link at the target is replaced, not followed.
 class SafeFileWriter {
 public:
     // Given the written temporary file before it replaces the target; false abandons the write.
@@ -17,13 +19,10 @@ public:
     SafeFileWriter() = delete;
 
     // False (logged) when any step fails; the target is then as it was and no temporary is left.
+    // Only when the folder cannot be synced after the rename is the new file in place while the
+    // answer is false: it may not survive a power loss.
     static bool WriteAll(const std::filesystem::path& target, std::span<const uint8_t> bytes,
                          const Prepare& prepare = {});
-    // The temporary file's name: the target's with ".tmp" appended, in the same folder.
-    static std::filesystem::path StagingPath(const std::filesystem::path& target);
-
-private:
-    static bool WriteAndSync(const std::filesystem::path& file, std::span<const uint8_t> bytes);
 };
 
 } // namespace Engine

@@ -13,9 +13,17 @@ namespace {
 
 bool BeginsWithParent(const fs::path& relative) { return !relative.empty() && *relative.begin() == ".."; }
 
-void LogRefusal(std::string_view name) {
-    Engine::Log::Warning("[FileNameGuard] Join - refused the file name \"" + std::string(name) +
-                         "\": it must name a file inside its folder");
+bool IsInside(const fs::path& relative) { return !relative.empty() && relative != "." && !BeginsWithParent(relative); }
+
+void LogRefusal(std::string_view name, std::string_view why) {
+    Engine::Log::Warning("[FileNameGuard] Join - refused the file name \"" + std::string(name) + "\": " + std::string(why));
+}
+
+// The folder is at fault, not the name: say what is wrong with it, once, however often it is asked.
+void LogFolderProblem(std::string_view name, const fs::path& folder, const std::string& problem) {
+    const std::string message =
+        "[FileNameGuard] Join - no place for \"" + std::string(name) + "\" in " + folder.string() + ": " + problem;
+    Engine::Log::Once(Engine::LogLevel::Warning, message, message);
 }
 
 } // namespace
@@ -32,28 +40,42 @@ bool FileNameGuard::IsAcceptableName(std::string_view name) {
 
 std::optional<fs::path> FileNameGuard::Join(const fs::path& folder, std::string_view name) {
     if (!IsAcceptableName(name)) {
-        LogRefusal(name);
+        LogRefusal(name, "it must name a file inside its folder");
+        return std::nullopt;
+    }
+    if (folder.empty()) {
+        LogFolderProblem(name, folder, "there is no folder");
         return std::nullopt;
     }
     const fs::path joined = (folder / fs::path(name).lexically_normal()).lexically_normal();
-    if (!StaysUnder(folder, joined)) {
-        LogRefusal(name);
+    if (!IsInside(joined.lexically_relative(folder.lexically_normal()))) {
+        LogRefusal(name, "it must name a file inside its folder");
+        return std::nullopt;
+    }
+    // A folder not made yet is fine; one that is something else, or cannot be looked into, is not.
+    std::error_code statusError;
+    const fs::file_status status = fs::status(folder, statusError);
+    if (statusError && statusError != std::errc::no_such_file_or_directory) {
+        LogFolderProblem(name, folder, statusError.message());
+        return std::nullopt;
+    }
+    if (fs::exists(status) && !fs::is_directory(status)) {
+        LogFolderProblem(name, folder, "it is not a folder");
+        return std::nullopt;
+    }
+    // Links inside the folder may point anywhere: compare the resolved forms too.
+    std::error_code resolveError;
+    const fs::path realFolder = fs::weakly_canonical(folder, resolveError);
+    const fs::path realJoined = resolveError ? fs::path() : fs::weakly_canonical(joined, resolveError);
+    if (resolveError) {
+        LogFolderProblem(name, folder, resolveError.message());
+        return std::nullopt;
+    }
+    if (!IsInside(realJoined.lexically_relative(realFolder))) {
+        LogRefusal(name, "it leads out of its folder through a link");
         return std::nullopt;
     }
     return joined;
-}
-
-bool FileNameGuard::StaysUnder(const fs::path& folder, const fs::path& joined) {
-    const fs::path lexical = joined.lexically_relative(folder.lexically_normal());
-    if (lexical.empty() || lexical == "." || BeginsWithParent(lexical)) return false;
-    // Links inside the folder may point anywhere: compare the resolved forms too.
-    std::error_code folderError;
-    std::error_code joinedError;
-    const fs::path realFolder = fs::weakly_canonical(folder, folderError);
-    const fs::path realJoined = fs::weakly_canonical(joined, joinedError);
-    if (folderError || joinedError) return false;
-    const fs::path resolved = realJoined.lexically_relative(realFolder);
-    return !resolved.empty() && resolved != "." && !BeginsWithParent(resolved);
 }
 
 } // namespace Zorvex::Tandrel::IO

@@ -19,7 +19,11 @@
 #include "game/shell/GameScene.h"
 #include "game/shell/MenuMode.h"
 
+#include <fmt/format.h>
+#include <sqlite3.h>
+
 #include <memory>
+#include <string>
 #include <typeinfo>
 
 namespace Zorvex::Project {
@@ -39,22 +43,61 @@ std::string StateName(MenuState state) {
     return name ? std::string(*name) : std::to_string(static_cast<int32_t>(state));
 }
 
+// SQLite opens no file whose journal's path would be longer than its file system allows.
+std::optional<std::string> TooLongForSqlite(const std::filesystem::path& file) {
+    constexpr size_t JournalSuffix = std::char_traits<char>::length("-journal");
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const size_t limit = vfs ? static_cast<size_t>(vfs->mxPathname) : 512;
+    const size_t length = file.string().size();
+    if (length + JournalSuffix <= limit) return std::nullopt;
+    return fmt::format("the path of {} is too long for SQLite ({} characters, at most {})", file.string(), length,
+                       limit - JournalSuffix);
+}
+
 } // namespace
 
 std::vector<std::string> GameRunReport::Lines() const {
+    std::string coinsText = coins ? std::to_string(*coins) : std::string("unknown");
+    if (savedDataUnreadable) coinsText = "unknown (saved data could not be read)";
     std::vector<std::string> lines{
         "frames: " + std::to_string(frames),
         "mode: " + mode,
         "menu state: " + menuState,
-        "coins: " + (coins ? std::to_string(*coins) : std::string("unknown")),
+        "coins: " + coinsText,
     };
     if (failure) lines.push_back("error: " + *failure);
     return lines;
 }
 
-void GameStartup::InstallServices(Engine::Scene& scene, const GameRunOptions& options) {
+DataFolderClaim GameStartup::ClaimDataFolder(Engine::Application& application) {
+    DataFolderClaim claim;
+    const Engine::DataFolderCheck check = application.CheckPersistentDataFolder();
+    if (check.verdict == Engine::DataFolderVerdict::Refused) {
+        claim.refused = check.reason;
+        return claim;
+    }
+    if (check.verdict == Engine::DataFolderVerdict::Unusable) {
+        // Nothing can be written there, so there is nothing for a second copy to spoil either.
+        claim.notSaved = check.reason;
+        return claim;
+    }
+    const std::filesystem::path& folder = application.PersistentDataPath();
+    claim.lock = Engine::DataFolderLock::Take(folder);
+    if (claim.lock.Result() == Engine::DataFolderLock::Outcome::InUse) {
+        claim.refused = "another copy of the game is using " + folder.string();
+        return claim;
+    }
+    if (!claim.lock.Held()) {
+        claim.refused = "the data folder cannot be locked against a second copy of the game: " + claim.lock.Error();
+        return claim;
+    }
+    // The longest name of the SQLite files the game keeps there.
+    claim.notSaved = TooLongForSqlite(folder / PreferencesFileName);
+    return claim;
+}
+
+void GameStartup::InstallServices(Engine::Scene& scene) {
     auto& application = scene.Service<Engine::Application>();
-    if (options.dataDir) application.SetPersistentDataPath(*options.dataDir);
     scene.Service<Engine::Screen>();
     scene.SetService<Engine::PrefsStore>(
         std::make_unique<Engine::SqlitePrefsStore>(application.PersistentDataPath() / PreferencesFileName));
@@ -68,6 +111,10 @@ GameRunReport GameStartup::Report(Engine::Scene& scene) {
     GameRunReport report;
     report.frames = scene.GetTime().frameCount();
     report.menuState = StateName(MenuMode::LastMenuState());
+    if (const auto* store = scene.FindService<Engine::PrefsStore>()) {
+        report.savedDataUnreadable = store->ReadFailed();
+        if (store->AnySaveFailed()) report.notSaved = "the preferences could not be written";
+    }
     GameController* root = scene.FindObjectOfType<GameController>(true);
     if (!root) {
         report.mode = "none";
@@ -77,20 +124,51 @@ GameRunReport GameStartup::Report(Engine::Scene& scene) {
     const Tandrel::Mode* mode = root->ModeManager() ? root->ModeManager()->CurrentMode() : nullptr;
     report.mode = ModeName(mode);
     if (const auto* menu = dynamic_cast<const MenuMode*>(mode)) report.menuState = StateName(menu->State());
-    if (const Project::DataManager* data = root->DataManager()) report.coins = data->GetCurrencyAmount();
+    // A balance read from nowhere is not the player's: it is not reported as if it were.
+    if (const Project::DataManager* data = root->DataManager(); data && !report.savedDataUnreadable)
+        report.coins = data->GetCurrencyAmount();
     report.failure = root->FatalError();
     return report;
 }
 
-GameRunReport GameStartup::RunHeadless(const GameRunOptions& options) {
-    Engine::Scene scene(std::make_unique<Engine::FixedStepClock>(), options.seed);
-    InstallServices(scene, options);
+GameRunReport GameStartup::Run(Engine::Scene& scene, const GameRunOptions& options, std::optional<std::string> notSaved) {
     GameScene::Build(scene);
+    auto& application = scene.Service<Engine::Application>();
     const GameController* root = scene.FindObjectOfType<GameController>(true);
-    scene.RunUntil([root] { return root && root->FatalError().has_value(); }, options.frames);
+    const auto over = [&] {
+        return (options.stopRequested && options.stopRequested()) || application.IsQuitting() ||
+               (root && root->FatalError().has_value());
+    };
+    for (int frame = 0; (options.frames < 0 || frame < options.frames) && !over(); ++frame) scene.Step();
+    // The normal way out, whatever ended the run: the game writes what it keeps on quitting.
+    application.Quit();
+
     GameRunReport report = Report(scene);
-    scene.Service<Engine::Application>().Quit();
+    if (notSaved) {
+        report.notSaved = std::move(notSaved);  // said at the start already
+    } else if (report.notSaved) {
+        Engine::Log::Error("Progress was not saved: " + *report.notSaved + " (see above)");
+    }
     return report;
+}
+
+GameRunReport GameStartup::RunHeadless(const GameRunOptions& options) {
+    // Declared first, so it is let go only after the scene's teardown, which may still save.
+    Engine::DataFolderLock lock;
+    Engine::Scene scene(std::make_unique<Engine::FixedStepClock>(), options.seed);
+    auto& application = scene.Service<Engine::Application>();
+    if (options.dataDir) application.SetPersistentDataPath(*options.dataDir);
+    DataFolderClaim claim = ClaimDataFolder(application);
+    if (claim.refused) {
+        GameRunReport report;
+        report.mode = "none";
+        report.refused = std::move(claim.refused);
+        return report;
+    }
+    lock = std::move(claim.lock);
+    if (claim.notSaved) Engine::Log::Error("Progress will not be saved: " + *claim.notSaved);
+    InstallServices(scene);
+    return Run(scene, options, std::move(claim.notSaved));
 }
 
 void GameStartup::ResetProcessState() {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "engine/platform/DataFolderLock.h"
+
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Engine {
+class Application;
 class Scene;
 }
 
@@ -16,8 +20,11 @@ namespace Zorvex::Project {
 struct GameRunOptions {
     // The folder for saved progress and settings; the platform's default when none.
     std::optional<std::filesystem::path> dataDir;
+    // Frames to run; -1 runs until the game quits (or a fatal error, or a stop request).
     int frames = 600;
     uint64_t seed = 1;
+    // Asked once a frame; true ends the run the normal way, as a quit (a termination signal came).
+    std::function<bool()> stopRequested;
 };
 
 // Where a run got to.
@@ -26,28 +33,54 @@ struct GameRunReport {
     std::string mode;       // "BootMode", "MenuMode", "GameMode", or "none"
     std::string menuState;  // the menu mode's state, else the state a menu would show
     std::optional<int32_t> coins;
+    // The stored preferences could not be read, so the balance held is a default, not the player's.
+    bool savedDataUnreadable = false;
     // Why the game could not start or load a screen; none when it ran.
     std::optional<std::string> failure;
+    // Why the game did not start at all (its data folder refused, or in use by another copy).
+    // Nothing was written then, and the fields above say nothing.
+    std::optional<std::string> refused;
+    // Why progress was not saved in this run; none when every save of the preferences went through.
+    std::optional<std::string> notSaved;
 
     // "mode: MenuMode", "menu state: Default", "coins: 150" (and "error: ..." on a failure).
     std::vector<std::string> Lines() const;
 };
 
-// Starting the game: the platform services a scene needs (data folder, screen, the preferences
-// store in the data folder), the game's scene, and the application's focus, pause and quit
-// signals handed to the scene's components.
+// The data folder claimed for a run.
+struct DataFolderClaim {
+    // The game must not start: the folder is refused or another copy of the game is using it.
+    std::optional<std::string> refused;
+    // The game may run, but nothing it saves will last.
+    std::optional<std::string> notSaved;
+    // Held (for as long as this claim or whoever takes it over lives) when the folder can be used.
+    Engine::DataFolderLock lock;
+};
+
+// Starting the game: the data folder claimed (checked, one game at a time), the platform services
+// a scene needs (screen, the preferences store in the data folder), the game's scene, and the
+// application's focus, pause and quit signals handed to the scene's components.
 class GameStartup {
 public:
     static constexpr const char* PreferencesFileName = "preferences.db3";
 
     GameStartup() = delete;
 
-    // Installs the Application (data folder from the options), the Screen and a SqlitePrefsStore
-    // in the data folder, and forwards the application's signals to the scene.
-    static void InstallServices(Engine::Scene& scene, const GameRunOptions& options);
-    // Builds the game on a headless scene with a fixed clock, runs `frames` frames (stopping early
-    // on a fatal error), quits the application (which writes the preferences) and reports.
+    // Checks the application's data folder (creating it if missing) and takes its lock. Touches
+    // nothing when the answer is refused.
+    static DataFolderClaim ClaimDataFolder(Engine::Application& application);
+    // Installs the Screen and a SqlitePrefsStore in the application's data folder, and forwards
+    // the application's signals to the scene.
+    static void InstallServices(Engine::Scene& scene);
+    // Claims the data folder (see ClaimDataFolder), builds the game on a headless scene with a
+    // fixed clock and runs it (see Run). Says once, at the start, when nothing will be saved.
     static GameRunReport RunHeadless(const GameRunOptions& options);
+    // Builds the game on a scene with its services installed and runs it for `options.frames`
+    // frames, or until the game quits, a fatal error or a stop request; then quits the application
+    // (the game writes its preferences and analytics queue) and reports. `notSaved`: what the
+    // claim of the data folder said.
+    static GameRunReport Run(Engine::Scene& scene, const GameRunOptions& options,
+                             std::optional<std::string> notSaved = std::nullopt);
     // Where the game in `scene` stands now.
     static GameRunReport Report(Engine::Scene& scene);
     // Test-only: forgets the process-wide state a run leaves behind (singletons, caches, the last

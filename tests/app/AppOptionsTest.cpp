@@ -1,12 +1,15 @@
 #include "app/AppOptions.h"
+#include "app/ExitCode.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 struct OptionsCase {
     std::vector<std::string> args;
     bool ok;
     bool headless;
-    int frames;
+    std::optional<int> frames;
 };
 
 class AppOptionsTable : public ::testing::TestWithParam<OptionsCase> {};
@@ -24,12 +27,14 @@ TEST_P(AppOptionsTable, Parses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(App, AppOptionsTable,
-                         ::testing::Values(OptionsCase{{}, true, false, -1},
+                         ::testing::Values(OptionsCase{{}, true, false, std::nullopt},
                                            OptionsCase{{"--headless", "--frames", "120"}, true, true, 120},
                                            OptionsCase{{"--frames", "0"}, true, false, 0},
+                                           OptionsCase{{"--headless", "--frames", "-1"}, true, true, -1},
                                            OptionsCase{{"--frames"}, false, false, 0},
-                                           OptionsCase{{"--frames", "-3"}, false, false, 0},
+                                           OptionsCase{{"--frames", "-2"}, false, false, 0},
                                            OptionsCase{{"--frames", "12x"}, false, false, 0},
+                                           OptionsCase{{"--data-dir", ""}, false, false, 0},
                                            OptionsCase{{"--bogus"}, false, false, 0}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
@@ -39,4 +44,38 @@ TEST(AppOptions, DataDirAndSeed) {
     ASSERT_TRUE(options);
     EXPECT_EQ(options->dataDir, std::optional<std::string>("/tmp/x"));
     EXPECT_EQ(options->seed, 99u);
+}
+
+TEST(AppOptions, WithoutFramesAWindowRunsUntilQuitAndHeadlessStopsAfter600) {
+    std::string error;
+    const auto none = AppOptions::Parse({}, error);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->FrameLimit(true), AppOptions::UntilQuit);
+    EXPECT_EQ(none->FrameLimit(false), 600);
+    for (const char* given : {"-1", "0", "45"}) {
+        const auto options = AppOptions::Parse({"--frames", given}, error);
+        ASSERT_TRUE(options);
+        EXPECT_EQ(options->FrameLimit(true), std::stoi(given));
+        EXPECT_EQ(options->FrameLimit(false), std::stoi(given));
+    }
+    const std::string usage = AppOptions::Usage();
+    EXPECT_NE(usage.find("-1 runs until quit"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("600"), std::string::npos) << usage;
+}
+
+struct ExitCase {
+    bool fatal;
+    bool notSaved;
+    int signal;
+    int code;
+};
+
+TEST(ExitCode, AFatalErrorThenALostSaveThenTheSignalDecide) {
+    const ExitCase cases[] = {
+        {false, false, 0, 0}, {true, false, 0, 1},  {false, true, 0, 3},   {false, false, 15, 143},
+        {true, true, 15, 1},  {false, true, 2, 3},  {false, false, 1, 129},
+    };
+    for (const ExitCase& c : cases)
+        EXPECT_EQ(ExitCode::ForRun(c.fatal, c.notSaved, c.signal), c.code)
+            << c.fatal << " " << c.notSaved << " " << c.signal;
 }

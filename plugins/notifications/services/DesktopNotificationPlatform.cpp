@@ -96,8 +96,14 @@ void ForgetCode(std::vector<DesktopNotificationPlatform::Pending>& pending, int 
 
 DesktopNotificationPlatform::DesktopNotificationPlatform(const fs::path& dataFolder, LocalClock clock)
     : _clock(clock ? std::move(clock) : LocalClock(&DeviceLocalClock::Now)) {
-    // The name is ours and fixed, so this only fails for a broken data folder.
-    _file = Tandrel::IO::FileNameGuard::Join(dataFolder, FileName).value_or(dataFolder / FileName);
+    // The name is ours and fixed, so this only fails for a broken data folder (the guard says how).
+    // Never fall back to an unguarded path: without a file, the notifications live in memory.
+    if (auto file = Tandrel::IO::FileNameGuard::Join(dataFolder, FileName)) {
+        _file = std::move(*file);
+    } else {
+        Engine::Log::Error(std::string(LogPrefix) + "No file for the notifications in " + dataFolder.string() +
+                           "; they are kept in memory only and are lost when the game closes.");
+    }
 }
 
 int64_t DesktopNotificationPlatform::NowSeconds() const {
@@ -160,6 +166,7 @@ std::vector<DesktopNotificationPlatform::Pending> DesktopNotificationPlatform::P
 }
 
 std::vector<DesktopNotificationPlatform::Pending> DesktopNotificationPlatform::Load() const {
+    if (_file.empty()) return _heldInMemory;
     std::error_code ec;
     if (!fs::exists(_file, ec)) return {};
     const uintmax_t size = fs::file_size(_file, ec);
@@ -199,6 +206,10 @@ std::vector<DesktopNotificationPlatform::Pending> DesktopNotificationPlatform::L
 }
 
 bool DesktopNotificationPlatform::Save(const std::vector<Pending>& pending) const {
+    if (_file.empty()) {
+        _heldInMemory = pending;
+        return false;  // nothing was saved
+    }
     ordered_json document;
     document["pending"] = ordered_json::array();
     for (const Pending& p : pending) document["pending"].push_back(ToJson(p));
@@ -207,7 +218,8 @@ bool DesktopNotificationPlatform::Save(const std::vector<Pending>& pending) cons
     // Written beside and renamed over, so a crash never leaves half a file.
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     if (Engine::SafeFileWriter::WriteAll(_file, std::span<const uint8_t>(bytes, text.size()))) return true;
-    Engine::Log::Error(std::string(LogPrefix) + "Cannot save " + _file.string() + ".");
+    Engine::Log::Once(Engine::LogLevel::Error, "DesktopNotificationPlatform.Save." + _file.string(),
+                      std::string(LogPrefix) + "Cannot save " + _file.string() + ".");
     return false;
 }
 

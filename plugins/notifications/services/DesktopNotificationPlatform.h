@@ -37,6 +37,8 @@ public:
     };
     // What the file holds now, in scheduling order.
     std::vector<Pending> PendingNotifications() const;
+    // Empty when the data folder gave no place for the file: the notifications are then held in
+    // memory only, and every save reports failure.
     const std::filesystem::path& FilePath() const { return _file; }
 
 private:
@@ -45,6 +47,7 @@ private:
     bool Save(const std::vector<Pending>& pending) const;
 
     std::filesystem::path _file;
+    mutable std::vector<Pending> _heldInMemory;  // only without a file
     LocalClock _clock;
     ReceivedEvent _received;
 };

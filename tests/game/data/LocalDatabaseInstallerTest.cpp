@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/TextAsset.h"
-#include "engine/platform/SafeFileWriter.h"
 #include "tests/game/data/DataTestSupport.h"
 #include "tests/support/TempDir.h"
 
@@ -79,7 +78,8 @@ TEST(LocalDatabaseInstaller, RenewsMissingUnreadableAndOldCopiesAndKeepsCurrentO
         EXPECT_EQ(VersionRows(target), c.versionsAfter);
         EXPECT_EQ(HasTable(target, "Local"), c.localKept);
         EXPECT_EQ(HasTable(target, "Packaged"), !c.localKept);
-        EXPECT_FALSE(fs::exists(Engine::SafeFileWriter::StagingPath(target)));
+        for (const auto& entry : fs::directory_iterator(dir.Path()))
+            EXPECT_FALSE(entry.path().extension() == ".tmp") << "left behind: " << entry.path();
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +134,30 @@ TEST_F(DesktopNotificationsTest, AnUnreadableFileCountsAsNoNotifications) {
         EXPECT_EQ(_inbox.received.size(), 1u) << "a fresh file replaces the broken one: " << content;
         _inbox.received.clear();
     }
+}
+
+TEST_F(DesktopNotificationsTest, WhenTheGuardRefusesTheFileTheyAreHeldInMemoryAndNothingIsWritten) {
+    // The file's name in the data folder is a link leading out of it.
+    const TestSupport::TempDir outside;
+    const auto elsewhere = outside / "elsewhere.json";
+    std::ofstream(elsewhere) << "keep";
+    std::filesystem::create_symlink(elsewhere, _data / DesktopNotificationPlatform::FileName);
+
+    auto service = Start();
+    service->ScheduleNotification(7, "t", "m", _clock.Now() + 1h, std::nullopt);
+    EXPECT_TRUE(_log.Contains(Engine::LogLevel::Error, "kept in memory only"));
+    EXPECT_FALSE(_log.Contains(Engine::LogLevel::Info, "due in")) << "a save that did not happen is not reported";
+
+    _clock.Advance(2h);
+    service->CheckForNotifications();
+    ASSERT_EQ(_inbox.received.size(), 1u);
+    EXPECT_EQ(_inbox.received[0].Id, 7);
+
+    EXPECT_TRUE(std::filesystem::is_symlink(_data / DesktopNotificationPlatform::FileName)) << "not replaced";
+    std::ifstream in(elsewhere);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep");
+    DesktopNotificationPlatform platform(_data.Path(), _clock.Reader());
+    EXPECT_TRUE(platform.FilePath().empty());
 }
 
 TEST(LocalNotificationsFactoryTest, KeepsItsFileInTheScenesDataFolder) {

@@ -1,0 +1,273 @@
+#include "engine/platform/DataFolderLock.h"
+#include "tests/support/TempDir.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto Patience = 60s;  // far beyond a run's real length; a hang fails instead of waiting
+
+std::string Text(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    return names;
+}
+
+int Count(const std::string& text, const std::string& fragment) {
+    int count = 0;
+    for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
+    return count;
+}
+
+bool WaitUntil(const std::function<bool()>& done) {
+    for (const auto until = std::chrono::steady_clock::now() + Patience; std::chrono::steady_clock::now() < until;) {
+        if (done()) return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return done();
+}
+
+// The game executable run as a child process with its output in files. Its environment is the
+// test's, with HOME in the test's temporary folder and the data-folder variables unset unless the
+// case sets them. Killed if a test leaves it running.
+class AppProcess {
+public:
+    AppProcess(const std::vector<std::string>& args, const fs::path& scratch, bool withHome = true)
+        : _out(scratch / "stdout.txt"), _err(scratch / "stderr.txt") {
+        std::vector<std::string> environment;
+        for (char** variable = environ; *variable; ++variable) {
+            const std::string entry = *variable;
+            const std::string name = entry.substr(0, entry.find('='));
+            if (name != "HOME" && name != "XDG_DATA_HOME" && name != "XDG_CACHE_HOME" && name != "KORVO_DATA_DIR")
+                environment.push_back(entry);
+        }
+        if (withHome) {
+            fs::create_directories(scratch / "home");
+            environment.push_back("HOME=" + (scratch / "home").string());
+        }
+
+        std::vector<std::string> argv{KORVO_APP_PATH};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> argvPointers;
+        for (std::string& a : argv) argvPointers.push_back(a.data());
+        argvPointers.push_back(nullptr);
+        std::vector<char*> envPointers;
+        for (std::string& e : environment) envPointers.push_back(e.data());
+        envPointers.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, _out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, _err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        // Whatever the test runner ignores or blocks, the game starts as from a terminal.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t signals;
+        sigemptyset(&signals);
+        posix_spawnattr_setsigmask(&attributes, &signals);
+        for (const int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&signals, s);
+        posix_spawnattr_setsigdefault(&attributes, &signals);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        const int error = posix_spawn(&_pid, argvPointers[0], &actions, &attributes, argvPointers.data(), envPointers.data());
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+        if (error != 0) {
+            ADD_FAILURE() << "could not start " << KORVO_APP_PATH << ": " << std::strerror(error);
+            _pid = -1;
+        }
+    }
+    ~AppProcess() {
+        if (_pid > 0) {
+            ::kill(_pid, SIGKILL);
+            ::waitpid(_pid, nullptr, 0);
+        }
+    }
+    AppProcess(const AppProcess&) = delete;
+    AppProcess& operator=(const AppProcess&) = delete;
+
+    void Signal(int signal) const { ::kill(_pid, signal); }
+
+    // The exit code, or none (a test failure) when it did not exit by itself in time.
+    std::optional<int> Wait() {
+        if (_pid <= 0) return std::nullopt;
+        int status = 0;
+        const bool exited = WaitUntil([&] { return ::waitpid(_pid, &status, WNOHANG) == _pid; });
+        if (!exited) {
+            ADD_FAILURE() << "the game did not end within " << Patience.count() << " s";
+            return std::nullopt;
+        }
+        _pid = -1;
+        if (!WIFEXITED(status)) {
+            ADD_FAILURE() << "the game did not exit but was ended by signal " << WTERMSIG(status);
+            return std::nullopt;
+        }
+        return WEXITSTATUS(status);
+    }
+
+    std::string Out() const { return Text(_out); }
+    std::string Err() const { return Text(_err); }
+
+private:
+    fs::path _out;
+    fs::path _err;
+    pid_t _pid = -1;
+};
+
+// ---- exit codes ----
+
+struct ExitCase {
+    const char* name;
+    // Given the test's temporary folder, prepares it and answers the arguments.
+    std::function<std::vector<std::string>(const fs::path& tmp)> setUp;
+    int code;
+    const char* errHas;      // on stderr
+    bool withHome = true;
+};
+
+class AppExitCodeTest : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(AppExitCodeTest, SaysHowTheRunEnded) {
+    const TestSupport::TempDir tmp;
+    const auto args = GetParam().setUp(tmp.Path());
+    AppProcess app(args, tmp.Path(), GetParam().withHome);
+    const auto code = app.Wait();
+    EXPECT_EQ(code, GetParam().code) << app.Err();
+    EXPECT_NE(app.Err().find(GetParam().errHas), std::string::npos) << app.Err();
+}
+
+fs::path DataIn(const fs::path& tmp) { return tmp / "data"; }
+
+std::vector<std::string> Headless(const fs::path& data, const char* frames = "5") {
+    return {"--headless", "--frames", frames, "--data-dir", data.string()};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    App, AppExitCodeTest,
+    ::testing::Values(
+        ExitCase{"AGoodRun", [](const fs::path& tmp) { return Headless(DataIn(tmp)); }, 0, ""},
+        ExitCase{"FramesBelowMinusOne", [](const fs::path& tmp) { return Headless(DataIn(tmp), "-2"); }, 2,
+                 "--frames takes"},
+        ExitCase{"AnEmptyDataDir", [](const fs::path&) { return std::vector<std::string>{"--headless", "--data-dir", ""}; },
+                 2, "--data-dir needs a folder"},
+        ExitCase{"NowhereToKeepData", [](const fs::path&) { return std::vector<std::string>{"--headless", "--frames", "5"}; },
+                 1, "The game did not start: there is nowhere to keep saved data", false},
+        ExitCase{"AFolderOthersMayWriteTo",
+                 [](const fs::path& tmp) {
+                     fs::create_directory(DataIn(tmp));
+                     fs::permissions(DataIn(tmp), fs::perms(0777));
+                     return Headless(DataIn(tmp));
+                 },
+                 1, "The game did not start: others may write to the data folder"},
+        ExitCase{"AFolderThatIsAFile",
+                 [](const fs::path& tmp) {
+                     std::ofstream(DataIn(tmp)) << "x";
+                     return Headless(DataIn(tmp));
+                 },
+                 3, "Progress will not be saved"},
+        ExitCase{"APathTooLongForSqlite",
+                 [](const fs::path& tmp) {
+                     fs::path folder = tmp;
+                     while (folder.string().size() < 600) folder /= std::string(100, 'd');
+                     return Headless(folder);
+                 },
+                 3, "too long for SQLite"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(App, ASecondCopyOnTheSameFolderTouchesNothing) {
+    const TestSupport::TempDir tmp;
+    const fs::path data = DataIn(tmp.Path());
+    fs::create_directory(data);
+    const Engine::DataFolderLock first = Engine::DataFolderLock::Take(data);
+    ASSERT_TRUE(first.Held()) << first.Error();
+
+    AppProcess app(Headless(data), tmp.Path());
+    EXPECT_EQ(app.Wait(), 1);
+    EXPECT_EQ(Count(app.Err(), "another copy of the game is using " + data.string()), 1) << app.Err();
+    EXPECT_EQ(app.Out(), "");
+    EXPECT_EQ(Names(data), std::vector<std::string>{Engine::DataFolderLock::FileName});
+}
+
+TEST(App, NothingSavedIsSaidOnce) {
+    const TestSupport::TempDir tmp;
+    std::ofstream(DataIn(tmp.Path())) << "x";
+    AppProcess app(Headless(DataIn(tmp.Path()), "60"), tmp.Path());
+    EXPECT_EQ(app.Wait(), 3);
+    const std::string err = app.Err();
+    EXPECT_EQ(Count(err, "rogress w"), 1) << err;
+    // No failure is repeated for every file the game tries to write; the preferences store
+    // reports each save it was asked for.
+    std::map<std::string, int> seen;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("Prefs: could not save") == std::string::npos) ++seen[line];
+    for (const auto& [line, times] : seen) EXPECT_EQ(times, 1) << line;
+    EXPECT_NE(app.Out().find("coins: 150"), std::string::npos) << app.Out();
+}
+
+// ---- signals ----
+
+struct SignalCase {
+    const char* name;
+    int signal;
+};
+
+class AppSignalTest : public ::testing::TestWithParam<SignalCase> {};
+
+TEST_P(AppSignalTest, IsAQuitThatSavesAndEndsWith128PlusTheSignal) {
+    const TestSupport::TempDir tmp;
+    const fs::path data = DataIn(tmp.Path());
+    const fs::path store = data / "preferences.db3";
+    AppProcess app(Headless(data, "-1"), tmp.Path());
+
+    // Running once the store is first written; a store found after it is removed was written on the way out.
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(store) && !fs::exists(data / "preferences.db3-journal"); }))
+        << app.Err();
+    fs::remove(store);
+    app.Signal(GetParam().signal);
+
+    EXPECT_EQ(app.Wait(), 128 + GetParam().signal) << app.Err();
+    EXPECT_NE(app.Out().find("mode: MenuMode"), std::string::npos) << app.Out();
+    ASSERT_TRUE(fs::exists(store)) << "the preferences were saved on quitting\n" << app.Err();
+    SQLite::Database db(store.string(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(db, "SELECT value FROM prefs WHERE key = 'ShowRateMe'");
+    ASSERT_TRUE(query.executeStep());
+    EXPECT_EQ(query.getColumn(0).getInt(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(App, AppSignalTest,
+                         ::testing::Values(SignalCase{"Term", SIGTERM}, SignalCase{"Int", SIGINT}, SignalCase{"Hup", SIGHUP}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
