@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
-#include <mutex>
 #include <system_error>
 #include <utility>
 
@@ -45,41 +44,30 @@ struct FileService::State {
     }
 
     FileActionQueue queue;
-    // Subscribers may come and go on any thread, so the observer has a lock of its own; it is
-    // recursive because a subscriber may subscribe or unsubscribe while it is being called.
-    std::recursive_mutex observerMutex;
     EventObserverArg1<const FileEventArgs&> observer;
-    std::mutex folderMutex;
     std::optional<fs::path> temporaryFolder;
     std::optional<fs::path> permanentFolder;
 };
 
-FileService::State& FileService::GetState() {
-    static State state;
-    return state;
-}
+FileService::State& FileService::GetState() { return Engine::Scene::Active().Service<State>(); }
 
 bool FileService::Subscribe(const Handler& handler) {
     State& s = GetState();
-    std::lock_guard lock(s.observerMutex);
     return s.observer.Subscribe(handler);
 }
 
 bool FileService::SubscribeOnce(const Handler& handler) {
     State& s = GetState();
-    std::lock_guard lock(s.observerMutex);
     return s.observer.SubscribeOnce(handler);
 }
 
 bool FileService::Unsubscribe(const Handler& handler) {
     State& s = GetState();
-    std::lock_guard lock(s.observerMutex);
     return s.observer.Unsubscribe(handler);
 }
 
 void FileService::UnsubscribeAll() {
     State& s = GetState();
-    std::lock_guard lock(s.observerMutex);
     s.observer.Clear();
 }
 
@@ -133,7 +121,6 @@ std::optional<fs::path> FileService::GetFullPath(std::string_view fileName) {
 
 void FileService::SetFolders(fs::path temporaryFolder, fs::path permanentFolder) {
     State& s = GetState();
-    std::lock_guard lock(s.folderMutex);
     s.temporaryFolder = std::move(temporaryFolder);
     s.permanentFolder = std::move(permanentFolder);
 }
@@ -145,8 +132,7 @@ void FileService::UseApplicationFolders(const Engine::Application& application) 
 std::optional<fs::path> FileService::FolderPath(FileLocation location) {
     State& s = GetState();
     {
-        std::lock_guard lock(s.folderMutex);
-        const auto& folder = location == FileLocation::Temporary ? s.temporaryFolder : s.permanentFolder;
+            const auto& folder = location == FileLocation::Temporary ? s.temporaryFolder : s.permanentFolder;
         if (folder) return folder;
     }
     Engine::Scene* scene = Engine::Scene::TryActive();
@@ -172,8 +158,7 @@ std::optional<fs::path> FileService::PathIn(FileLocation location, std::string_v
 void FileService::HandleActionCompleted(FileAction& action) {
     State& s = GetState();
     try {
-        std::lock_guard lock(s.observerMutex);
-        switch (action.Type()) {
+            switch (action.Type()) {
         case FileActionType::Read: {
             const auto& read = dynamic_cast<const ReadFileAction&>(action);
             s.observer.Call(ReadFileEventArgs(read.FileName(), read.Result(), read.Contents()));

@@ -25,6 +25,9 @@ class FileAction;
 // The folders are those set with SetFolders or UseApplicationFolders. When none are set, the
 // first use takes them from the active scene's Application: its persistent data folder, and a
 // cache folder under $XDG_CACHE_HOME (else ~/.cache, else the system temp folder).
+//
+// Its queue, subscribers and folders belong to the active scene (a scene service), so it is used
+// from the thread that steps that scene; the queue itself may still be fed from other threads.
 class FileService {
 public:
     using Handler = EventObserverArg1<const FileEventArgs&>::Handler;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "framework/io/FileService.h"
 #include "framework/io/ReadFileEventArgs.h"
 #include "framework/io/WriteFileEventArgs.h"
@@ -69,6 +70,8 @@ protected:
     Engine::LogCapture log;
 
 private:
+    Engine::Scene _scene;  // holds the service's state; made before the constructor body runs
+
     void Record(const FileEventArgs& args) {
         SeenEvent seen{args.FileName(), args.Result(), args.ActionType(), std::nullopt, 0};
         if (const auto* read = dynamic_cast<const ReadFileEventArgs*>(&args)) seen.contents = read->Contents();
