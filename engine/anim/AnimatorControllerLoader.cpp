@@ -43,7 +43,8 @@ bool AnimatorControllerLoader::Register(ResourceStore& store) {
     return controllers && clips;
 }
 
-void RegisterResourceLoaders(ResourceStore& store, const AnimationClip*) { RegisterClips(store); }
-void RegisterResourceLoaders(ResourceStore& store, const AnimatorController*) { RegisterControllers(store); }
+// A refusal is logged by the store; the load that asked then finds no loader and says so.
+void RegisterResourceLoaders(ResourceStore& store, const AnimationClip*) { (void)RegisterClips(store); }
+void RegisterResourceLoaders(ResourceStore& store, const AnimatorController*) { (void)RegisterControllers(store); }
 
 } // namespace Engine

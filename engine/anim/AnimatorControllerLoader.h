@@ -8,7 +8,7 @@ class ResourceStore;
 // Resources::Load<AnimationClip>(path) read a single clip file.
 class AnimatorControllerLoader {
 public:
-    static bool Register(ResourceStore& store);
+    [[nodiscard]] static bool Register(ResourceStore& store);
 };
 
 } // namespace Engine

@@ -37,12 +37,15 @@ const std::vector<std::string>& AudioAssetLoaders::MixerExtensions() {
     return extensions;
 }
 
-void AudioAssetLoaders::Register(ResourceStore& store) {
-    if (!store.HasLoader<AudioClip>()) store.RegisterLoader<AudioClip>(ClipExtensions(), LoadClip, "AudioClip");
-    if (!store.HasLoader<AudioMixer>()) store.RegisterLoader<AudioMixer>(MixerExtensions(), LoadMixer, "AudioMixer");
+bool AudioAssetLoaders::Register(ResourceStore& store) {
+    const bool clips = store.HasLoader<AudioClip>() || store.RegisterLoader<AudioClip>(ClipExtensions(), LoadClip, "AudioClip");
+    const bool mixers =
+        store.HasLoader<AudioMixer>() || store.RegisterLoader<AudioMixer>(MixerExtensions(), LoadMixer, "AudioMixer");
+    return clips && mixers;
 }
 
-void RegisterResourceLoaders(ResourceStore& store, const AudioClip*) { AudioAssetLoaders::Register(store); }
-void RegisterResourceLoaders(ResourceStore& store, const AudioMixer*) { AudioAssetLoaders::Register(store); }
+// A refusal is logged by the store; the load that asked then finds no loader and says so.
+void RegisterResourceLoaders(ResourceStore& store, const AudioClip*) { (void)AudioAssetLoaders::Register(store); }
+void RegisterResourceLoaders(ResourceStore& store, const AudioMixer*) { (void)AudioAssetLoaders::Register(store); }
 
 } // namespace Engine

@@ -14,8 +14,9 @@ public:
     static const std::vector<std::string>& ClipExtensions();
     static const std::vector<std::string>& MixerExtensions();
 
-    // Registers both with the store, leaving a loader it already has in place.
-    static void Register(ResourceStore& store);
+    // Registers both with the store, leaving a loader it already has in place; false (logged) when
+    // one could not be registered.
+    [[nodiscard]] static bool Register(ResourceStore& store);
 };
 
 } // namespace Engine

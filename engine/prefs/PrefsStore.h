@@ -33,7 +33,7 @@ public:
 
     // Writes what changed since the store was read or last saved; true only when the write fully
     // succeeded (failures are logged). A failed save keeps the changes for the next one.
-    virtual bool Save() = 0;
+    [[nodiscard]] virtual bool Save() = 0;
 
     // True when a store that exists could not be read, so the values held are defaults standing in
     // for the player's own.

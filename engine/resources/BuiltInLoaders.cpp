@@ -60,11 +60,12 @@ const std::vector<std::string>& BuiltInLoaders::ImageExtensions() {
     return extensions;
 }
 
-void BuiltInLoaders::RegisterAll(ResourceStore& store) {
-    store.RegisterLoader<TextAsset>(TextExtensions(), LoadText, "TextAsset");
-    store.RegisterLoader<nlohmann::ordered_json>(JsonExtensions(), LoadJsonDocument, "JSON");
-    store.RegisterLoader<Texture2D>(ImageExtensions(), LoadTexture, "Texture2D");
-    store.RegisterLoader<Sprite>(ImageExtensions(), LoadSprite, "Sprite");
+bool BuiltInLoaders::RegisterAll(ResourceStore& store) {
+    bool registered = store.RegisterLoader<TextAsset>(TextExtensions(), LoadText, "TextAsset");
+    registered = store.RegisterLoader<nlohmann::ordered_json>(JsonExtensions(), LoadJsonDocument, "JSON") && registered;
+    registered = store.RegisterLoader<Texture2D>(ImageExtensions(), LoadTexture, "Texture2D") && registered;
+    registered = store.RegisterLoader<Sprite>(ImageExtensions(), LoadSprite, "Sprite") && registered;
+    return registered;
 }
 
 } // namespace Engine

@@ -21,7 +21,8 @@ public:
     static const std::vector<std::string>& JsonExtensions();
     static const std::vector<std::string>& ImageExtensions();
 
-    static void RegisterAll(ResourceStore& store);
+    // False (each refusal logged) when a built-in type could not be registered.
+    [[nodiscard]] static bool RegisterAll(ResourceStore& store);
 };
 
 } // namespace Engine

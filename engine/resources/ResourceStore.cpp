@@ -103,7 +103,9 @@ bool ReadWhole(const fs::path& file, std::vector<uint8_t>& bytes, std::string& e
 
 } // namespace
 
-ResourceStore::ResourceStore() { BuiltInLoaders::RegisterAll(*this); }
+ResourceStore::ResourceStore() {
+    if (!BuiltInLoaders::RegisterAll(*this)) Log::Error("ResourceStore: some built-in asset types cannot be loaded");
+}
 
 ResourceStore::~ResourceStore() = default;
 

@@ -63,8 +63,8 @@ public:
     static std::filesystem::path DefaultGeneratedRoot();
 
     // Templates live only in memory. Registering a taken path replaces it (logged).
-    bool RegisterTemplate(std::string_view path, Template::Builder builder);
-    bool UnregisterTemplate(std::string_view path);
+    [[nodiscard]] bool RegisterTemplate(std::string_view path, Template::Builder builder);
+    [[nodiscard]] bool UnregisterTemplate(std::string_view path);
     TemplatePtr LoadTemplate(std::string_view path);
     // The registration, without logging when there is none.
     TemplatePtr FindTemplate(std::string_view path) const;
@@ -101,7 +101,7 @@ public:
     // without one. `typeName` names T in log lines (a demangled name when empty). Replacing a
     // loader drops T's cached assets.
     template <class T>
-    bool RegisterLoader(std::vector<std::string> extensions, Loader<T> loader, std::string typeName = {}) {
+    [[nodiscard]] bool RegisterLoader(std::vector<std::string> extensions, Loader<T> loader, std::string typeName = {}) {
         static_assert(!std::is_same_v<T, Template>, "templates are registered with RegisterTemplate");
         static_assert(!std::is_const_v<T>, "register the plain type; assets are handed out shared");
         ErasedLoader erased;

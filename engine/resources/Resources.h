@@ -27,14 +27,14 @@ public:
         return Store().LoadAll<T>(folder);
     }
     template <class T>
-    static bool RegisterLoader(std::vector<std::string> extensions, ResourceStore::Loader<T> loader,
+    [[nodiscard]] static bool RegisterLoader(std::vector<std::string> extensions, ResourceStore::Loader<T> loader,
                                std::string typeName = {}) {
         return Store().RegisterLoader<T>(std::move(extensions), std::move(loader), std::move(typeName));
     }
 
     static TemplatePtr LoadTemplate(std::string_view path);
     static std::shared_ptr<const nlohmann::ordered_json> LoadJson(std::string_view path);
-    static bool RegisterTemplate(std::string_view path, Template::Builder builder);
+    [[nodiscard]] static bool RegisterTemplate(std::string_view path, Template::Builder builder);
     static bool UnregisterTemplate(std::string_view path);
     static int Unload(std::string_view path);
     static int UnloadUnused();

@@ -38,13 +38,13 @@ public:
     static void UnsubscribeAll();
 
     // False (nothing queued) for an empty or refused name.
-    static bool ReadFile(std::string_view fileName);
-    static bool WriteToFile(std::string_view fileName, std::span<const std::uint8_t> bytes, FileLocation location);
+    [[nodiscard]] static bool ReadFile(std::string_view fileName);
+    [[nodiscard]] static bool WriteToFile(std::string_view fileName, std::span<const std::uint8_t> bytes, FileLocation location);
     // Also false when GetFullPath finds no such file.
-    static bool DeleteFile(std::string_view fileName);
+    [[nodiscard]] static bool DeleteFile(std::string_view fileName);
     // An empty name throws ArgumentNullError("fileName"); a refused name or an unknown location
     // gives false. A missing file is queued and reported as FileNotFound.
-    static bool DeleteFile(std::string_view fileName, FileLocation location);
+    [[nodiscard]] static bool DeleteFile(std::string_view fileName, FileLocation location);
     // The temporary folder's file when it exists, else the permanent folder's, else none (also
     // for a refused name). An empty name throws ArgumentNullError("fileName").
     static std::optional<std::filesystem::path> GetFullPath(std::string_view fileName);

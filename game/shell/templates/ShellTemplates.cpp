@@ -6,9 +6,10 @@
 namespace Zorvex::Project {
 
 void ShellTemplates::RegisterMissing(Engine::ResourceStore& store) {
-    if (!store.FindTemplate(AssetPaths::UI::UICanvas)) store.RegisterTemplate(AssetPaths::UI::UICanvas, &BuildUICanvas);
+    // A refusal is logged by the store, and the boot reports the missing template as fatal.
+    if (!store.FindTemplate(AssetPaths::UI::UICanvas)) (void)store.RegisterTemplate(AssetPaths::UI::UICanvas, &BuildUICanvas);
     if (!store.FindTemplate(AssetPaths::UI::TransitionOverlay))
-        store.RegisterTemplate(AssetPaths::UI::TransitionOverlay, &BuildTransitionOverlay);
+        (void)store.RegisterTemplate(AssetPaths::UI::TransitionOverlay, &BuildTransitionOverlay);
 }
 
 } // namespace Zorvex::Project

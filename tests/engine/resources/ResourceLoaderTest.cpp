@@ -48,12 +48,12 @@ TEST_F(ResourceLoaderTest, RegisteredTypeLoadsFromItsExtensionsAndIsCached) {
 
 TEST_F(ResourceLoaderTest, ReplacingALoaderDropsItsCachedAssets) {
     int first = 0, second = 0;
-    store.RegisterLoader<Clip>({".wav"}, CountingClipLoader(first));
+    EXPECT_TRUE(store.RegisterLoader<Clip>({".wav"}, CountingClipLoader(first)));
     Write("Audio/a.wav", "a");
     Write("Audio/t.txt", "t");
     const auto text = store.Load<TextAsset>("Audio/t");
     ASSERT_NE(store.Load<Clip>("Audio/a"), nullptr);
-    store.RegisterLoader<Clip>({".wav"}, CountingClipLoader(second));
+    EXPECT_TRUE(store.RegisterLoader<Clip>({".wav"}, CountingClipLoader(second)));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "replaced"));
     ASSERT_NE(store.Load<Clip>("Audio/a"), nullptr);
     EXPECT_EQ(first, 1);
@@ -63,10 +63,10 @@ TEST_F(ResourceLoaderTest, ReplacingALoaderDropsItsCachedAssets) {
 
 TEST_F(ResourceLoaderTest, FailingLoaderIsReportedAndNotCached) {
     int calls = 0;
-    store.RegisterLoader<Clip>({".wav"}, [&calls](const LoadContext&) -> std::shared_ptr<Clip> {
+    EXPECT_TRUE(store.RegisterLoader<Clip>({".wav"}, [&calls](const LoadContext&) -> std::shared_ptr<Clip> {
         if (++calls == 1) return nullptr;
         throw std::runtime_error("bad header");
-    });
+    }));
     Write("Audio/broken.wav", "junk");
     EXPECT_EQ(store.Load<Clip>("Audio/broken"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Resource Audio/broken"));

@@ -50,17 +50,17 @@ TEST_F(ResourceTemplatesTest, StaticCallsUseTheActiveScene) {
 }
 
 TEST_F(ResourceTemplatesTest, RegisteringAgainReplacesAndSaysSo) {
-    store.RegisterTemplate("UI/Popup", Named("First"));
+    EXPECT_TRUE(store.RegisterTemplate("UI/Popup", Named("First")));
     const TemplatePtr first = store.LoadTemplate("UI/Popup");
     EXPECT_FALSE(log.Contains("replaced"));
-    store.RegisterTemplate("UI/Popup", Named("Second"));
+    EXPECT_TRUE(store.RegisterTemplate("UI/Popup", Named("Second")));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Template \"UI/Popup\" replaced"));
     EXPECT_EQ(BuiltName(scene, store.LoadTemplate("UI/Popup")), "Second");
     EXPECT_EQ(BuiltName(scene, first), "First");  // a handle already taken keeps its builder
 }
 
 TEST_F(ResourceTemplatesTest, ScopedVariantIsRestoredWhenDropped) {
-    store.RegisterTemplate("UI/Popup", Named("Real"));
+    EXPECT_TRUE(store.RegisterTemplate("UI/Popup", Named("Real")));
     {
         ScopedTemplate variant("UI/Popup", Named("Variant"));
         ASSERT_TRUE(variant.IsRegistered());
@@ -83,7 +83,7 @@ TEST_F(ResourceTemplatesTest, ScopedTemplateWithNothingBeforeLeavesNothingBehind
 }
 
 TEST_F(ResourceTemplatesTest, RefusedScopedTemplateRestoresNothing) {
-    store.RegisterTemplate("UI/Popup", Named("Real"));
+    EXPECT_TRUE(store.RegisterTemplate("UI/Popup", Named("Real")));
     {
         ScopedTemplate broken(store, "UI/Popup", nullptr);
         EXPECT_FALSE(broken.IsRegistered());
@@ -101,7 +101,7 @@ TEST_F(ResourceTemplatesTest, MissingTemplateIsLoggedOncePerPath) {
 }
 
 TEST_F(ResourceTemplatesTest, UnregisteredTemplateIsGone) {
-    store.RegisterTemplate("UI/Popup", Named("Real"));
+    EXPECT_TRUE(store.RegisterTemplate("UI/Popup", Named("Real")));
     EXPECT_TRUE(store.UnregisterTemplate("UI/Popup"));
     EXPECT_EQ(store.LoadTemplate("UI/Popup"), nullptr);
     EXPECT_TRUE(log.Contains("Resource not found: UI/Popup"));

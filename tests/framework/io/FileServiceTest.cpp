@@ -50,14 +50,14 @@ TEST_F(FileServiceTest, AnEmptyWriteMakesAnEmptyFileThatReadsAsNoBytes) {
 }
 
 TEST_F(FileServiceTest, ATemporaryWriteNeverOverwritesButAPermanentOneReplaces) {
-    FileService::WriteToFile("save.dat", Bytes("first"), FileLocation::Temporary);
-    FileService::WriteToFile("save.dat", Bytes("second"), FileLocation::Temporary);
+    EXPECT_TRUE(FileService::WriteToFile("save.dat", Bytes("first"), FileLocation::Temporary));
+    EXPECT_TRUE(FileService::WriteToFile("save.dat", Bytes("second"), FileLocation::Temporary));
     EXPECT_EQ(Last().result, FileOperationResult::PermissionsDenied);
     EXPECT_EQ(Last().fileSize, 0u);
     EXPECT_EQ(FileText(Cache() / "save.dat"), "first");
 
-    FileService::WriteToFile("save.dat", Bytes("first"), FileLocation::Permanent);
-    FileService::WriteToFile("save.dat", Bytes("second"), FileLocation::Permanent);
+    EXPECT_TRUE(FileService::WriteToFile("save.dat", Bytes("first"), FileLocation::Permanent));
+    EXPECT_TRUE(FileService::WriteToFile("save.dat", Bytes("second"), FileLocation::Permanent));
     EXPECT_EQ(Last().result, FileOperationResult::Success);
     EXPECT_EQ(FileText(Data() / "save.dat"), "second");
     // Nothing is left behind beside the files.
@@ -73,11 +73,11 @@ TEST_F(FileServiceTest, ReadsTheTemporaryFileFirstAndReportsAMissingOne) {
     EXPECT_EQ(FileService::GetFullPath("only-kept.txt"), Data() / "only-kept.txt");
     EXPECT_EQ(FileService::GetFullPath("nowhere.txt"), std::nullopt);
 
-    FileService::ReadFile("both.txt");
+    EXPECT_TRUE(FileService::ReadFile("both.txt"));
     EXPECT_EQ(Last().contents, Bytes("temporary"));
-    FileService::ReadFile("only-kept.txt");
+    EXPECT_TRUE(FileService::ReadFile("only-kept.txt"));
     EXPECT_EQ(Last().contents, Bytes("permanent"));
-    FileService::ReadFile("nowhere.txt");
+    EXPECT_TRUE(FileService::ReadFile("nowhere.txt"));
     EXPECT_EQ(Last().result, FileOperationResult::FileNotFound);
     EXPECT_EQ(Last().contents, std::nullopt);
 }
@@ -114,7 +114,7 @@ TEST_F(FileServiceTest, EmptyNamesAreRefusedOrRaiseTheNullArgumentError) {
     } catch (const Zorvex::Tandrel::ArgumentNullError& e) {
         EXPECT_EQ(e.ParameterName(), "fileName");
     }
-    EXPECT_THROW(FileService::DeleteFile("", FileLocation::Permanent), Zorvex::Tandrel::ArgumentNullError);
+    EXPECT_THROW((void)FileService::DeleteFile("", FileLocation::Permanent), Zorvex::Tandrel::ArgumentNullError);
     EXPECT_TRUE(Events().empty());
 }
 
@@ -173,10 +173,12 @@ TEST_F(FileServiceTest, ASubscriberMayQueueMoreWorkFromItsHandler) {
     std::vector<std::string> order;
     FileService::Handler chain([&](const FileEventArgs& args) {
         order.push_back(args.FileName());
-        if (args.FileName() == "first.txt") FileService::ReadFile("first.txt");
+        if (args.FileName() == "first.txt") {
+            EXPECT_TRUE(FileService::ReadFile("first.txt"));
+        }
     });
     FileService::SubscribeOnce(chain);
-    FileService::WriteToFile("first.txt", Bytes("1"), FileLocation::Temporary);
+    EXPECT_TRUE(FileService::WriteToFile("first.txt", Bytes("1"), FileLocation::Temporary));
     ASSERT_EQ(Events().size(), 2u);
     EXPECT_EQ(Events()[0].type, FileActionType::Write);
     EXPECT_EQ(Events()[1].type, FileActionType::Read);
@@ -217,8 +219,8 @@ TEST_F(FileServiceTest, AFailingActionDoesNotHoldUpTheOnesBehindIt) {
 TEST_F(FileServiceTest, ASubscriberThatThrowsIsLoggedAndTheQueueGoesOn) {
     FileService::Handler thrower([](const FileEventArgs&) { throw std::runtime_error("subscriber broke"); });
     FileService::SubscribeOnce(thrower);
-    FileService::WriteToFile("a.txt", Bytes("a"), FileLocation::Temporary);
-    FileService::WriteToFile("b.txt", Bytes("b"), FileLocation::Temporary);
+    EXPECT_TRUE(FileService::WriteToFile("a.txt", Bytes("a"), FileLocation::Temporary));
+    EXPECT_TRUE(FileService::WriteToFile("b.txt", Bytes("b"), FileLocation::Temporary));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "subscriber broke"));
     EXPECT_EQ(FileText(Cache() / "b.txt"), "b");
     EXPECT_EQ(FileService::QueuedActionCount(), 0);

@@ -60,7 +60,7 @@ TEST_F(PermanentWriteAtomicityTest, AReaderSeesTheOldOrTheNewFileWholeAndNeverNo
         }
     });
     for (int i = 0; i < 60; ++i)
-        FileService::WriteToFile("game.sav", Bytes(i % 2 == 0 ? after : before), FileLocation::Permanent);
+        EXPECT_TRUE(FileService::WriteToFile("game.sav", Bytes(i % 2 == 0 ? after : before), FileLocation::Permanent));
     writing = false;
     reader.join();
 
