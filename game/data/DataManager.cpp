@@ -262,14 +262,17 @@ std::map<std::string, Vimble::InternalTeamData, std::less<>> DataManager::LoadSl
         Engine::Log::Error(fmt::format("{}: expected an object of teams; every team gets its default slogan", file));
         return slogans;
     }
+    UnknownMembers unknown;
     for (const auto& item : json->items()) {
         const std::string& abbreviation = item.key();
         try {
             if (!UserDefines::TeamFromAbbreviation(abbreviation))
                 throw RecordJsonError(abbreviation, "unknown team abbreviation");
+            // A member without a slogan gives none: present, the team's entry counts as it stands.
             Vimble::InternalTeamData extras;
+            const UnknownMembers::Scope within(&unknown, abbreviation);
             try {
-                RecordJson::Read(item.value(), extras);
+                RecordJson::Read(item.value(), extras, &unknown);
             } catch (const RecordJsonError& error) {
                 throw error.Within(abbreviation);
             }
@@ -278,6 +281,7 @@ std::map<std::string, Vimble::InternalTeamData, std::less<>> DataManager::LoadSl
             Engine::Log::Error(fmt::format("{}: {}; that entry is skipped", file, error.what()));
         }
     }
+    unknown.Report(file);
     return slogans;
 }
 

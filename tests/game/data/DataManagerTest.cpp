@@ -148,9 +148,11 @@ TEST_F(DataManagerTest, SlogansComeFromTheResourceAndOtherwiseCheerTheNickname) 
 
     EXPECT_EQ(data.GetTeamData("AMB")->Slogan, "Tusks!");
     EXPECT_EQ(data.GetTeamData("ASK")->Slogan, "") << "a member without a slogan gives none";
-    EXPECT_EQ(data.GetTeamData("BKW")->Slogan, "Go Sparkwings!");
+    EXPECT_EQ(data.GetTeamData("BKW")->Slogan, "") << "an unknown member is ignored: still no slogan";
     EXPECT_EQ(data.GetTeamData("ZOR")->Slogan, "Go " + data.GetTeamData("ZOR")->NickName + "!");
-    EXPECT_TRUE(scene.Log().Contains(Engine::LogLevel::Error, "Data/internal_team_data: member 'BKW.slog'"));
+    EXPECT_TRUE(scene.Log().Contains(Engine::LogLevel::Warning,
+                                     "Data/internal_team_data: 1 unknown member ignored: 'BKW.slog'"));
+    EXPECT_FALSE(scene.Log().Contains(Engine::LogLevel::Error, "BKW"));
     EXPECT_TRUE(scene.Log().Contains(Engine::LogLevel::Error, "Data/internal_team_data: member 'XYZ'"));
 }
 
