@@ -16,6 +16,7 @@
 #include <chrono>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -113,6 +114,37 @@ TEST_F(DataManagerTest, ACurrentCopyIsKeptAndAnOldOneIsRenewedAtTheNextStart) {
     EXPECT_NE(Make().GetTeamData("AMB")->FullName, "Changed");
     EXPECT_EQ(manager->InstallOutcome(), LocalDatabaseInstaller::Outcome::Replaced);
     EXPECT_EQ(VersionRows(DatabaseFile()), std::vector<int>{52});
+}
+
+TEST_F(DataManagerTest, ADamagedCopyIsSetAsideAndTheGameGoesOnWithAFreshOne) {
+    WriteText(DatabaseFile(), "not a database: the player's old progress, maybe recoverable");
+    DataManager& data = Make();
+    EXPECT_EQ(data.InstallOutcome(), LocalDatabaseInstaller::Outcome::SetAside);
+    fs::path aside = DatabaseFile();
+    aside += ".damaged-1";
+    EXPECT_EQ(data.InstallResult().movedTo, std::optional<fs::path>(aside));
+    EXPECT_EQ(ReadText(aside), "not a database: the player's old progress, maybe recoverable");
+    ASSERT_NE(data.GetAllTeams(), nullptr);
+    EXPECT_FALSE(data.Database()->ReadOnly());
+}
+
+// Damaged, but with no name left to move it to: it stays, and nothing is written to it.
+TEST_F(DataManagerTest, ACopyThatCannotBeReplacedIsOpenedReadOnlyAndNeverWritten) {
+    const std::string text = "not a database either";
+    WriteText(DatabaseFile(), text);
+    for (int n = 1; n <= LocalDatabaseInstaller::MAX_SET_ASIDE; ++n) {
+        fs::path aside = DatabaseFile();
+        aside += ".damaged-" + std::to_string(n);
+        WriteText(aside, "");
+    }
+    DataManager& data = Make();
+    EXPECT_EQ(data.InstallOutcome(), LocalDatabaseInstaller::Outcome::LeftAlone);
+    ASSERT_NE(data.Database(), nullptr);
+    EXPECT_TRUE(data.Database()->ReadOnly());
+    EXPECT_FALSE(data.SQLCreateTableIfNull<Zorvex::Vimble::AvatarOutfitData>());
+    EXPECT_FALSE(data.SQLInsertOrReplace(Zorvex::Vimble::AvatarOutfitData{}));
+    EXPECT_EQ(ReadText(DatabaseFile()), text);
+    EXPECT_TRUE(scene.Log().Contains(Engine::LogLevel::Error, "opened read-only"));
 }
 
 TEST_F(DataManagerTest, TeamColoursComeFromTheirHexTextsAndTheConferenceRecordsAreFixed) {
@@ -215,7 +247,7 @@ TEST_F(DataManagerTest, WithoutADatabaseEveryTableOperationAnswersEmptyOrFalse) 
     fs::create_directories(DatabaseFile());  // a folder where the file should be
     DataManager& data = Make();
 
-    EXPECT_EQ(data.InstallOutcome(), LocalDatabaseInstaller::Outcome::Failed);
+    EXPECT_EQ(data.InstallOutcome(), LocalDatabaseInstaller::Outcome::LeftAlone);
     EXPECT_EQ(data.Database(), nullptr);
     EXPECT_FALSE(data.SQLTableExists("KorvoTeamData"));
     EXPECT_TRUE(data.SQLGetListFromTable<Zorvex::Vimble::AvatarOutfitData>().empty());

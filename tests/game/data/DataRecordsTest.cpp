@@ -62,6 +62,19 @@ TEST(DataRecords, ATeamRowHasNoColoursOrSloganUntilTheTeamsAreLoadedAndStoresNon
     EXPECT_EQ(fresh->GetList<KorvoTeamData>().front().Slogan, "");
 }
 
+TEST(DataRecords, WholeNumbersBeyond32BitsReadAsZeroNotAsTheirLowBits) {
+    const TestSupport::TempDir dir;
+    const auto db = CopyOfPackage(dir);
+    // 4294967301 is 2^32 + 5: a 32-bit read would make it an outfit costing 5 coins.
+    Execute(dir / "copy.db3", "UPDATE AvatarOutfitData SET Cost = 4294967301, SortOrder = -4294967296 WHERE Id = 4");
+    Engine::LogCapture log;
+    const auto outfits = db->GetList<AvatarOutfitData>([](const AvatarOutfitData& o) { return o.ID == 4; });
+    ASSERT_EQ(outfits.size(), 1u);
+    EXPECT_EQ(outfits[0].Cost, 0);
+    EXPECT_EQ(outfits[0].SortOrder, 0);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "AvatarOutfitData.Cost: 4294967301 does not fit 32 bits"));
+}
+
 TEST(DataRecords, DrivesKeepIdentifiersAsLowerCaseTextAndFlagsAsNumbers) {
     const TestSupport::TempDir dir;
     Execute(dir / "drives.db3", "");
