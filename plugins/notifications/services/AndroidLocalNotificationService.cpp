@@ -113,7 +113,7 @@ LocalNotification AndroidLocalNotificationService::Decode(int requestCode, std::
     const auto json = UriDataString::Unescape(extraData);
     std::string error = "a broken percent escape";
     std::vector<std::string> unknownMembers;
-    const auto serialized = json ? SerializedNotificationData::FromJson(*json, error, unknownMembers) : std::nullopt;
+    const auto serialized = json ? SerializedNotificationData::FromJson(*json, error, &unknownMembers) : std::nullopt;
     if (!serialized) {
         Engine::Log::Warning(std::string(LogPrefix) + "The extra data of notification " + std::to_string(requestCode) +
                              " does not read (" + error + "); it arrives without data.");

@@ -16,7 +16,7 @@ std::string SerializedNotificationData::ToJson() const {
 
 std::optional<SerializedNotificationData> SerializedNotificationData::FromJson(std::string_view json,
                                                                                std::string& error,
-                                                                               std::vector<std::string>& unknownMembers) {
+                                                                               std::vector<std::string>* unknownMembers) {
     Engine::JsonText::Failure failure;
     const auto parsed = Engine::JsonText::TryParse<nlohmann::json>(json, failure);
     if (!parsed) {
@@ -27,8 +27,9 @@ std::optional<SerializedNotificationData> SerializedNotificationData::FromJson(s
         error = "not a JSON object";
         return std::nullopt;
     }
-    for (const auto& [member, value] : parsed->items())
-        if (member != "id" && member != "data") unknownMembers.push_back(member);
+    if (unknownMembers)
+        for (const auto& [member, value] : parsed->items())
+            if (member != "id" && member != "data") unknownMembers->push_back(member);
 
     const auto id = parsed->find("id");
     const auto number = id == parsed->end() ? std::nullopt : Tandrel::JsonExtensions::ToInteger<int>(*id);

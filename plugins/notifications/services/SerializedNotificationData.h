@@ -16,9 +16,9 @@ struct SerializedNotificationData {
     std::string ToJson() const;
     // None (and `error` set) unless the text is such an object: a whole-number "id" within the
     // range of int, an optional array "data" of texts. Members of other names are ignored and
-    // listed in `unknownMembers`.
+    // listed in `unknownMembers` when one is given.
     static std::optional<SerializedNotificationData> FromJson(std::string_view json, std::string& error,
-                                                              std::vector<std::string>& unknownMembers);
+                                                              std::vector<std::string>* unknownMembers = nullptr);
 };
 
 } // namespace Zorvex::Plugins::LocalNotifications::Services
