@@ -10,6 +10,7 @@ Usage: python3 tools/check_resources.py [resources folder]
 """
 
 import json
+import math
 import re
 import sqlite3
 import sys
@@ -401,10 +402,20 @@ class Checker:
                 self.fail(where, f"no theme of type {kind}")
 
     def check_all_json_parses(self):
+        # Python reads NaN, Infinity and numbers too large for a double; the game's parser does not.
+        def finite(text):
+            value = float(text)
+            if math.isinf(value):
+                raise ValueError(f"the number {text} is too large for a double")
+            return value
+
+        def no_constant(name):
+            raise ValueError(f"{name} is not JSON")
+
         for path in sorted(self.root.rglob("*.json")):
             try:
-                json.loads(path.read_text(encoding="utf-8"))
-            except (json.JSONDecodeError, UnicodeDecodeError) as e:
+                json.loads(path.read_text(encoding="utf-8"), parse_float=finite, parse_constant=no_constant)
+            except (ValueError, UnicodeDecodeError) as e:
                 self.fail(str(path.relative_to(self.root)), f"does not parse: {e}")
 
     def run(self):

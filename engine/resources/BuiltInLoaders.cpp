@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
+#include "engine/resources/JsonText.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/resources/TextAsset.h"
 
@@ -19,14 +20,14 @@ std::shared_ptr<TextAsset> LoadText(const LoadContext& context) {
 }
 
 std::shared_ptr<nlohmann::ordered_json> LoadJsonDocument(const LoadContext& context) {
-    try {
-        return std::make_shared<nlohmann::ordered_json>(
-            nlohmann::ordered_json::parse(context.bytes.begin(), context.bytes.end()));
-    } catch (const nlohmann::json::parse_error& e) {
-        // e.what() carries line and column; the byte offset helps with one-line files.
-        Log::Error(fmt::format("JSON parse error in {} (byte {}): {}", context.file.string(), e.byte, e.what()));
+    JsonText::Failure failure;
+    auto json = JsonText::TryParse<nlohmann::ordered_json>(
+        std::string_view(reinterpret_cast<const char*>(context.bytes.data()), context.bytes.size()), failure);
+    if (!json) {
+        Log::Error(fmt::format("JSON parse error in {} at {}", context.file.string(), failure.Describe()));
         return nullptr;
     }
+    return std::make_shared<nlohmann::ordered_json>(std::move(*json));
 }
 
 std::shared_ptr<Texture2D> LoadTexture(const LoadContext& context) {

@@ -3,10 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/resources/JsonText.h"
 #include "engine/routine/RoutineWait.h"
 #include "engine/routine/Routines.h"
 #include "framework/AppController.h"
 #include "framework/PrefsManager.h"
+#include "game/data/UnknownMembers.h"
 #include "game/data/analytics/AnalyticsServices.h"
 
 #include <fmt/format.h>
@@ -155,27 +157,35 @@ void AnalyticsManager::LoadLocalEventQueue() {
     const std::string stored = prefs->GetString(LocalAnalyticsKey, "");
     if (stored.empty()) return;
     if (stored.size() > MaxStoredQueueBytes) {
-        DropStoredQueue(*prefs, fmt::format("it is {} bytes long", stored.size()));
+        LeaveStoredQueue(fmt::format("it is {} bytes long", stored.size()));
         return;
     }
-    const auto parsed = ordered_json::parse(stored, nullptr, false);
-    if (!parsed.is_array()) {
-        DropStoredQueue(*prefs, "it is not a JSON array");
+    Engine::JsonText::Failure failure;
+    const auto parsed = Engine::JsonText::TryParse<ordered_json>(stored, failure);
+    if (!parsed) {
+        LeaveStoredQueue("it is not JSON: " + failure.Describe());
         return;
     }
-    // Dropped rather than trimmed, and cleared, so that the next start does not read it again.
-    if (parsed.size() > static_cast<size_t>(MAX_LOCAL_EVENTS)) {
-        DropStoredQueue(*prefs, fmt::format("it holds {} events, more than {}", parsed.size(), MAX_LOCAL_EVENTS));
+    if (!parsed->is_array()) {
+        LeaveStoredQueue("it is not a JSON array");
+        return;
+    }
+    // Not trimmed: a queue this long was not written by this game.
+    if (parsed->size() > static_cast<size_t>(MAX_LOCAL_EVENTS)) {
+        LeaveStoredQueue(fmt::format("it holds {} events, more than {}", parsed->size(), MAX_LOCAL_EVENTS));
         return;
     }
     int malformed = 0;
-    for (const auto& entry : parsed) {
-        if (auto event = QueuedEvent::FromJson(entry)) {
+    UnknownMembers unknown;
+    for (size_t i = 0; i < parsed->size(); ++i) {
+        const UnknownMembers::Scope within(&unknown, "[" + std::to_string(i) + "]");
+        if (auto event = QueuedEvent::FromJson((*parsed)[i], &unknown)) {
             _eventQueue->push_back(std::move(*event));
         } else {
             ++malformed;
         }
     }
+    unknown.Report("[AnalyticsManager]LoadLocalEventQueue- The stored queue");
     if (malformed > 0)
         Engine::Log::Warning(fmt::format("[AnalyticsManager]LoadLocalEventQueue- {} malformed stored events left out.",
                                          malformed));
@@ -272,10 +282,10 @@ void AnalyticsManager::PersistQueue(bool findRoot) {
     prefs->Save();
 }
 
-void AnalyticsManager::DropStoredQueue(Tandrel::PrefsManager& prefs, const std::string& why) {
-    Engine::Log::Warning("[AnalyticsManager]LoadLocalEventQueue- The stored queue is dropped: " + why + ".");
-    prefs.Remove(LocalAnalyticsKey);
-    prefs.Save();
+void AnalyticsManager::LeaveStoredQueue(const std::string& why) {
+    // An empty queue is never stored, so the text stays until new events are stored in its place.
+    Engine::Log::Warning("[AnalyticsManager]LoadLocalEventQueue- The stored queue is not loaded (" + why +
+                         "); it stays stored as it is and the queue starts empty.");
 }
 
 Engine::Routine AnalyticsManager::SwitchOffDebugLoggingLater() {

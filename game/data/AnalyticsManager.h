@@ -32,7 +32,9 @@ class AnalyticsServices;
 //
 // A scene component: the first one created becomes the process-wide instance and is kept across
 // scene loads. The queue is stored whenever the app pauses, loses focus or quits, and holds at
-// most MAX_LOCAL_EVENTS events (the oldest give way).
+// most MAX_LOCAL_EVENTS events (the oldest give way). A stored queue that cannot be used (too
+// long, not an array of events) is not loaded but left stored as it is: the queue starts empty,
+// and only events tracked afterwards replace the stored text when the queue is next stored.
 class AnalyticsManager final : public Engine::Component {
 public:
     static constexpr int MAX_LOCAL_EVENTS = 300;
@@ -93,7 +95,7 @@ private:
     Tandrel::PrefsManager* Prefs(bool findRoot = true) const;
     // Stores the queue and writes the preferences out now, so that a paused or closed app keeps it.
     void PersistQueue(bool findRoot = true);
-    void DropStoredQueue(Tandrel::PrefsManager& prefs, const std::string& why);
+    static void LeaveStoredQueue(const std::string& why);
     Engine::Routine SwitchOffDebugLoggingLater();
 
     static Engine::Ref<AnalyticsManager> _instance;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/data/RecordJsonError.h"
+#include "game/data/UnknownMembers.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -17,10 +18,10 @@ constexpr std::string_view GOALS = "useableGoals";
 
 } // namespace
 
-ChallengeGameMode ChallengeGameMode::ReadJson(const nlohmann::ordered_json& json) {
+ChallengeGameMode ChallengeGameMode::ReadJson(const nlohmann::ordered_json& json, UnknownMembers* unknown) {
     if (!json.is_object()) throw RecordJsonError("", "expected an object");
     for (const auto& item : json.items())
-        if (item.key() != GOALS) throw RecordJsonError(item.key(), "unknown member");
+        if (item.key() != GOALS) UnknownMembers::Note(unknown, item.key());
     const auto goals = json.find(std::string(GOALS));
     if (goals == json.end()) throw RecordJsonError(std::string(GOALS), "missing");
     if (!goals->is_array()) throw RecordJsonError(std::string(GOALS), "expected an array");
@@ -28,11 +29,14 @@ ChallengeGameMode ChallengeGameMode::ReadJson(const nlohmann::ordered_json& json
 
     ChallengeGameMode mode;
     mode.useableGoals.reserve(goals->size());
+    const UnknownMembers::Scope withinGoals(unknown, GOALS);
     for (size_t i = 0; i < goals->size(); ++i) {
+        const std::string index = fmt::format("[{0}]", i);
+        const UnknownMembers::Scope withinGoal(unknown, index);
         try {
-            mode.useableGoals.push_back(ChallengeGoalData::ReadJson((*goals)[i]));
+            mode.useableGoals.push_back(ChallengeGoalData::ReadJson((*goals)[i], unknown));
         } catch (const RecordJsonError& error) {
-            throw error.Within(fmt::format("[{0}]", i)).Within(GOALS);
+            throw error.Within(index).Within(GOALS);
         }
     }
     return mode;
@@ -40,8 +44,11 @@ ChallengeGameMode ChallengeGameMode::ReadJson(const nlohmann::ordered_json& json
 
 std::shared_ptr<const ChallengeGameMode> ChallengeGameMode::FromJson(const nlohmann::ordered_json& json,
                                                                      std::string_view source) {
+    UnknownMembers unknown;
     try {
-        return std::make_shared<const ChallengeGameMode>(ReadJson(json));
+        auto mode = std::make_shared<const ChallengeGameMode>(ReadJson(json, &unknown));
+        unknown.Report(fmt::format("ChallengeGameMode: {0}", source));
+        return mode;
     } catch (const RecordJsonError& error) {
         Engine::Log::Error(fmt::format("ChallengeGameMode: {0}: {1}", source, error.what()));
         return nullptr;

@@ -32,12 +32,14 @@ void CheckTeam(const std::string& abbreviation) {
 }
 
 template <class F>
-void ReadMember(const Json& json, std::string_view name, F& field, void (*check)(const F&) = nullptr) {
+void ReadMember(const Json& json, UnknownMembers* unknown, std::string_view name, F& field,
+                void (*check)(const F&) = nullptr) {
     const auto found = json.find(std::string(name));
     if (found == json.end()) return;
+    const UnknownMembers::Scope within(unknown, name);
     try {
         F value = field;
-        RecordJson::ReadValue(*found, value);
+        RecordJson::ReadValue(*found, value, unknown);
         if (check) check(value);
         field = std::move(value);
     } catch (const RecordJsonError& error) {
@@ -47,28 +49,29 @@ void ReadMember(const Json& json, std::string_view name, F& field, void (*check)
 
 // A nested record read into a fresh object; JSON null gives none when `nullable`.
 template <class R>
-void ReadShared(const Json& json, std::string_view name, std::shared_ptr<R>& field, bool nullable) {
+void ReadShared(const Json& json, UnknownMembers* unknown, std::string_view name, std::shared_ptr<R>& field,
+                bool nullable) {
     const auto found = json.find(std::string(name));
     if (found == json.end()) return;
     if (nullable && found->is_null()) {
         field.reset();
         return;
     }
+    const UnknownMembers::Scope within(unknown, name);
     try {
         auto record = std::make_shared<R>();
-        RecordJson::Read(*found, *record);
+        RecordJson::Read(*found, *record, unknown);
         field = std::move(record);
     } catch (const RecordJsonError& error) {
         throw error.Within(name);
     }
 }
 
-void CheckMembers(const Json& json) {
+void CheckMembers(const Json& json, UnknownMembers* unknown) {
     if (!json.is_object()) throw RecordJsonError("", "expected an object");
     const auto& names = ChallengeGoalData::JsonMemberNames;
     for (const auto& item : json.items()) {
-        if (std::find(names.begin(), names.end(), item.key()) == names.end())
-            throw RecordJsonError(item.key(), "unknown member");
+        if (std::find(names.begin(), names.end(), item.key()) == names.end()) UnknownMembers::Note(unknown, item.key());
     }
 }
 
@@ -115,40 +118,43 @@ std::string ChallengeGoalData::ToString() const {
         oppUlmarTeamAbbrev, goalAmount, bonusGoalAmount, NameOf(goalType), TrueFalse(isLiveData));
 }
 
-ChallengeGoalData ChallengeGoalData::ReadJson(const nlohmann::ordered_json& json) {
-    CheckMembers(json);
+ChallengeGoalData ChallengeGoalData::ReadJson(const nlohmann::ordered_json& json, UnknownMembers* unknown) {
+    CheckMembers(json, unknown);
     ChallengeGoalData record;
-    ReadMember(json, "goalType", record.goalType);
-    ReadMember(json, "difficulty", record.difficulty);
-    ReadShared(json, "driveData", record.driveData, false);
-    ReadMember(json, "superpowerModeDifficulty", record.superpowerModeDifficulty);
-    ReadMember(json, "attemptAmount", record.attemptAmount);
-    ReadMember(json, "startingYardage", record.startingYardage);
-    ReadMember(json, "minGoalAmount", record.minGoalAmount);
-    ReadMember(json, "maxGoalAmount", record.maxGoalAmount);
-    ReadMember(json, "rewardAmount", record.rewardAmount);
-    ReadMember(json, "bonusRewardAmount", record.bonusRewardAmount);
-    ReadMember(json, "isSuperPowerActivity", record.isSuperPowerActivity);
-    ReadMember(json, "randomizeOpponentTeam", record.randomizeOpponentTeam);
-    ReadMember(json, "useMyTeam", record.useMyTeam);
-    ReadMember(json, "userTeamPowerup", record.userTeamPowerup);
-    ReadMember(json, "oppTeamPowerup", record.oppTeamPowerup);
-    ReadMember(json, "assignedChallengeType", record.assignedChallengeType);
-    ReadMember(json, "playerTeamAbbrev", record.playerTeamAbbrev, &CheckTeam);
-    ReadMember(json, "oppUlmarTeamAbbrev", record.oppUlmarTeamAbbrev, &CheckTeam);
-    ReadMember(json, "oppPerrikTeamAbbrev", record.oppPerrikTeamAbbrev, &CheckTeam);
-    ReadMember(json, "goalAmount", record.goalAmount);
-    ReadMember(json, "bonusGoalAmount", record.bonusGoalAmount);
-    ReadMember(json, "isLiveData", record.isLiveData);
-    ReadMember(json, "completedChallenge", record.completedChallenge);
-    ReadShared(json, "korvoDriveData", record.korvoDriveData, true);
+    ReadMember(json, unknown, "goalType", record.goalType);
+    ReadMember(json, unknown, "difficulty", record.difficulty);
+    ReadShared(json, unknown, "driveData", record.driveData, false);
+    ReadMember(json, unknown, "superpowerModeDifficulty", record.superpowerModeDifficulty);
+    ReadMember(json, unknown, "attemptAmount", record.attemptAmount);
+    ReadMember(json, unknown, "startingYardage", record.startingYardage);
+    ReadMember(json, unknown, "minGoalAmount", record.minGoalAmount);
+    ReadMember(json, unknown, "maxGoalAmount", record.maxGoalAmount);
+    ReadMember(json, unknown, "rewardAmount", record.rewardAmount);
+    ReadMember(json, unknown, "bonusRewardAmount", record.bonusRewardAmount);
+    ReadMember(json, unknown, "isSuperPowerActivity", record.isSuperPowerActivity);
+    ReadMember(json, unknown, "randomizeOpponentTeam", record.randomizeOpponentTeam);
+    ReadMember(json, unknown, "useMyTeam", record.useMyTeam);
+    ReadMember(json, unknown, "userTeamPowerup", record.userTeamPowerup);
+    ReadMember(json, unknown, "oppTeamPowerup", record.oppTeamPowerup);
+    ReadMember(json, unknown, "assignedChallengeType", record.assignedChallengeType);
+    ReadMember(json, unknown, "playerTeamAbbrev", record.playerTeamAbbrev, &CheckTeam);
+    ReadMember(json, unknown, "oppUlmarTeamAbbrev", record.oppUlmarTeamAbbrev, &CheckTeam);
+    ReadMember(json, unknown, "oppPerrikTeamAbbrev", record.oppPerrikTeamAbbrev, &CheckTeam);
+    ReadMember(json, unknown, "goalAmount", record.goalAmount);
+    ReadMember(json, unknown, "bonusGoalAmount", record.bonusGoalAmount);
+    ReadMember(json, unknown, "isLiveData", record.isLiveData);
+    ReadMember(json, unknown, "completedChallenge", record.completedChallenge);
+    ReadShared(json, unknown, "korvoDriveData", record.korvoDriveData, true);
     return record;
 }
 
 std::shared_ptr<ChallengeGoalData> ChallengeGoalData::FromJson(const nlohmann::ordered_json& json,
                                                                std::string_view source) {
+    UnknownMembers unknown;
     try {
-        return std::make_shared<ChallengeGoalData>(ReadJson(json));
+        auto record = std::make_shared<ChallengeGoalData>(ReadJson(json, &unknown));
+        unknown.Report(fmt::format("ChallengeGoalData: {0}", source));
+        return record;
     } catch (const RecordJsonError& error) {
         Engine::Log::Error(fmt::format("ChallengeGoalData: {0}: {1}", source, error.what()));
         return nullptr;

@@ -17,6 +17,8 @@
 
 namespace Zorvex::Project {
 
+class UnknownMembers;
+
 // One challenge: the mini-game, its attempts and goal, the teams, either side's super power, the
 // coins it pays and, for a drive, the league drive it follows. Goal records are JSON assets loaded
 // by resource path; games get working copies made with Init.
@@ -74,10 +76,12 @@ public:
     // For debugging output.
     std::string ToString() const;
 
-    // Reads a goal record object. Throws RecordJsonError naming the member on an unknown member,
-    // a value of the wrong kind, an unknown enumeration name or an unknown team abbreviation.
-    static ChallengeGoalData ReadJson(const nlohmann::ordered_json& json);
-    // The same, answering none (logged with `source` and the member) instead of throwing.
+    // Reads a goal record object. Throws RecordJsonError naming the member on a value of the wrong
+    // kind, an unknown enumeration name or an unknown team abbreviation. Unknown members are
+    // ignored and go to `unknown` (warned about one by one without it).
+    static ChallengeGoalData ReadJson(const nlohmann::ordered_json& json, UnknownMembers* unknown = nullptr);
+    // The same, answering none (logged with `source` and the member) instead of throwing; unknown
+    // members are reported in one warning.
     static std::shared_ptr<ChallengeGoalData> FromJson(const nlohmann::ordered_json& json, std::string_view source);
     // The goal record at a resource path ("Challenges/PlayNow/PNKicking"); none when it is missing
     // or invalid (logged). Each call makes a new record.

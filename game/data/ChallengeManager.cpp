@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Zorvex::Project {
@@ -225,6 +226,10 @@ FieldData ChallengeManager::NormalField() {
 int32_t ChallengeManager::BonusGoalFor(int32_t goalAmount) {
     // Single precision on purpose: 90 gives 116 here, where double arithmetic would give 117.
     const float bonus = static_cast<float>(goalAmount) * 1.3f;
+    // Converting a float beyond the range of int32_t is undefined; 2^31 is the first one beyond.
+    constexpr float beyond = 2147483648.0f;
+    if (bonus >= beyond) return std::numeric_limits<int32_t>::max();
+    if (bonus < -beyond) return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(bonus);
 }
 

@@ -83,6 +83,7 @@ public:
     static std::optional<FieldData> FieldDataForTheme(const ThemeDefinition* theme);
     static FieldData NormalField();
     // The bonus goal of a goal amount: 1.3 times it in single precision, truncated (20 gives 26).
+    // A product beyond the 32-bit range stops at its end (goals above 1651910464 give INT32_MAX).
     static int32_t BonusGoalFor(int32_t goalAmount);
 
 private:

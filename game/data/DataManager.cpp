@@ -139,13 +139,21 @@ void DataManager::OpenDatabase() {
 
     auto& resources = _scene.Service<Engine::ResourceStore>();
     bool loaded = false;
-    _installOutcome = LocalDatabaseInstaller::Install(_databasePath, [&]() -> std::shared_ptr<const Engine::TextAsset> {
+    _install = LocalDatabaseInstaller::Install(_databasePath, [&]() -> std::shared_ptr<const Engine::TextAsset> {
         loaded = true;
         return resources.Load<Engine::TextAsset>(INTERNAL_DB_LOCATION);
     });
     // The packaged bytes are needed only once.
     if (loaded) resources.Unload(INTERNAL_DB_LOCATION);
 
+    if (_install.outcome == LocalDatabaseInstaller::Outcome::LeftAlone) {
+        // What may be the player's only copy is not written to; the game goes on with what it can read.
+        Engine::Log::Error(fmt::format("[DataManager]OpenDatabase- '{}' could not be checked ({}); it is opened read-only "
+                                       "and nothing is written to it this run",
+                                       _databasePath.string(), _install.reason));
+        _sqlConnection = LocalDatabase::OpenReadOnly(_databasePath);
+        return;
+    }
     _sqlConnection = LocalDatabase::OpenReadWrite(_databasePath);
 }
 
@@ -262,14 +270,17 @@ std::map<std::string, Vimble::InternalTeamData, std::less<>> DataManager::LoadSl
         Engine::Log::Error(fmt::format("{}: expected an object of teams; every team gets its default slogan", file));
         return slogans;
     }
+    UnknownMembers unknown;
     for (const auto& item : json->items()) {
         const std::string& abbreviation = item.key();
         try {
             if (!UserDefines::TeamFromAbbreviation(abbreviation))
                 throw RecordJsonError(abbreviation, "unknown team abbreviation");
+            // A member without a slogan gives none: present, the team's entry counts as it stands.
             Vimble::InternalTeamData extras;
+            const UnknownMembers::Scope within(&unknown, abbreviation);
             try {
-                RecordJson::Read(item.value(), extras);
+                RecordJson::Read(item.value(), extras, &unknown);
             } catch (const RecordJsonError& error) {
                 throw error.Within(abbreviation);
             }
@@ -278,6 +289,7 @@ std::map<std::string, Vimble::InternalTeamData, std::less<>> DataManager::LoadSl
             Engine::Log::Error(fmt::format("{}: {}; that entry is skipped", file, error.what()));
         }
     }
+    unknown.Report(file);
     return slogans;
 }
 

@@ -35,7 +35,8 @@ class PrefsManager;
 namespace Zorvex::Project {
 
 // The player's data and the league's: the local database "app_data.db3" (made from the packaged
-// database and open read-write for the life of the app), the league teams loaded from it once, the
+// database and open read-write for the life of the app; read-only when the installer had to leave
+// the file there alone because it could not be read), the league teams loaded from it once, the
 // two conferences, the coin balance, selected team, avatar gender, field and QA date in the
 // preferences store, the touchdown dance moves, and generic table and file access.
 //
@@ -142,7 +143,8 @@ public:
     }
     // The open database; none when it could not be opened.
     LocalDatabase* Database() { return _sqlConnection.get(); }
-    LocalDatabaseInstaller::Outcome InstallOutcome() const { return _installOutcome; }
+    LocalDatabaseInstaller::Outcome InstallOutcome() const { return _install.outcome; }
+    const LocalDatabaseInstaller::Result& InstallResult() const { return _install; }
     const std::filesystem::path& DatabasePath() const { return _databasePath; }
 
     // ---- files ----
@@ -175,7 +177,7 @@ private:
     LocalClock _clock;
     std::unique_ptr<LocalDatabase> _sqlConnection;
     std::filesystem::path _databasePath;
-    LocalDatabaseInstaller::Outcome _installOutcome = LocalDatabaseInstaller::Outcome::Failed;
+    LocalDatabaseInstaller::Result _install;
     std::unique_ptr<TeamDictionary> _teams;
     std::unordered_map<Guid, std::string> _teamIds;
     bool _avatarUpdating = false;

@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/SafeFileWriter.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/resources/JsonText.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -64,14 +65,16 @@ void ImageCacheManager::LoadJsonData() {
         SaveJsonData();
         return;
     }
-    const auto parsed = nlohmann::json::parse(store->GetString(PREF_KEY), nullptr, false);
-    if (!parsed.is_array()) {
-        Engine::Log::Warning(std::string(LogPrefix) + "LoadJsonData- The stored list is not a JSON array; the cache starts empty.");
+    Engine::JsonText::Failure failure;
+    const auto parsed = Engine::JsonText::TryParse<nlohmann::json>(store->GetString(PREF_KEY), failure);
+    if (!parsed || !parsed->is_array()) {
+        Engine::Log::Warning(fmt::format("{}LoadJsonData- The stored list is not a JSON array{}; the cache starts empty.",
+                                         LogPrefix, parsed ? "" : " (" + failure.Describe() + ")"));
         SaveJsonData();
         return;
     }
     int ignored = 0;
-    for (const auto& entry : parsed) {
+    for (const auto& entry : *parsed) {
         if (!entry.is_string() || entry.get_ref<const std::string&>().empty() || IsListed(_paths, entry.get<std::string>())) {
             ++ignored;
             continue;

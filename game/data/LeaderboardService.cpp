@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/resources/JsonText.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/routine/Routines.h"
@@ -13,12 +14,17 @@
 #include "framework/io/FileNameGuard.h"
 #include "framework/net/PercentEncoding.h"
 #include "framework/utils/EnumUtils.h"
+#include "framework/utils/JsonExtensions.h"
+#include "game/data/AvatarOutfitData.h"
+#include "game/data/DataManager.h"
 #include "game/data/RecordJson.h"
+#include "game/data/UnknownMembers.h"
 #include "engine/platform/SafeFileWriter.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <system_error>
 
@@ -64,9 +70,68 @@ std::string PackagedBoardPath(ChallengeType type) {
     return fmt::format(fmt::runtime(LeaderboardService::LOCAL_DATA_FILE_LOCATION), ChallengeTypeName(type));
 }
 
+// The ids of a ":"-joined list of decimal ids; pieces that are not ids are skipped.
+std::vector<int32_t> OutfitIds(std::string_view list) {
+    std::vector<int32_t> ids;
+    while (!list.empty()) {
+        const size_t colon = list.find(':');
+        const std::string_view piece = list.substr(0, colon);
+        int32_t id = 0;
+        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
+        if (error == std::errc{} && end == piece.data() + piece.size()) ids.push_back(id);
+        if (colon == std::string_view::npos) break;
+        list.remove_prefix(colon + 1);
+    }
+    return ids;
+}
+
+constexpr int32_t GenericOutfitId = 0;
+
+int32_t EquippedOutfitId(DataManager& data, const Tandrel::PrefsManager& prefs) {
+    using Vimble::AvatarOutfitData;
+    const std::vector<AvatarOutfitData> outfits = data.SQLGetListFromTable<AvatarOutfitData>();
+    const std::string costume = prefs.GetString(UserDefines::Keys::AvatarCostume, "");
+    const std::string_view wornTemplate = std::string_view(costume).substr(0, costume.find('_'));
+    const std::vector<int32_t> owned = OutfitIds(prefs.GetString(UserDefines::Keys::Owned_Outfits, ""));
+    const bool wearsOwned = !wornTemplate.empty();
+    for (const AvatarOutfitData& outfit : outfits) {
+        if (wearsOwned && outfit.Template == wornTemplate &&
+            std::find(owned.begin(), owned.end(), outfit.ID) != owned.end())
+            return outfit.ID;
+    }
+    for (const AvatarOutfitData& outfit : outfits)
+        if (outfit.Template == "Generic") return outfit.ID;
+    return GenericOutfitId;
+}
+
 } // namespace
 
 void LeaderboardService::SetPlayerQueries(PlayerQueries queries) { _queries = std::move(queries); }
+
+LeaderboardService::PlayerQueries LeaderboardService::GameQueries(std::function<DataManager*()> data,
+                                                                  std::function<Tandrel::PrefsManager*()> prefs) {
+    PlayerQueries queries;
+    queries.equippedOutfitId = [data, prefs] {
+        DataManager* manager = data ? data() : nullptr;
+        Tandrel::PrefsManager* store = prefs ? prefs() : nullptr;
+        return manager && store ? EquippedOutfitId(*manager, *store) : GenericOutfitId;
+    };
+    queries.selectedTeam = [data]() -> std::string {
+        DataManager* manager = data ? data() : nullptr;
+        const auto* team = manager ? manager->GetSelectedTeam() : nullptr;
+        return team ? team->Abbreviation : std::string();
+    };
+    queries.isKnownOutfit = [data](int32_t outfit) {
+        DataManager* manager = data ? data() : nullptr;
+        const auto outfits = manager ? manager->SQLGetListFromTable<Vimble::AvatarOutfitData>()
+                                     : std::vector<Vimble::AvatarOutfitData>();
+        // Without a catalogue to ask, any id that could be one passes.
+        if (outfits.empty()) return outfit >= 0;
+        return std::any_of(outfits.begin(), outfits.end(),
+                           [outfit](const Vimble::AvatarOutfitData& known) { return known.ID == outfit; });
+    };
+    return queries;
+}
 
 void LeaderboardService::GetTopLeaderboards(ChallengeType type) {
     if (!DATABASE_URL.empty()) {
@@ -144,13 +209,19 @@ std::vector<LeaderBoardsData> LeaderboardService::LoadPackagedBoard(ChallengeTyp
     const std::string path = PackagedBoardPath(type);
     const auto asset = Engine::Resources::Load<Engine::TextAsset>(path);
     if (!asset || asset->Text().empty()) return {};
-    const auto parsed = ordered_json::parse(asset->Text(), nullptr, false);
-    if (!parsed.is_array()) {
+    Engine::JsonText::Failure failure;
+    const auto parsed = Engine::JsonText::TryParse<ordered_json>(asset->Text(), failure);
+    if (!parsed) {
+        Engine::Log::Error(fmt::format("{}LoadPackagedBoard- JSON parse error in {} at {}; the board is empty.",
+                                       LogPrefix, path, failure.Describe()));
+        return {};
+    }
+    if (!parsed->is_array()) {
         Engine::Log::Error(fmt::format("{}LoadPackagedBoard- {} is not a JSON array of rows; the board is empty.",
                                        LogPrefix, path));
         return {};
     }
-    return ReadRows(parsed, path);
+    return ReadRows(*parsed, path);
 }
 
 int32_t LeaderboardService::PlayerScore(ChallengeType type) {
@@ -178,6 +249,14 @@ size_t LeaderboardService::PlayerPlace(const std::vector<LeaderBoardsData>& rows
 }
 
 std::vector<LeaderBoardsData> LeaderboardService::ReadRows(const ordered_json& rows, std::string_view source) {
+    UnknownMembers unknown;
+    auto read = ReadRows(rows, source, unknown);
+    unknown.Report(fmt::format("{}ReadRows- {}", LogPrefix, source));
+    return read;
+}
+
+std::vector<LeaderBoardsData> LeaderboardService::ReadRows(const ordered_json& rows, std::string_view source,
+                                                           UnknownMembers& unknown) {
     std::vector<LeaderBoardsData> read;
     if (!rows.is_array()) {
         Engine::Log::Error(fmt::format("{}ReadRows- The rows of {} are not a JSON array.", LogPrefix, source));
@@ -185,8 +264,9 @@ std::vector<LeaderBoardsData> LeaderboardService::ReadRows(const ordered_json& r
     }
     for (size_t i = 0; i < rows.size(); ++i) {
         LeaderBoardsData row;
+        const UnknownMembers::Scope within(&unknown, "[" + std::to_string(i) + "]");
         try {
-            RecordJson::Read(rows[i], row);
+            RecordJson::Read(rows[i], row, &unknown);
         } catch (const RecordJsonError& error) {
             Engine::Log::Warning(fmt::format("{}ReadRows- {} row {} left out: {}", LogPrefix, source, i, error.what()));
             continue;
@@ -201,34 +281,36 @@ std::vector<LeaderBoardsData> LeaderboardService::ReadRows(const ordered_json& r
 }
 
 std::optional<LeaderboardDataWrapper> LeaderboardService::ReadBoardObject(std::string_view text, std::string_view source) {
-    const auto parsed = ordered_json::parse(text, nullptr, false);
     const auto fail = [&](const std::string& why) -> std::optional<LeaderboardDataWrapper> {
         Engine::Log::Error(fmt::format("{}ReadBoardObject- {} is not a board: {}", LogPrefix, source, why));
         return std::nullopt;
     };
-    if (!parsed.is_object()) return fail("not a JSON object");
-    for (const auto& item : parsed.items())
-        if (item.key() != "challengeType" && item.key() != "rank" && item.key() != "leaderboard")
-            return fail("unknown member '" + item.key() + "'");
+    Engine::JsonText::Failure failure;
+    const auto parsed = Engine::JsonText::TryParse<ordered_json>(text, failure);
+    if (!parsed) return fail("JSON parse error at " + failure.Describe());
+    if (!parsed->is_object()) return fail("not a JSON object");
+    UnknownMembers unknown;
+    for (const auto& item : parsed->items())
+        if (item.key() != "challengeType" && item.key() != "rank" && item.key() != "leaderboard") unknown.Add(item.key());
 
     LeaderboardDataWrapper board;
-    if (const auto type = parsed.find("challengeType"); type != parsed.end()) {
-        if (!type->is_number_integer()) return fail("member 'challengeType' is not a whole number");
-        const int64_t value = type->get<int64_t>();
-        if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max() ||
-            !Tandrel::EnumUtils::GetName(static_cast<ChallengeType>(value)))
+    if (const auto type = parsed->find("challengeType"); type != parsed->end()) {
+        const auto value = Tandrel::JsonExtensions::ToInteger<int32_t>(*type);
+        if (!value || !Tandrel::EnumUtils::GetName(static_cast<ChallengeType>(*value)))
             return fail("member 'challengeType' is not a challenge type");
-        board.challengeType = static_cast<ChallengeType>(value);
+        board.challengeType = static_cast<ChallengeType>(*value);
     }
-    if (const auto rank = parsed.find("rank"); rank != parsed.end()) {
-        if (!rank->is_number_integer() || *rank < 0 || *rank > std::numeric_limits<int32_t>::max())
-            return fail("member 'rank' is not a whole number of 0 or more");
-        board.rank = rank->get<int32_t>();
+    if (const auto rank = parsed->find("rank"); rank != parsed->end()) {
+        const auto value = Tandrel::JsonExtensions::ToInteger<int32_t>(*rank);
+        if (!value || *value < 0) return fail("member 'rank' is not a whole number of 0 or more");
+        board.rank = *value;
     }
-    if (const auto rows = parsed.find("leaderboard"); rows != parsed.end()) {
+    if (const auto rows = parsed->find("leaderboard"); rows != parsed->end()) {
         if (!rows->is_array()) return fail("member 'leaderboard' is not an array");
-        board.leaderboard = ReadRows(*rows, source);
+        const UnknownMembers::Scope within(&unknown, "leaderboard");
+        board.leaderboard = ReadRows(*rows, source, unknown);
     }
+    unknown.Report(fmt::format("{}ReadBoardObject- {}", LogPrefix, source));
     return board;
 }
 
@@ -247,7 +329,8 @@ ordered_json LeaderboardService::WriteBoardObject(const LeaderboardDataWrapper& 
 }
 
 std::optional<std::string> LeaderboardService::RowProblem(const LeaderBoardsData& row) {
-    if (!UserDefines::TeamFromAbbreviation(row.team)) return "team '" + row.team + "' is not a league club";
+    if (!row.team.empty() && !UserDefines::TeamFromAbbreviation(row.team))
+        return "team '" + row.team + "' is not a league club";
     const auto skinTones = static_cast<int32_t>(UserDefines::AvatarSkinColorHex.size());
     if (row.skinTone < 0 || row.skinTone >= skinTones)
         return fmt::format("skin tone {} is not 0 to {}", row.skinTone, skinTones - 1);

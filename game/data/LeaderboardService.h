@@ -16,13 +16,22 @@
 #include <string_view>
 #include <vector>
 
+namespace Zorvex::Tandrel {
+class PrefsManager;
+}
+
 namespace Zorvex::Project {
+
+class DataManager;
+class UnknownMembers;
 
 // Leaderboards of the skill games: a packaged table of made-up players per challenge type with
 // the player's own row ("YOU", with the best score) put in its place, handed out through the
 // class-wide OnLeaderboardsPulled. The web endpoint is empty in this build, so every board comes
-// from the packaged tables and no request is ever made. Rows from any source are checked (a
-// league team, a known outfit, a skin tone of the colour table) and a bad row is left out.
+// from the packaged tables and no request is ever made. Rows from any source are checked and only
+// a row that would show garbage is left out: a team that is not a league club, an outfit that is
+// not in the catalogue, a skin tone outside the colour table. A row without a team has none, any
+// gender but "Girl" is a boy, and unknown members are ignored (one warning per file).
 // Static members only.
 class LeaderboardService {
 public:
@@ -54,6 +63,12 @@ public:
         std::function<bool(int32_t)> isKnownOutfit;
     };
     static void SetPlayerQueries(PlayerQueries queries);
+    // The queries as the game answers them, asking `data` and `prefs` at each question (either may
+    // answer none, which gives the unwired answers): the equipped outfit is the owned outfit whose
+    // template the "Avatar_Costume" preference names (its text before the first '_'), else the
+    // catalogue's "Generic" one; an outfit is known when the catalogue lists it; the team is the
+    // selected one.
+    static PlayerQueries GameQueries(std::function<DataManager*()> data, std::function<Tandrel::PrefsManager*()> prefs);
 
     // Builds the board and raises OnLeaderboardsPulled at once; nothing without a subscriber.
     static void GetTopLeaderboards(ChallengeType type);
@@ -84,6 +99,8 @@ public:
     static void ResetForTests();
 
 private:
+    static std::vector<Vimble::LeaderBoardsData> ReadRows(const nlohmann::ordered_json& rows, std::string_view source,
+                                                          UnknownMembers& unknown);
     static Vimble::LeaderBoardsData PlayerRow(int32_t score);
     static void WriteTestBoard(const Vimble::LeaderboardDataWrapper& board);
 

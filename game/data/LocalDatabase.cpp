@@ -1,21 +1,29 @@
 #include "game/data/LocalDatabase.h"
 
+#include "game/data/DatabaseHardening.h"
+
 #include <fmt/format.h>
 
 namespace Zorvex::Project {
 
-std::unique_ptr<LocalDatabase> LocalDatabase::OpenReadWrite(const std::filesystem::path& file) {
+std::unique_ptr<LocalDatabase> LocalDatabase::OpenReadWrite(const std::filesystem::path& file) { return Open(file, false); }
+
+std::unique_ptr<LocalDatabase> LocalDatabase::OpenReadOnly(const std::filesystem::path& file) { return Open(file, true); }
+
+std::unique_ptr<LocalDatabase> LocalDatabase::Open(const std::filesystem::path& file, bool readOnly) {
     try {
-        auto connection = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE);
-        return std::make_unique<LocalDatabase>(std::move(connection), file);
+        auto connection = std::make_unique<SQLite::Database>(file, readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
+        HardenConnection(*connection);
+        return std::make_unique<LocalDatabase>(std::move(connection), file, readOnly);
     } catch (const std::exception& error) {
-        Engine::Log::Error(fmt::format("[LocalDatabase]OpenReadWrite- Cannot open '{}': {}", file.string(), error.what()));
+        Engine::Log::Error(fmt::format("[LocalDatabase]Open- Cannot open '{}'{}: {}", file.string(),
+                                       readOnly ? " to read" : "", error.what()));
         return nullptr;
     }
 }
 
-LocalDatabase::LocalDatabase(std::unique_ptr<SQLite::Database> connection, std::filesystem::path file)
-    : _connection(std::move(connection)), _file(std::move(file)) {}
+LocalDatabase::LocalDatabase(std::unique_ptr<SQLite::Database> connection, std::filesystem::path file, bool readOnly)
+    : _connection(std::move(connection)), _file(std::move(file)), _readOnly(readOnly) {}
 
 bool LocalDatabase::TableExists(std::string_view name) const {
     try {

@@ -13,6 +13,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,18 +25,22 @@ namespace Zorvex::Project {
 
 // The open local database and the record access the game makes through it. Every value travels
 // as a bound parameter; table and column names come only from the record types' own constants.
-// A failing statement is logged and answers an empty list or false.
+// A failing statement is logged and answers an empty list or false. Connections are hardened
+// (HardenConnection): they wait for a busy file and refuse writes that could corrupt it.
 class LocalDatabase {
 public:
     template <class T>
     using Predicate = std::function<bool(const T&)>;
 
-    // Read-write on an existing file (never creates one). None, logged, when it cannot be opened.
+    // On an existing file (never creates one). None, logged, when it cannot be opened.
     static std::unique_ptr<LocalDatabase> OpenReadWrite(const std::filesystem::path& file);
+    // For a file the game must not write to: every write fails (logged).
+    static std::unique_ptr<LocalDatabase> OpenReadOnly(const std::filesystem::path& file);
 
-    LocalDatabase(std::unique_ptr<SQLite::Database> connection, std::filesystem::path file);
+    LocalDatabase(std::unique_ptr<SQLite::Database> connection, std::filesystem::path file, bool readOnly = false);
 
     const std::filesystem::path& File() const { return _file; }
+    bool ReadOnly() const { return _readOnly; }
     SQLite::Database& Connection() { return *_connection; }
 
     // True when the database reports at least one column for a table of that name.
@@ -87,6 +92,7 @@ private:
     static bool SameName(std::string_view a, std::string_view b);
     static void LogFailure(std::string_view operation, std::string_view table, const std::exception& error);
     static void WarnValue(std::string_view table, std::string_view column, std::string_view problem);
+    static std::unique_ptr<LocalDatabase> Open(const std::filesystem::path& file, bool readOnly);
 
     template <class F>
     static void Bind(SQLite::Statement& statement, int index, const F& value);
@@ -97,6 +103,7 @@ private:
 
     std::unique_ptr<SQLite::Database> _connection;
     std::filesystem::path _file;
+    bool _readOnly = false;
 };
 
 // ---- templates ----
@@ -132,9 +139,16 @@ void LocalDatabase::Read(const SQLite::Column& column, F& value, std::string_vie
     if constexpr (std::is_same_v<F, std::string>) {
         value = column.isNull() ? std::string() : column.getString();
     } else if constexpr (std::is_same_v<F, int32_t>) {
-        value = column.getInt();
+        // Read whole: a 32-bit read keeps only the low bits (4294967348 would read as 52).
+        const int64_t whole = column.getInt64();
+        if (whole < std::numeric_limits<int32_t>::min() || whole > std::numeric_limits<int32_t>::max()) {
+            WarnValue(table, name, std::to_string(whole) + " does not fit 32 bits; read as 0");
+            value = 0;
+        } else {
+            value = static_cast<int32_t>(whole);
+        }
     } else if constexpr (std::is_same_v<F, bool>) {
-        value = column.getInt() != 0;
+        value = column.getInt64() != 0;
     } else if constexpr (std::is_same_v<F, Guid>) {
         const std::string text = column.isNull() ? std::string() : column.getString();
         const auto parsed = text.empty() ? std::optional<Guid>(Guid()) : Guid::TryParse(text);

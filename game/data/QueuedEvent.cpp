@@ -1,5 +1,7 @@
 #include "game/data/QueuedEvent.h"
 
+#include "game/data/UnknownMembers.h"
+
 namespace Zorvex::Project {
 
 nlohmann::ordered_json QueuedEvent::ToJson() const {
@@ -11,8 +13,10 @@ nlohmann::ordered_json QueuedEvent::ToJson() const {
     return json;
 }
 
-std::optional<QueuedEvent> QueuedEvent::FromJson(const nlohmann::ordered_json& json) {
-    if (!json.is_object() || json.size() != 2) return std::nullopt;
+std::optional<QueuedEvent> QueuedEvent::FromJson(const nlohmann::ordered_json& json, UnknownMembers* unknown) {
+    if (!json.is_object()) return std::nullopt;
+    for (const auto& item : json.items())
+        if (item.key() != "Action" && item.key() != "Data") UnknownMembers::Note(unknown, item.key());
     const auto action = json.find("Action");
     const auto data = json.find("Data");
     if (action == json.end() || !action->is_string() || data == json.end() || !data->is_object())

@@ -9,14 +9,16 @@
 
 namespace Zorvex::Project {
 
+class UnknownMembers;
+
 // An analytics event waiting in the local queue. Stored as {"Action": text, "Data": {name: text}}.
 class QueuedEvent {
 public:
     QueuedEvent(std::string action, AnalyticsParameters data) : Action(std::move(action)), Data(std::move(data)) {}
 
     nlohmann::ordered_json ToJson() const;
-    // None unless `json` is exactly such an object.
-    static std::optional<QueuedEvent> FromJson(const nlohmann::ordered_json& json);
+    // None unless `json` is such an object; members of other names are ignored and go to `unknown`.
+    static std::optional<QueuedEvent> FromJson(const nlohmann::ordered_json& json, UnknownMembers* unknown = nullptr);
 
     std::string Action;
     AnalyticsParameters Data;

@@ -5,6 +5,8 @@
 #include "game/data/DateText.h"
 #include "game/data/Guid.h"
 #include "game/data/RecordJsonError.h"
+#include "game/data/UnknownMembers.h"
+#include "framework/utils/JsonExtensions.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,37 +20,44 @@
 namespace Zorvex::Project {
 
 // One JSON member of a record: its name and the field it fills. `check` may refuse a value that
-// has the right kind but is not allowed (it throws RecordJsonError with an empty path).
+// has the right kind but is not allowed (it throws RecordJsonError with an empty path). `alias` is
+// a second name the member is also read under (never written); `name` counts when both are given.
 template <class T, class F>
 struct JsonMember {
     std::string_view name;
     F T::*field;
     void (*check)(const F&) = nullptr;
+    std::string_view alias = {};
 };
 
 // A record read from and written to JSON through the members listed by its static JsonMembers().
 template <class T>
 concept JsonRecord = requires { T::JsonMembers(); };
 
-// The JSON mapping shared by the league records: members by their listed names, an unknown member
-// or a value of the wrong kind is an error naming it, a member left out keeps the field's value.
-// Texts may be null (read as empty); GUIDs and dates are texts; enumerations are written by name;
-// colours are objects of 8-bit channels {"r", "g", "b", "a"}.
+// The JSON mapping shared by the league records: members by their listed names, a value of the
+// wrong kind or an unknown enumeration name is an error naming the member, a member left out keeps
+// the field's value. An unknown member is ignored: it goes to `unknown` for the file's reader to
+// report once, or is warned about on the spot when there is no collector. Texts may be null (read
+// as empty); GUIDs and dates are texts; enumerations are written by name; colours are objects of
+// 8-bit channels {"r", "g", "b", "a"}.
 class RecordJson {
 public:
     RecordJson() = delete;
 
     template <class J, JsonRecord T>
-    static void Read(const J& json, T& record) {
+    static void Read(const J& json, T& record, UnknownMembers* unknown = nullptr) {
         if (!json.is_object()) throw RecordJsonError("", "expected an object");
         constexpr auto members = T::JsonMembers();
         for (const auto& item : json.items()) {
             const std::string& key = item.key();
-            const bool known = std::apply([&](const auto&... m) { return ((m.name == key) || ...); }, members);
-            if (!known) throw RecordJsonError(key, "unknown member");
+            const bool known = std::apply(
+                [&](const auto&... m) { return ((m.name == key || (!m.alias.empty() && m.alias == key)) || ...); },
+                members);
+            if (!known) UnknownMembers::Note(unknown, key);
         }
-        std::apply([&](const auto&... m) { (ReadMember(json, record, m), ...); }, members);
+        std::apply([&](const auto&... m) { (ReadMember(json, record, m, unknown), ...); }, members);
     }
+
 
     template <class J, JsonRecord T>
     static void Write(J& json, const T& record) {
@@ -58,7 +67,7 @@ public:
     }
 
     template <class J, class F>
-    static void ReadValue(const J& value, F& field) {
+    static void ReadValue(const J& value, F& field, UnknownMembers* unknown = nullptr) {
         if constexpr (std::is_same_v<F, std::string>) {
             if (value.is_null()) {
                 field.clear();
@@ -86,20 +95,22 @@ public:
             if (!parsed) throw RecordJsonError("", "'" + text + "' is not a date");
             field = *parsed;
         } else if constexpr (std::is_same_v<F, Engine::Color32>) {
-            field = ReadColor(value);
+            field = ReadColor(value, unknown);
         } else if constexpr (Tandrel::DescribedEnum<F>) {
             const std::string text = ReadText(value, "expected a name");
             if (!Tandrel::EnumUtils::TryParse(text, false, field)) throw RecordJsonError("", "unknown name '" + text + "'");
         } else if constexpr (JsonRecord<F>) {
-            Read(value, field);
+            Read(value, field, unknown);
         } else if constexpr (IsVector<F>::value) {
             if (!value.is_array()) throw RecordJsonError("", "expected an array");
             F items(value.size());
             for (size_t i = 0; i < items.size(); ++i) {
+                const std::string index = "[" + std::to_string(i) + "]";
+                const UnknownMembers::Scope within(unknown, index);
                 try {
-                    ReadValue(value[i], items[i]);
+                    ReadValue(value[i], items[i], unknown);
                 } catch (const RecordJsonError& error) {
-                    throw error.Within("[" + std::to_string(i) + "]");
+                    throw error.Within(index);
                 }
             }
             field = std::move(items);
@@ -144,16 +155,22 @@ private:
     struct IsVector<std::vector<V, A>> : std::true_type {};
 
     template <class J, class T, class F>
-    static void ReadMember(const J& json, T& record, const JsonMember<T, F>& member) {
-        const auto found = json.find(std::string(member.name));
+    static void ReadMember(const J& json, T& record, const JsonMember<T, F>& member, UnknownMembers* unknown) {
+        std::string_view name = member.name;
+        auto found = json.find(std::string(name));
+        if (found == json.end() && !member.alias.empty()) {
+            name = member.alias;
+            found = json.find(std::string(name));
+        }
         if (found == json.end()) return;
+        const UnknownMembers::Scope within(unknown, name);
         try {
             F value = record.*(member.field);
-            ReadValue(*found, value);
+            ReadValue(*found, value, unknown);
             if (member.check) member.check(value);
             record.*(member.field) = std::move(value);
         } catch (const RecordJsonError& error) {
-            throw error.Within(member.name);
+            throw error.Within(name);
         }
     }
 
@@ -166,13 +183,16 @@ private:
 
     // {"r", "g", "b", "a"}, each 0 to 255; a channel left out is 0.
     template <class J>
-    static Engine::Color32 ReadColor(const J& value) {
+    static Engine::Color32 ReadColor(const J& value, UnknownMembers* unknown) {
         if (!value.is_object()) throw RecordJsonError("", "expected a colour object");
         Engine::Color32 color(0, 0, 0, 0);
         for (const auto& item : value.items()) {
             const std::string& key = item.key();
             uint8_t* channel = key == "r" ? &color.r : key == "g" ? &color.g : key == "b" ? &color.b : key == "a" ? &color.a : nullptr;
-            if (!channel) throw RecordJsonError(key, "unknown member");
+            if (!channel) {
+                UnknownMembers::Note(unknown, key);
+                continue;
+            }
             int32_t number = 0;
             try {
                 number = ReadInt32(item.value());
@@ -187,17 +207,10 @@ private:
 
     template <class J>
     static int32_t ReadInt32(const J& value) {
-        if (value.is_number_unsigned()) {
-            const auto number = value.template get<uint64_t>();
-            if (number <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return static_cast<int32_t>(number);
-        } else if (value.is_number_integer()) {
-            const auto number = value.template get<int64_t>();
-            if (number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max())
-                return static_cast<int32_t>(number);
-        } else {
-            throw RecordJsonError("", "expected a whole number");
-        }
-        throw RecordJsonError("", "the number does not fit 32 bits");
+        if (!value.is_number_integer()) throw RecordJsonError("", "expected a whole number");
+        const auto number = Tandrel::JsonExtensions::ToInteger<int32_t>(value);
+        if (!number) throw RecordJsonError("", "the number does not fit 32 bits");
+        return *number;
     }
 };
 

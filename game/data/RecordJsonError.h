@@ -6,8 +6,9 @@
 
 namespace Zorvex::Project {
 
-// A JSON record that does not match its type: an unknown member, a value of the wrong kind, an
-// unknown name. The message names the member by its path ("korvoDriveData.yards").
+// A JSON record that does not match its type: a value of the wrong kind, an unknown enumeration
+// name, a value its reader refuses. The message names the member by its path
+// ("korvoDriveData.yards"). Unknown members are no error (see UnknownMembers).
 class RecordJsonError : public std::runtime_error {
 public:
     RecordJsonError(std::string path, std::string problem);

@@ -6,6 +6,7 @@
 #include "framework/utils/ColorExtensions.h"
 #include "framework/utils/EnumUtils.h"
 #include "game/data/RecordJsonError.h"
+#include "game/data/UnknownMembers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -119,13 +120,16 @@ const std::map<std::string, MemberReader, std::less<>>& MemberReaders() {
 
 } // namespace
 
-Theme Theme::ReadJson(const Json& json) {
+Theme Theme::ReadJson(const Json& json, UnknownMembers* unknown) {
     if (!json.is_object()) throw RecordJsonError("", "expected an object");
     const auto& readers = MemberReaders();
     Theme theme;
     for (const auto& item : json.items()) {
         const auto reader = readers.find(item.key());
-        if (reader == readers.end()) throw RecordJsonError(item.key(), "unknown member");
+        if (reader == readers.end()) {
+            UnknownMembers::Note(unknown, item.key());
+            continue;
+        }
         try {
             reader->second(theme, item.value());
         } catch (const RecordJsonError& error) {
@@ -141,8 +145,11 @@ std::shared_ptr<const Theme> Theme::Load(std::string_view path) {
         Engine::Log::Error("[Theme]Load- No theme asset at " + Engine::ResourcePath::Printable(path));
         return nullptr;
     }
+    UnknownMembers unknown;
     try {
-        return std::make_shared<const Theme>(ReadJson(*json));
+        auto theme = std::make_shared<const Theme>(ReadJson(*json, &unknown));
+        unknown.Report("[Theme]Load- " + Engine::ResourcePath::Printable(path));
+        return theme;
     } catch (const RecordJsonError& error) {
         Engine::Log::Error("[Theme]Load- " + Engine::ResourcePath::Printable(path) + ": " + error.what());
         return nullptr;

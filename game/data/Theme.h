@@ -12,6 +12,8 @@
 
 namespace Zorvex::Project {
 
+class UnknownMembers;
+
 // One seasonal dress of the stadium, the HUD and the menus: a data asset ("FieldThemes/Normal").
 // Pictures, textures, templates, the sky material and the music are kept as resource paths (empty
 // for none); the field, the HUD and the game controllers load what they use when a game is set up,
@@ -56,11 +58,12 @@ public:
     std::string startDate = "01/01/2017";
     std::string endDate = "01/02/2017";
 
-    // Reads a theme object. Throws RecordJsonError naming the member on an unknown member, a value
-    // of the wrong kind, an unknown theme id, a colour that is not six hex digits or a bad path.
-    static Theme ReadJson(const nlohmann::ordered_json& json);
+    // Reads a theme object. Throws RecordJsonError naming the member on a value of the wrong kind,
+    // an unknown theme id, a colour that is not six hex digits or a bad path. Unknown members are
+    // ignored and go to `unknown`.
+    static Theme ReadJson(const nlohmann::ordered_json& json, UnknownMembers* unknown = nullptr);
     // The theme at a resource path; none when it is missing or invalid (logged with the path and
-    // the member).
+    // the member). Unknown members are reported in one warning.
     static std::shared_ptr<const Theme> Load(std::string_view path);
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/Resources.h"
 #include "game/data/RecordJsonError.h"
+#include "game/data/UnknownMembers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,11 +28,11 @@ std::string ReadText(const Json& object, const char* member) {
 // Entries naming the same asset share one theme, so the default and its list entry are one object.
 using AssetCache = std::map<std::string, std::shared_ptr<const Theme>, std::less<>>;
 
-ThemeDefinition ReadDefinition(const Json& json, AssetCache& cache) {
+ThemeDefinition ReadDefinition(const Json& json, AssetCache& cache, UnknownMembers* unknown) {
     if (!json.is_object()) throw RecordJsonError("", "expected an object");
     for (const auto& item : json.items()) {
         const std::string& key = item.key();
-        if (key != "name" && key != "description" && key != "asset") throw RecordJsonError(key, "unknown member");
+        if (key != "name" && key != "description" && key != "asset") UnknownMembers::Note(unknown, key);
     }
     ThemeDefinition definition;
     definition.name = ReadText(json, "name");
@@ -49,28 +50,33 @@ ThemeDefinition ReadDefinition(const Json& json, AssetCache& cache) {
 
 } // namespace
 
-ThemeDefinitionList ThemeDefinitionList::ReadJson(const Json& json) {
+ThemeDefinitionList ThemeDefinitionList::ReadJson(const Json& json, UnknownMembers* unknown) {
     if (!json.is_object()) throw RecordJsonError("", "expected an object");
     ThemeDefinitionList list;
     AssetCache cache;
     bool hasDefault = false;
     for (const auto& item : json.items()) {
         const std::string& key = item.key();
+        if (key != "themes" && key != "defaultTheme") {
+            UnknownMembers::Note(unknown, key);
+            continue;
+        }
+        const UnknownMembers::Scope within(unknown, key);
         try {
             if (key == "themes") {
                 if (!item.value().is_array()) throw RecordJsonError("", "expected an array");
                 for (size_t i = 0; i < item.value().size(); ++i) {
+                    const std::string index = "[" + std::to_string(i) + "]";
+                    const UnknownMembers::Scope withinEntry(unknown, index);
                     try {
-                        list.themes.push_back(ReadDefinition(item.value()[i], cache));
+                        list.themes.push_back(ReadDefinition(item.value()[i], cache, unknown));
                     } catch (const RecordJsonError& error) {
-                        throw error.Within("[" + std::to_string(i) + "]");
+                        throw error.Within(index);
                     }
                 }
-            } else if (key == "defaultTheme") {
-                list.defaultTheme = ReadDefinition(item.value(), cache);
-                hasDefault = true;
             } else {
-                throw RecordJsonError("", "unknown member");
+                list.defaultTheme = ReadDefinition(item.value(), cache, unknown);
+                hasDefault = true;
             }
         } catch (const RecordJsonError& error) {
             throw error.Within(key);
@@ -86,8 +92,11 @@ std::optional<ThemeDefinitionList> ThemeDefinitionList::Load(std::string_view pa
         Engine::Log::Error("[ThemeDefinitionList]Load- No theme list at " + Engine::ResourcePath::Printable(path));
         return std::nullopt;
     }
+    UnknownMembers unknown;
     try {
-        return ReadJson(*json);
+        auto list = ReadJson(*json, &unknown);
+        unknown.Report("[ThemeDefinitionList]Load- " + Engine::ResourcePath::Printable(path));
+        return list;
     } catch (const RecordJsonError& error) {
         Engine::Log::Error("[ThemeDefinitionList]Load- " + Engine::ResourcePath::Printable(path) + ": " + error.what());
         return std::nullopt;

@@ -17,9 +17,9 @@ int WeeklyChallenge::RewardTierFor(int32_t bestScore) const {
     return tier;
 }
 
-WeeklyChallenge WeeklyChallenge::ReadJson(const nlohmann::ordered_json& json) {
+WeeklyChallenge WeeklyChallenge::ReadJson(const nlohmann::ordered_json& json, UnknownMembers* unknown) {
     WeeklyChallenge challenge;
-    RecordJson::Read(json, challenge);
+    RecordJson::Read(json, challenge, unknown);
     // The tiers are meaningless without thresholds, so this member cannot be left out.
     if (!json.contains("Scores")) throw RecordJsonError("Scores", "missing: the thresholds of places 1 to 5");
     try {
@@ -32,8 +32,11 @@ WeeklyChallenge WeeklyChallenge::ReadJson(const nlohmann::ordered_json& json) {
 
 std::shared_ptr<const WeeklyChallenge> WeeklyChallenge::FromJson(const nlohmann::ordered_json& json,
                                                                  std::string_view source) {
+    UnknownMembers unknown;
     try {
-        return std::make_shared<const WeeklyChallenge>(ReadJson(json));
+        auto challenge = std::make_shared<const WeeklyChallenge>(ReadJson(json, &unknown));
+        unknown.Report(fmt::format("WeeklyChallenge: {0}", source));
+        return challenge;
     } catch (const RecordJsonError& error) {
         Engine::Log::Error(fmt::format("WeeklyChallenge: {0}: {1}", source, error.what()));
         return nullptr;

@@ -48,10 +48,12 @@ struct WeeklyChallenge {
         };
     }
 
-    // Reads one weekly-challenge object. Throws RecordJsonError naming the member on an unknown
-    // member, a wrong kind of value, an unknown id, or thresholds that are not five descending numbers.
-    static WeeklyChallenge ReadJson(const nlohmann::ordered_json& json);
-    // The same, answering none (logged with `source` and the member) instead of throwing.
+    // Reads one weekly-challenge object. Throws RecordJsonError naming the member on a wrong kind
+    // of value, an unknown id, or thresholds that are not five descending numbers. Unknown members
+    // are ignored and go to `unknown`.
+    static WeeklyChallenge ReadJson(const nlohmann::ordered_json& json, UnknownMembers* unknown = nullptr);
+    // The same, answering none (logged with `source` and the member) instead of throwing; unknown
+    // members are reported in one warning.
     static std::shared_ptr<const WeeklyChallenge> FromJson(const nlohmann::ordered_json& json, std::string_view source);
 
 private:

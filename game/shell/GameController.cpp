@@ -13,6 +13,7 @@
 #include "framework/ui/UIRoot.h"
 #include "game/data/AssetPaths.h"
 #include "game/data/DataManager.h"
+#include "game/data/LeaderboardService.h"
 #include "game/data/DateText.h"
 #include "game/data/UIConstants.h"
 #include "game/data/analytics/AnalyticsServices.h"
@@ -91,6 +92,7 @@ void GameController::OnComponentCreate() {
     InitializeAudio();
     WireDataManager();
     WireAnalytics();
+    WireLeaderboards();
     // The catalogue finds whichever root is alive when it is asked.
     Project::ChallengeManager::SetInstanceHostLocator([]() -> IChallengeManagerHost* { return Instance(); });
 }
@@ -156,6 +158,19 @@ void GameController::WireAnalytics() {
         const auto* team = root->_dataManager->GetSelectedTeam();
         return team ? team->Abbreviation : std::string();
     });
+}
+
+void GameController::WireLeaderboards() {
+    // Looked up at each question, like the analytics queries.
+    Project::LeaderboardService::SetPlayerQueries(Project::LeaderboardService::GameQueries(
+        []() -> Project::DataManager* {
+            const GameController* root = Instance();
+            return root ? root->_dataManager : nullptr;
+        },
+        []() -> Tandrel::PrefsManager* {
+            const GameController* root = Instance();
+            return root ? root->_prefsManager : nullptr;
+        }));
 }
 
 // ---- start ----

@@ -172,6 +172,7 @@ private:
     void CreateNotificationService();
     void WireDataManager();
     void WireAnalytics();
+    void WireLeaderboards();
     void WriteShowRateMeIfMissing() const;
     void InitializeAudio();
     Engine::Routine ValidateDataConnection(std::function<void()> onSuccess, std::function<void()> onFail);

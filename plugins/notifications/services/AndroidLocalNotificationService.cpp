@@ -112,11 +112,18 @@ LocalNotification AndroidLocalNotificationService::Decode(int requestCode, std::
     if (extraData.empty()) return LocalNotification(requestCode, {});
     const auto json = UriDataString::Unescape(extraData);
     std::string error = "a broken percent escape";
-    const auto serialized = json ? SerializedNotificationData::FromJson(*json, error) : std::nullopt;
+    std::vector<std::string> unknownMembers;
+    const auto serialized = json ? SerializedNotificationData::FromJson(*json, error, &unknownMembers) : std::nullopt;
     if (!serialized) {
         Engine::Log::Warning(std::string(LogPrefix) + "The extra data of notification " + std::to_string(requestCode) +
                              " does not read (" + error + "); it arrives without data.");
         return LocalNotification(requestCode, {});
+    }
+    if (!unknownMembers.empty()) {
+        std::string names;
+        for (const std::string& member : unknownMembers) names += (names.empty() ? "'" : ", '") + member + "'";
+        Engine::Log::Warning(std::string(LogPrefix) + "The extra data of notification " + std::to_string(requestCode) +
+                             " has members this game does not know, ignored: " + names + ".");
     }
     NotificationData data;
     for (const std::string& entry : serialized->data) {

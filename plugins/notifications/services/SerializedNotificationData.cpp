@@ -1,8 +1,9 @@
 #include "plugins/notifications/services/SerializedNotificationData.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/resources/JsonText.h"
+#include "framework/utils/JsonExtensions.h"
 
-#include <limits>
+#include <nlohmann/json.hpp>
 
 namespace Zorvex::Plugins::LocalNotifications::Services {
 
@@ -14,31 +15,31 @@ std::string SerializedNotificationData::ToJson() const {
 }
 
 std::optional<SerializedNotificationData> SerializedNotificationData::FromJson(std::string_view json,
-                                                                               std::string& error) {
-    const auto parsed = nlohmann::json::parse(json, nullptr, false);
-    if (parsed.is_discarded()) {
-        error = "not JSON";
+                                                                               std::string& error,
+                                                                               std::vector<std::string>* unknownMembers) {
+    Engine::JsonText::Failure failure;
+    const auto parsed = Engine::JsonText::TryParse<nlohmann::json>(json, failure);
+    if (!parsed) {
+        error = "not JSON: " + failure.Describe();
         return std::nullopt;
     }
-    if (!parsed.is_object()) {
+    if (!parsed->is_object()) {
         error = "not a JSON object";
         return std::nullopt;
     }
-    for (const auto& [member, value] : parsed.items()) {
-        if (member != "id" && member != "data") {
-            error = "unknown member '" + member + "'";
-            return std::nullopt;
-        }
-    }
-    const auto id = parsed.find("id");
-    if (id == parsed.end() || !id->is_number_integer() || *id < std::numeric_limits<int>::min() ||
-        *id > std::numeric_limits<int>::max()) {
-        error = "'id' is not a whole number";
+    if (unknownMembers)
+        for (const auto& [member, value] : parsed->items())
+            if (member != "id" && member != "data") unknownMembers->push_back(member);
+
+    const auto id = parsed->find("id");
+    const auto number = id == parsed->end() ? std::nullopt : Tandrel::JsonExtensions::ToInteger<int>(*id);
+    if (!number) {
+        error = "'id' is not a whole number within the range of int";
         return std::nullopt;
     }
     SerializedNotificationData result;
-    result.id = id->get<int>();
-    if (const auto data = parsed.find("data"); data != parsed.end()) {
+    result.id = *number;
+    if (const auto data = parsed->find("data"); data != parsed->end()) {
         if (!data->is_array()) {
             error = "'data' is not an array";
             return std::nullopt;

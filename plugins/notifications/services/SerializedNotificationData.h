@@ -14,9 +14,11 @@ struct SerializedNotificationData {
     std::vector<std::string> data;
 
     std::string ToJson() const;
-    // None (and `error` set) unless the text is exactly such an object: an integer "id", an
-    // array "data" of texts, no other members.
-    static std::optional<SerializedNotificationData> FromJson(std::string_view json, std::string& error);
+    // None (and `error` set) unless the text is such an object: a whole-number "id" within the
+    // range of int, an optional array "data" of texts. Members of other names are ignored and
+    // listed in `unknownMembers` when one is given.
+    static std::optional<SerializedNotificationData> FromJson(std::string_view json, std::string& error,
+                                                              std::vector<std::string>* unknownMembers = nullptr);
 };
 
 } // namespace Zorvex::Plugins::LocalNotifications::Services

@@ -108,6 +108,12 @@ TEST_F(ResourceFilesTest, JsonParseErrorNamesTheFileAndPosition) {
     const std::string file = (root / "Data" / "Broken.json").string();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "JSON parse error in " + file));
     EXPECT_TRUE(log.Contains("line 3, column 8"));
+    // A number too large for a double is bad JSON like any other, not an exception.
+    Write("Data/Huge.json", "{\"a\": 1e999}");
+    EXPECT_EQ(store.LoadJson("Data/Huge"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "JSON parse error in " + (root / "Data" / "Huge.json").string() +
+                                                   " at line 1, column 11 (byte 11): number overflow"));
+    EXPECT_FALSE(log.Contains("exception"));
     // Not cached: once fixed, the file loads.
     Write("Data/Broken.json", R"({"a": 1})");
     EXPECT_NE(store.LoadJson("Data/Broken"), nullptr);

@@ -199,22 +199,48 @@ struct BadStoreCase {
 
 class AnalyticsBadStoredQueueTest : public AnalyticsManagerTest, public ::testing::WithParamInterface<BadStoreCase> {};
 
-TEST_P(AnalyticsBadStoredQueueTest, IsDroppedAndCleared) {
-    _scene.Prefs().SetString("LocalAnalytics", GetParam().stored);
+// The game starts with an empty queue and the stored text stays as it is: stopping without new
+// events keeps it; only a queue with new events is stored in its place.
+TEST_P(AnalyticsBadStoredQueueTest, IsNotLoadedAndStaysUntilNewEventsAreStored) {
+    const std::string stored = GetParam().stored;
+    _scene.Prefs().SetString("LocalAnalytics", stored);
     AnalyticsManager& manager = Make();
-    Queue(manager, 1, "New_");
+    manager.LoadLocalEventQueue();
+    ASSERT_NE(manager.EventQueue(), nullptr);
+    EXPECT_TRUE(manager.EventQueue()->empty());
+    EXPECT_TRUE(_scene.Log().Contains(Engine::LogLevel::Warning, "The stored queue is not loaded"));
+    EXPECT_TRUE(_scene.Log().Contains(Engine::LogLevel::Warning, "it stays stored as it is"));
+    _scene->BroadcastApplicationPause(true);
+    manager.Destroy();
+    _scene->BroadcastApplicationQuit();
+    EXPECT_EQ(_scene.Prefs().GetString("LocalAnalytics", ""), stored);
+    EXPECT_EQ(_scene.Prefs().SaveCount(), 0);
 
+    Queue(manager, 1, "New_");
     EXPECT_EQ(QueuedActions(manager), std::vector<std::string>{"New_0"});
-    EXPECT_FALSE(_scene.Prefs().HasKey("LocalAnalytics")) << "a dropped queue is not read again at the next start";
-    EXPECT_GE(_scene.Prefs().SaveCount(), 1);
-    EXPECT_TRUE(_scene.Log().Contains(Engine::LogLevel::Warning, "The stored queue is dropped"));
+    EXPECT_EQ(_scene.Prefs().GetString("LocalAnalytics", ""), stored) << "nothing is stored before the queue is";
+    _scene->BroadcastApplicationPause(true);
+    EXPECT_EQ(Stored(), ordered_json::array({{{"Action", "New_0"}, {"Data", {{"n", "0"}}}}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, AnalyticsBadStoredQueueTest,
                          ::testing::Values(BadStoreCase{"OverTheLimit", StoredQueueOf(301)},
+                                           BadStoreCase{"TooManyBytes", std::string(5 * 1024 * 1024, ' ')},
                                            BadStoreCase{"NotJson", "{oops"},
+                                           BadStoreCase{"NumberTooLarge", R"([{"Action": "x", "Data": {}, "n": 1e999}])"},
                                            BadStoreCase{"NotAnArray", R"({"Action":"x"})"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AnalyticsManagerTest, StoredEventsWithMembersThisBuildDoesNotKnowStillLoad) {
+    _scene.Prefs().SetString("LocalAnalytics",
+                             R"([{"Action": "A", "Data": {"k": "v"}, "At": 5}, {"Action": "B", "Data": {}, "At": 6}])");
+    AnalyticsManager& manager = Make();
+    manager.LoadLocalEventQueue();
+    EXPECT_EQ(QueuedActions(manager), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(manager.EventQueue()->front().Data, (AnalyticsParameters{{"k", "v"}}));
+    EXPECT_EQ(_scene.Log().Count(Engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(_scene.Log().Contains("The stored queue: 2 unknown members ignored: '[0].At', '[1].At'"));
+}
 
 TEST_F(AnalyticsManagerTest, AStoredQueueAtTheLimitIsKeptAndMalformedEntriesAreLeftOut) {
     ordered_json stored = ordered_json::parse(StoredQueueOf(2));

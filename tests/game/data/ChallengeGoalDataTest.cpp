@@ -1,4 +1,5 @@
 #include "game/data/ChallengeGoalData.h"
+#include "game/data/ChallengeGameMode.h"
 
 #include "engine/resources/Resources.h"
 #include "framework/utils/EnumUtils.h"
@@ -231,7 +232,6 @@ TEST_P(ChallengeGoalDataErrorTest, IsRefusedNamingFileAndMember) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ChallengeGoalDataErrorTest,
     ::testing::Values(
-        BadRecord{R"({"goalType": "Attempts", "attempts": 3})", "member 'attempts': unknown member"},
         BadRecord{R"({"goalType": "Touchdowns"})", "member 'goalType': unknown name 'Touchdowns'"},
         BadRecord{R"({"userTeamPowerup": "Invisibility"})", "member 'userTeamPowerup': unknown name 'Invisibility'"},
         BadRecord{R"({"assignedChallengeType": "SnowballFight"})",
@@ -246,11 +246,44 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{R"({"useMyTeam": 1})", "member 'useMyTeam': "},
         BadRecord{R"({"driveData": {"targetResult": "SAFETY"}})",
                   "member 'driveData.targetResult': unknown name 'SAFETY'"},
-        BadRecord{R"({"driveData": {"driveId": ""}})", "member 'driveData.driveId': unknown member"},
         BadRecord{R"({"driveData": null})", "member 'driveData': "},
-        BadRecord{R"({"korvoDriveData": {"Completed": true}})", "member 'korvoDriveData.Completed': unknown member"},
         BadRecord{R"({"korvoDriveData": {"id": "not-a-guid"}})", "member 'korvoDriveData.id': "},
         BadRecord{R"([{"goalType": "Attempts"}])", ""}));
+
+// Written by another build, a record may carry members this one does not know: they are no reason
+// to refuse it, and one warning for the whole file names them.
+TEST(ChallengeGoalDataTest, UnknownMembersAreIgnoredWithOneWarning) {
+    Engine::LogCapture log;
+    const auto record = ChallengeGoalData::FromJson(Json::parse(R"({
+        "goalType": "Attempts", "attempts": 3, "attemptAmount": 4,
+        "driveData": {"driveId": "", "totalPlays": 6},
+        "korvoDriveData": {"Completed": true, "yards": 12}
+    })"), "Challenges/Modes/Test.json");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->goalType, GoalType::Attempts);
+    EXPECT_EQ(record->attemptAmount, 4);
+    EXPECT_EQ(record->driveData->totalPlays, 6);
+    EXPECT_EQ(record->korvoDriveData->Yards, 12);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+    ASSERT_EQ(log.Count(Engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning,
+                             "ChallengeGoalData: Challenges/Modes/Test.json: 3 unknown members ignored: 'attempts', "
+                             "'driveData.driveId', 'korvoDriveData.Completed'"));
+}
+
+TEST(ChallengeGameModeTest, AStrayMemberInEveryGoalWarnsOnceForTheFile) {
+    Json goals = Json::array();
+    for (int i = 0; i < 8; ++i) goals.push_back({{"goalAmount", i + 1}, {"note", "draft"}});
+    Engine::LogCapture log;
+    const auto mode = ChallengeGameMode::FromJson({{"useableGoals", goals}, {"version", 2}}, "Challenges/Modes/Running.json");
+    ASSERT_NE(mode, nullptr);
+    ASSERT_EQ(mode->useableGoals.size(), 8u);
+    EXPECT_EQ(mode->useableGoals.back().goalAmount, 8);
+    ASSERT_EQ(log.Count(Engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("Challenges/Modes/Running.json: 9 unknown members ignored: 'version', "
+                             "'useableGoals[0].note', 'useableGoals[1].note', 'useableGoals[2].note', "
+                             "'useableGoals[3].note' and 4 more"));
+}
 
 // Goal records on disk, read through the active scene's resources.
 class ChallengeGoalFilesTest : public ::testing::Test {
@@ -332,6 +365,11 @@ TEST_F(ChallengeGoalFilesTest, MissingOrUnparsableFileLoadsAsNone) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no goal record at 'Challenges/Nowhere'"));
     EXPECT_EQ(ChallengeGoalData::Load("Challenges/Broken"), nullptr);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no goal record at 'Challenges/Broken'"));
+    // A number too large for a double is bad JSON like any other: the file and the place are named.
+    Write("Challenges/Huge.json", "{\"goalAmount\": 1e999}");
+    EXPECT_EQ(ChallengeGoalData::Load("Challenges/Huge"), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "JSON parse error in " + (temp / "Challenges/Huge.json").string() +
+                                                          " at line 1, column 20 (byte 20): number overflow"));
 }
 
 TEST_F(ChallengeGoalFilesTest, EachLoadIsANewRecord) {

@@ -14,6 +14,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -230,7 +231,19 @@ TEST_P(BonusGoalTest, IsTheGoalTimesOnePointThreeTruncatedInSinglePrecision) {
 
 INSTANTIATE_TEST_SUITE_P(Goals, BonusGoalTest,
                          testing::Values(BonusCase{10, 13}, BonusCase{20, 26}, BonusCase{90, 116}, BonusCase{7, 9},
-                                         BonusCase{1, 1}, BonusCase{0, 0}));
+                                         BonusCase{1, 1}, BonusCase{0, 0},
+                                         // Near and beyond the end of the range the bonus stops there.
+                                         BonusCase{1651910464, 2147483392}, BonusCase{1651910465, INT32_MAX},
+                                         BonusCase{2000000000, INT32_MAX}, BonusCase{INT32_MAX, INT32_MAX},
+                                         BonusCase{-2000000000, INT32_MIN}));
+
+TEST_F(ChallengeManagerTest, AHugeGoalAmountGetsABonusThatStopsAtTheEndOfTheRange) {
+    UseOwnModes(R"({"useableGoals": [{"goalAmount": 2000000000, "bonusGoalAmount": 0}]})");
+    const auto goal = catalogue.GetChallenge(false, ChallengeType::Kicking, "Normal");
+    ASSERT_NE(goal, nullptr);
+    EXPECT_EQ(goal->goalAmount, 2000000000);
+    EXPECT_EQ(goal->bonusGoalAmount, INT32_MAX);
+}
 
 TEST_F(ChallengeManagerTest, AZeroGoalIsDrawnAndItsBonusFollows) {
     UseOwnModes(R"({"useableGoals": [{"goalType": "Score", "goalAmount": 0, "bonusGoalAmount": 0,

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -115,6 +116,37 @@ TEST_F(DataManagerTest, ACurrentCopyIsKeptAndAnOldOneIsRenewedAtTheNextStart) {
     EXPECT_EQ(VersionRows(DatabaseFile()), std::vector<int>{52});
 }
 
+TEST_F(DataManagerTest, ADamagedCopyIsSetAsideAndTheGameGoesOnWithAFreshOne) {
+    WriteText(DatabaseFile(), "not a database: the player's old progress, maybe recoverable");
+    DataManager& data = Make();
+    EXPECT_EQ(data.InstallOutcome(), LocalDatabaseInstaller::Outcome::SetAside);
+    fs::path aside = DatabaseFile();
+    aside += ".damaged-1";
+    EXPECT_EQ(data.InstallResult().movedTo, std::optional<fs::path>(aside));
+    EXPECT_EQ(ReadText(aside), "not a database: the player's old progress, maybe recoverable");
+    ASSERT_NE(data.GetAllTeams(), nullptr);
+    EXPECT_FALSE(data.Database()->ReadOnly());
+}
+
+// Damaged, but with no name left to move it to: it stays, and nothing is written to it.
+TEST_F(DataManagerTest, ACopyThatCannotBeReplacedIsOpenedReadOnlyAndNeverWritten) {
+    const std::string text = "not a database either";
+    WriteText(DatabaseFile(), text);
+    for (int n = 1; n <= LocalDatabaseInstaller::MAX_SET_ASIDE; ++n) {
+        fs::path aside = DatabaseFile();
+        aside += ".damaged-" + std::to_string(n);
+        WriteText(aside, "");
+    }
+    DataManager& data = Make();
+    EXPECT_EQ(data.InstallOutcome(), LocalDatabaseInstaller::Outcome::LeftAlone);
+    ASSERT_NE(data.Database(), nullptr);
+    EXPECT_TRUE(data.Database()->ReadOnly());
+    EXPECT_FALSE(data.SQLCreateTableIfNull<Zorvex::Vimble::AvatarOutfitData>());
+    EXPECT_FALSE(data.SQLInsertOrReplace(Zorvex::Vimble::AvatarOutfitData{}));
+    EXPECT_EQ(ReadText(DatabaseFile()), text);
+    EXPECT_TRUE(scene.Log().Contains(Engine::LogLevel::Error, "opened read-only"));
+}
+
 TEST_F(DataManagerTest, TeamColoursComeFromTheirHexTextsAndTheConferenceRecordsAreFixed) {
     DataManager& data = Make();
     const auto* amb = data.GetTeamData("AMB");
@@ -148,9 +180,11 @@ TEST_F(DataManagerTest, SlogansComeFromTheResourceAndOtherwiseCheerTheNickname) 
 
     EXPECT_EQ(data.GetTeamData("AMB")->Slogan, "Tusks!");
     EXPECT_EQ(data.GetTeamData("ASK")->Slogan, "") << "a member without a slogan gives none";
-    EXPECT_EQ(data.GetTeamData("BKW")->Slogan, "Go Sparkwings!");
+    EXPECT_EQ(data.GetTeamData("BKW")->Slogan, "") << "an unknown member is ignored: still no slogan";
     EXPECT_EQ(data.GetTeamData("ZOR")->Slogan, "Go " + data.GetTeamData("ZOR")->NickName + "!");
-    EXPECT_TRUE(scene.Log().Contains(Engine::LogLevel::Error, "Data/internal_team_data: member 'BKW.slog'"));
+    EXPECT_TRUE(scene.Log().Contains(Engine::LogLevel::Warning,
+                                     "Data/internal_team_data: 1 unknown member ignored: 'BKW.slog'"));
+    EXPECT_FALSE(scene.Log().Contains(Engine::LogLevel::Error, "BKW"));
     EXPECT_TRUE(scene.Log().Contains(Engine::LogLevel::Error, "Data/internal_team_data: member 'XYZ'"));
 }
 
@@ -213,7 +247,7 @@ TEST_F(DataManagerTest, WithoutADatabaseEveryTableOperationAnswersEmptyOrFalse) 
     fs::create_directories(DatabaseFile());  // a folder where the file should be
     DataManager& data = Make();
 
-    EXPECT_EQ(data.InstallOutcome(), LocalDatabaseInstaller::Outcome::Failed);
+    EXPECT_EQ(data.InstallOutcome(), LocalDatabaseInstaller::Outcome::LeftAlone);
     EXPECT_EQ(data.Database(), nullptr);
     EXPECT_FALSE(data.SQLTableExists("KorvoTeamData"));
     EXPECT_TRUE(data.SQLGetListFromTable<Zorvex::Vimble::AvatarOutfitData>().empty());

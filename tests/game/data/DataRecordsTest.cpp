@@ -62,6 +62,19 @@ TEST(DataRecords, ATeamRowHasNoColoursOrSloganUntilTheTeamsAreLoadedAndStoresNon
     EXPECT_EQ(fresh->GetList<KorvoTeamData>().front().Slogan, "");
 }
 
+TEST(DataRecords, WholeNumbersBeyond32BitsReadAsZeroNotAsTheirLowBits) {
+    const TestSupport::TempDir dir;
+    const auto db = CopyOfPackage(dir);
+    // 4294967301 is 2^32 + 5: a 32-bit read would make it an outfit costing 5 coins.
+    Execute(dir / "copy.db3", "UPDATE AvatarOutfitData SET Cost = 4294967301, SortOrder = -4294967296 WHERE Id = 4");
+    Engine::LogCapture log;
+    const auto outfits = db->GetList<AvatarOutfitData>([](const AvatarOutfitData& o) { return o.ID == 4; });
+    ASSERT_EQ(outfits.size(), 1u);
+    EXPECT_EQ(outfits[0].Cost, 0);
+    EXPECT_EQ(outfits[0].SortOrder, 0);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "AvatarOutfitData.Cost: 4294967301 does not fit 32 bits"));
+}
+
 TEST(DataRecords, DrivesKeepIdentifiersAsLowerCaseTextAndFlagsAsNumbers) {
     const TestSupport::TempDir dir;
     Execute(dir / "drives.db3", "");
@@ -163,14 +176,14 @@ TEST(DataRecords, ADriveOfAGoalRecordReadsByItsJsonNames) {
     EXPECT_EQ(written.get<KorvoDriveData>().ToString(), drive.ToString());
 }
 
-TEST(DataRecords, JsonRecordsRefuseWhatTheyDoNotKnowNamingTheMember) {
+TEST(DataRecords, JsonRecordsRefuseWrongValuesNamingTheMember) {
     struct Case {
         const char* json;
         const char* member;
     };
-    const Case drives[] = {{R"({"yards": 3, "Completed": true})", "member 'Completed': unknown member"},
-                           {R"({"yards": "three"})", "member 'yards': expected a whole number"},
+    const Case drives[] = {{R"({"yards": "three"})", "member 'yards': expected a whole number"},
                            {R"({"yards": 4294967296})", "member 'yards': the number does not fit 32 bits"},
+                           {R"({"yards": 18446744073709551615})", "member 'yards': the number does not fit 32 bits"},
                            {R"({"id": "not-a-guid"})", "member 'id': 'not-a-guid' is not an identifier"},
                            {R"([1, 2])", "expected an object"}};
     for (const Case& c : drives) {
@@ -197,6 +210,36 @@ TEST(DataRecords, JsonRecordsRefuseWhatTheyDoNotKnowNamingTheMember) {
     EXPECT_EQ(wrapper.leaderboard.at(0).gender, "Girl");
     good["challengeType"] = "Kickin";
     EXPECT_THROW((void)good.get<LeaderboardDataWrapper>(), RecordJsonError);
+}
+
+TEST(DataRecords, UnknownMembersAreIgnoredAndCollectedWhereTheyStand) {
+    UnknownMembers unknown;
+    KorvoDriveData drive;
+    RecordJson::Read(nlohmann::json::parse(R"({"yards": 3, "Completed": true})"), drive, &unknown);
+    EXPECT_EQ(drive.Yards, 3);
+    EXPECT_EQ(unknown.Named(), std::vector<std::string>{"Completed"});
+
+    UnknownMembers inBoard;
+    LeaderboardDataWrapper board;
+    RecordJson::Read(nlohmann::json::parse(R"({"rank": 2, "leaderboard": [{"name": "A"}, {"name": "B", "hat": 1}]})"),
+                     board, &inBoard);
+    EXPECT_EQ(board.leaderboard.at(1).name, "B");
+    EXPECT_EQ(inBoard.Named(), std::vector<std::string>{"leaderboard[1].hat"});
+
+    // Without a collector each one is warned about on the spot.
+    Engine::LogCapture log;
+    (void)nlohmann::json::parse(R"({"Completed": true})").get<KorvoDriveData>();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "unknown member 'Completed' ignored"));
+}
+
+TEST(DataRecords, LeaderboardRowsReadEitherSpellingOfTheSkinTone) {
+    const auto row = nlohmann::json::parse(R"({"name": "A", "skinTone": 4})").get<LeaderBoardsData>();
+    EXPECT_EQ(row.skinTone, 4);
+    const auto both = nlohmann::json::parse(R"({"skintone": 2, "skinTone": 4})").get<LeaderBoardsData>();
+    EXPECT_EQ(both.skinTone, 2);
+    const nlohmann::json written = row;
+    EXPECT_EQ(written.at("skintone"), 4);
+    EXPECT_FALSE(written.contains("skinTone"));
 }
 
 TEST(DataRecords, EveryPackagedLeaderboardReads) {

@@ -36,6 +36,11 @@ inline void WriteText(const fs::path& file, const std::string& text) {
     out << text;
 }
 
+inline std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 inline void Execute(const fs::path& file, const std::string& sql) {
     SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     db.exec(sql);

@@ -132,14 +132,15 @@ TEST_F(ImageCacheManagerTest, TheListSurvivesARestart) {
 }
 
 TEST_F(ImageCacheManagerTest, AnUnreadableStoredListStartsEmpty) {
-    for (const char* stored : {"not json", R"({"a": 1})"}) {
+    for (const char* stored : {"not json", R"({"a": 1})", R"(["https://example.org/a.png", 1e999])"}) {
         _scene.Prefs().SetString("_korvoicm", stored);
         ImageCacheManager::ResetForTests();
         ImageCacheManager::Initialize();
         EXPECT_TRUE(ImageCacheManager::Paths().empty()) << stored;
         EXPECT_EQ(_scene.Prefs().GetString("_korvoicm"), "[]") << stored;
     }
-    EXPECT_EQ(_scene.Log().Count("not a JSON array"), 2);
+    EXPECT_EQ(_scene.Log().Count("not a JSON array"), 3);
+    EXPECT_TRUE(_scene.Log().Contains("(line 1, column 35 (byte 35): number overflow"));
 
     _scene.Prefs().SetString("_korvoicm", nlohmann::json::array({"a", 3, "a", "", "b"}).dump());
     ImageCacheManager::ResetForTests();

@@ -6,6 +6,8 @@
 #include "framework/AppController.h"
 #include "framework/PrefsManager.h"
 #include "framework/utils/EnumUtils.h"
+#include "game/data/DataManager.h"
+#include "tests/game/data/DataTestSupport.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestScene.h"
 
@@ -39,6 +41,7 @@ protected:
         Tandrel::AppController::Instance()->RegisterManager<Tandrel::PrefsManager>();
         Engine::Resources::SetRoot(_resources.Path());
         fs::create_directories(_resources / "Data");
+        fs::copy_file(DataTestSupport::PackagedDatabaseFile(), _resources / "Data" / "app_data.bytes");
         LeaderboardService::SetPlayerQueries({[] { return 7; }, [] { return std::string("ZOR"); }, {}});
         LeaderboardService::OnLeaderboardsPulled += [this](const LeaderboardDataWrapper& board) { _boards.push_back(board); };
     }
@@ -138,23 +141,18 @@ struct BadRowCase {
     ordered_json row;
 };
 
-TEST_F(LeaderboardServiceTest, BadRowsAreLeftOutAndNamed) {
+TEST_F(LeaderboardServiceTest, RowsThatWouldShowGarbageAreLeftOutAndNamed) {
     LeaderboardService::SetPlayerQueries({[] { return 0; }, {}, [](int32_t outfit) { return outfit >= 0 && outfit <= 21; }});
-    ordered_json unknownMember = Row("M", 70);
-    unknownMember["skinTone"] = 1;
-    ordered_json noTeam = Row("N", 75);
-    noTeam.erase("team");
     ordered_json textScore = Row("X", 0);
     textScore["score"] = "high";
-    ordered_json otherGender = Row("G", 60);
-    otherGender["gender"] = "Other";
+    ordered_json hugeOutfit = Row("H", 76);
+    hugeOutfit["outfit"] = 18446744073709551615ULL;
     const std::vector<BadRowCase> bad{
         {"unknown team", Row("T", 90, "XYZ")},   {"lower-case team", Row("L", 85, "kes")},
-        {"no team", noTeam},                      {"skin tone 8", Row("S", 80, "KES", 8)},
+        {"skin tone 8", Row("S", 80, "KES", 8)},
         {"skin tone -1", Row("S", 79, "KES", -1)}, {"outfit out of the catalogue", Row("O", 78, "KES", 2, 22)},
-        {"negative outfit", Row("O", 77, "KES", 2, -1)}, {"unknown member", unknownMember},
-        {"text score", textScore}, {"unknown gender", otherGender},
-        {"not an object", ordered_json("row")},
+        {"negative outfit", Row("O", 77, "KES", 2, -1)}, {"outfit above every range", hugeOutfit},
+        {"text score", textScore}, {"not an object", ordered_json("row")},
     };
     ordered_json rows = ordered_json::array({Row("Good1", 100, "AMB", 0, 0)});
     for (const BadRowCase& c : bad) rows.push_back(c.row);
@@ -165,8 +163,73 @@ TEST_F(LeaderboardServiceTest, BadRowsAreLeftOutAndNamed) {
     EXPECT_EQ(Names(OnlyBoard()), (std::vector<std::string>{"Good1", "Good2", "YOU"}));
     EXPECT_EQ(_scene.Log().Count(Engine::LogLevel::Warning), static_cast<int>(bad.size()));
     EXPECT_EQ(_scene.Log().Count("Data/LeaderBoardData_Interception row"), static_cast<int>(bad.size()));
-    EXPECT_TRUE(_scene.Log().Contains("member 'skinTone': unknown member"));
+    EXPECT_TRUE(_scene.Log().Contains("member 'team': unknown team abbreviation 'XYZ'"));
     EXPECT_TRUE(_scene.Log().Contains("skin tone 8 is not 0 to 7"));
+}
+
+// Rows the tables may hold: without a team, with a gender other than "Girl", the skin tone under
+// either spelling, a member this build does not know.
+TEST_F(LeaderboardServiceTest, RowsWithMissingOrUnusualMembersAreKept) {
+    ordered_json noTeam = Row("NoTeam", 90);
+    noTeam.erase("team");
+    ordered_json otherGender = Row("Other", 80);
+    otherGender["gender"] = "Other";
+    ordered_json camelSkin = Row("Camel", 70);
+    camelSkin.erase("skintone");
+    camelSkin["skinTone"] = 5;
+    ordered_json withHat = Row("Hat", 60);
+    withHat["hat"] = "cap";
+    ordered_json bare = {{"name", "Bare"}};
+    WriteBoard("Running", ordered_json::array({noTeam, otherGender, camelSkin, withHat, withHat, bare}));
+
+    LeaderboardService::GetTopLeaderboards(ChallengeType::Running);
+    const LeaderboardDataWrapper& board = OnlyBoard();
+    EXPECT_EQ(Names(board), (std::vector<std::string>{"NoTeam", "Other", "Camel", "Hat", "Hat", "Bare", "YOU"}));
+    EXPECT_EQ(board.leaderboard[0].team, "");
+    EXPECT_FALSE(board.leaderboard[1].IsGirl());
+    EXPECT_TRUE(board.leaderboard[2].IsGirl());
+    EXPECT_EQ(board.leaderboard[2].skinTone, 5);
+    EXPECT_EQ(board.leaderboard[5].score, 0);
+    EXPECT_EQ(board.leaderboard[5].outfit, 0);
+    ASSERT_EQ(_scene.Log().Count(Engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(_scene.Log().Contains("Data/LeaderBoardData_Running: 2 unknown members ignored: '[3].hat', '[4].hat'"));
+}
+
+TEST_F(LeaderboardServiceTest, ABoardThatIsNotJsonIsEmptyAndNamesThePlace) {
+    WriteResource("Data/LeaderBoardData_Kicking", R"([{"name": "A", "score": 1e999}])");
+    LeaderboardService::GetTopLeaderboards(ChallengeType::Kicking);
+    EXPECT_EQ(Names(OnlyBoard()), std::vector<std::string>{"YOU"});
+    EXPECT_TRUE(_scene.Log().Contains(Engine::LogLevel::Error,
+                                      "JSON parse error in Data/LeaderBoardData_Kicking at line 1, column 29 (byte 29): number overflow"));
+}
+
+// The game's own answers: the equipped outfit is an owned one named by the costume preference,
+// else the generic one; the catalogue decides which outfits are known.
+TEST_F(LeaderboardServiceTest, TheGameQueriesAnswerFromTheCatalogueAndTheCostumePreferences) {
+    auto& prefs = *Tandrel::AppController::Instance()->GetManager<Tandrel::PrefsManager>();
+    DataManager data(prefs, _scene.GetScene());
+    LeaderboardService::SetPlayerQueries(
+        LeaderboardService::GameQueries([&data] { return &data; }, [&prefs] { return &prefs; }));
+    const auto playerRow = [this] {
+        _boards.clear();
+        LeaderboardService::GetTopLeaderboards(ChallengeType::Drive);
+        return OnlyBoard().leaderboard.back();
+    };
+
+    EXPECT_EQ(playerRow().outfit, 0) << "nothing worn: the generic outfit";
+    prefs.SetString("OwnedAvatarOutfits", "3:11");
+    prefs.SetString("Avatar_Costume", "Vampire_Red");
+    EXPECT_EQ(playerRow().outfit, 11);
+    prefs.SetString("Avatar_Costume", "Ninja_Black");
+    EXPECT_EQ(playerRow().outfit, 0) << "worn but not owned";
+
+    prefs.SetString("User_Team", "KES");
+    EXPECT_EQ(playerRow().team, "KES");
+
+    WriteBoard("Drive", ordered_json::array({Row("Known", 10, "KES", 1, 21), Row("Unknown", 5, "KES", 1, 22)}));
+    _boards.clear();
+    LeaderboardService::GetTopLeaderboards(ChallengeType::Drive);
+    EXPECT_EQ(Names(OnlyBoard()), (std::vector<std::string>{"Known", "YOU"}));
 }
 
 TEST_F(LeaderboardServiceTest, ABoardThatIsNotAnArrayIsEmptyAndLogged) {

@@ -2,6 +2,7 @@
 #include "game/data/Theme.h"
 #include "game/data/ThemeDefinitionList.h"
 #include "game/data/ThemeManager.h"
+#include "game/data/UnknownMembers.h"
 #include "tests/support/TestScene.h"
 
 #include <gtest/gtest.h>
@@ -135,8 +136,7 @@ TEST_P(BadThemeTest, IsRefusedNamingTheMember) {
 
 INSTANTIATE_TEST_SUITE_P(
     Themes, BadThemeTest,
-    ::testing::Values(BadThemeCase{"UnknownMember", R"({"id": "Normal", "fieldColour": "FFFFFF"})", "fieldColour"},
-                      BadThemeCase{"UnknownId", R"({"id": "Summer"})", "id"},
+    ::testing::Values(BadThemeCase{"UnknownId", R"({"id": "Summer"})", "id"},
                       BadThemeCase{"ShortColour", R"({"mainColor": "FFF"})", "mainColor"},
                       BadThemeCase{"ColourNotHex", R"({"subTextColor": "GG0000"})", "subTextColor"},
                       BadThemeCase{"PathOutsideTheRoot", R"({"topBar": "../secrets"})", "topBar"},
@@ -144,16 +144,21 @@ INSTANTIATE_TEST_SUITE_P(
                       BadThemeCase{"FlagAsText", R"({"hideFieldBanners": "no"})", "hideFieldBanners"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ThemeDefinitionListTest, AnUnknownMemberOfADefinitionIsNamed) {
+TEST(ThemeDefinitionListTest, UnknownMembersAreIgnoredAndCollectedByPath) {
     const auto json = nlohmann::ordered_json::parse(
-        R"({"themes": [{"name": "Normal", "asset": "FieldThemes/Normal", "colour": "x"}], "defaultTheme": {"name": "N", "asset": "FieldThemes/Normal"}})");
+        R"({"themes": [{"name": "Normal", "asset": "FieldThemes/Normal", "colour": "x"}], "season": 3,
+            "defaultTheme": {"name": "N", "asset": "FieldThemes/Normal"}})");
     TestSupport::TestScene scene;
-    try {
-        ThemeDefinitionList::ReadJson(json);
-        FAIL() << "accepted";
-    } catch (const RecordJsonError& error) {
-        EXPECT_EQ(error.Path(), "themes[0].colour");
-    }
+    UnknownMembers unknown;
+    const ThemeDefinitionList list = ThemeDefinitionList::ReadJson(json, &unknown);
+    ASSERT_EQ(list.themes.size(), 1u);
+    EXPECT_EQ(list.themes[0].name, "Normal");
+    EXPECT_EQ(unknown.Named(), (std::vector<std::string>{"themes[0].colour", "season"}));
+
+    UnknownMembers inTheme;
+    const Theme theme = Theme::ReadJson(nlohmann::ordered_json::parse(R"({"id": "Normal", "fieldColour": "FFFFFF"})"), &inTheme);
+    EXPECT_EQ(theme.id, ThemeType::Normal);
+    EXPECT_EQ(inTheme.Named(), std::vector<std::string>{"fieldColour"});
 }
 
 } // namespace

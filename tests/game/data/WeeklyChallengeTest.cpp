@@ -76,6 +76,15 @@ TEST_P(WeeklyChallengeBadFileTest, IsRefusedNamingTheFileAndTheMember) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.member));
 }
 
+TEST(WeeklyChallengeTest, AnUnknownMemberIsIgnoredWithAWarningNamingTheFile) {
+    Engine::LogCapture log;
+    const auto challenge =
+        WeeklyChallenge::FromJson(ordered_json::parse(R"({"Scores": [5, 4, 3, 2, 1], "Reward": 10})"), "WeeklyChallenges/07_New.json");
+    ASSERT_NE(challenge, nullptr);
+    EXPECT_EQ(challenge->Scores.front(), 5);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "WeeklyChallenges/07_New.json: 1 unknown member ignored: 'Reward'"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, WeeklyChallengeBadFileTest,
     testing::Values(
@@ -85,7 +94,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"SixThresholds", R"({"Scores": [600, 500, 400, 300, 200, 100]})", "Scores"},
         BadFileCase{"NoThresholds", R"({"ID": "GhostRush"})", "Scores"},
         BadFileCase{"ThresholdNotANumber", R"({"Scores": [500, "400", 300, 200, 100]})", "Scores[1]"},
-        BadFileCase{"UnknownMember", R"({"Scores": [5, 4, 3, 2, 1], "Reward": 10})", "Reward"},
         BadFileCase{"UnknownId", R"({"ID": "Snowballfight", "Scores": [5, 4, 3, 2, 1]})", "ID"},
         BadFileCase{"IdMax", R"({"ID": "Max", "Scores": [5, 4, 3, 2, 1]})", "ID"},
         BadFileCase{"NameNotAText", R"({"WeeklyChallengeName": 3, "Scores": [5, 4, 3, 2, 1]})", "WeeklyChallengeName"}),

@@ -2,6 +2,7 @@
 #include "framework/ui/UIRoot.h"
 #include "game/data/DataManager.h"
 #include "game/data/DateText.h"
+#include "game/data/LeaderboardService.h"
 #include "game/data/ThemeManager.h"
 #include "game/data/WeeklyChallengeManager.h"
 #include "game/shell/ICoinShower.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 using namespace ShellTesting;
 
@@ -51,6 +53,23 @@ TEST_F(GameControllerTest, TheChallengeCatalogueWorksForTheRoot) {
     EXPECT_EQ(goal->playerTeamAbbrev, "KES");
     EXPECT_FALSE(goal->OpposingTeam().empty());
     EXPECT_EQ(root->ChallengeManager().Fields().size(), 2u) << "the scene's themes define the winter field";
+}
+
+TEST_F(GameControllerTest, TheLeaderboardsDressThePlayersRowInTheEquippedOutfitAndTeam) {
+    RegisterTemplates();
+    Build();
+    root->PrefsManager()->SetString("OwnedAvatarOutfits", "11");
+    root->PrefsManager()->SetString("Avatar_Costume", "Vampire_Red");
+    root->DataManager()->SetSelectedTeam("KES");
+    std::vector<Zorvex::Vimble::LeaderboardDataWrapper> boards;
+    LeaderboardService::OnLeaderboardsPulled += [&](const auto& board) { boards.push_back(board); };
+    LeaderboardService::GetTopLeaderboards(ChallengeType::Drive);
+    LeaderboardService::ResetForTests();
+    ASSERT_EQ(boards.size(), 1u);
+    const auto& you = boards[0].leaderboard.at(static_cast<size_t>(boards[0].rank - 1));
+    EXPECT_EQ(you.name, "YOU");
+    EXPECT_EQ(you.outfit, 11);
+    EXPECT_EQ(you.team, "KES");
 }
 
 TEST_F(GameControllerTest, StartStartsTheAnalyticsClientAndReportsTheLaunch) {

@@ -105,8 +105,12 @@ TEST_F(AndroidServiceTest, ExtraDataThatDoesNotParseArrivesAsNoData) {
         UriDataString::Escape(R"({"id":"1","data":[]})"),           // id is text
         UriDataString::Escape(R"({"id":1,"data":[3]})"),            // entry is a number
         UriDataString::Escape(R"({"id":1,"data":"a=b"})"),          // data is no array
-        UriDataString::Escape(R"({"id":1,"data":[],"more":true})"), // unknown member
         UriDataString::Escape(R"({"id":99999999999,"data":[]})"),   // id out of range
+        // Above the signed 64-bit range the number would wrap to -1.
+        UriDataString::Escape(R"({"id":18446744073709551615,"data":[]})"),
+        UriDataString::Escape(R"({"id":-2147483649,"data":[]})"),   //
+        UriDataString::Escape(R"({"id":7.0,"data":[]})"),           // not a whole number
+        UriDataString::Escape(R"({"id":1e999,"data":[]})"),         // too large for a double
     };
     for (const std::string& extra : broken) {
         _received.clear();
@@ -117,6 +121,15 @@ TEST_F(AndroidServiceTest, ExtraDataThatDoesNotParseArrivesAsNoData) {
         EXPECT_TRUE(_received[0].Data().empty()) << extra;
         EXPECT_EQ(_log.Count(Engine::LogLevel::Warning), 1) << extra;
     }
+}
+
+TEST_F(AndroidServiceTest, UnknownMembersOfTheExtraDataAreIgnoredWithOneWarning) {
+    _platform->Deliver(6, UriDataString::Escape(R"({"id":6,"data":["k=v"],"more":true,"sent":1})"));
+    ASSERT_EQ(_received.size(), 1u);
+    EXPECT_EQ(_received[0].Id, 6);
+    EXPECT_EQ(_received[0].Data(), (NotificationData{{"k", "v"}}));
+    EXPECT_EQ(_log.Count(Engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(_log.Contains(Engine::LogLevel::Warning, "'more', 'sent'"));
 }
 
 TEST_F(AndroidServiceTest, NoExtraDataIsTheRequestCodeWithoutData) {
