@@ -1,6 +1,6 @@
 #include "game/data/LocalDatabase.h"
 
-#include "game/data/DatabaseHardening.h"
+#include "engine/prefs/SqliteHardening.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +13,7 @@ std::unique_ptr<LocalDatabase> LocalDatabase::OpenReadOnly(const std::filesystem
 std::unique_ptr<LocalDatabase> LocalDatabase::Open(const std::filesystem::path& file, bool readOnly) {
     try {
         auto connection = std::make_unique<SQLite::Database>(file, readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
-        HardenConnection(*connection);
+        Engine::HardenConnection(*connection);
         return std::make_unique<LocalDatabase>(std::move(connection), file, readOnly);
     } catch (const std::exception& error) {
         Engine::Log::Error(fmt::format("[LocalDatabase]Open- Cannot open '{}'{}: {}", file.string(),

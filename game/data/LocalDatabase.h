@@ -26,7 +26,7 @@ namespace Zorvex::Project {
 // The open local database and the record access the game makes through it. Every value travels
 // as a bound parameter; table and column names come only from the record types' own constants.
 // A failing statement is logged and answers an empty list or false. Connections are hardened
-// (HardenConnection): they wait for a busy file and refuse writes that could corrupt it.
+// (Engine::HardenConnection): they wait for a busy file and refuse writes that could corrupt it.
 class LocalDatabase {
 public:
     template <class T>

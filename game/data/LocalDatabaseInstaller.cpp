@@ -4,7 +4,7 @@
 #include "engine/platform/SafeFileWriter.h"
 #include "engine/resources/TextAsset.h"
 #include "game/data/AppVersion.h"
-#include "game/data/DatabaseHardening.h"
+#include "engine/prefs/SqliteHardening.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -126,7 +126,7 @@ Inspection LocalDatabaseInstaller::Inspect(const fs::path& file, int busyTimeout
     try {
         // Read-write, never created: a journal left by a crash is rolled back on the first read.
         db = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE, busyTimeoutMs);
-        HardenConnection(*db, busyTimeoutMs);
+        Engine::HardenConnection(*db, busyTimeoutMs);
     } catch (const std::exception& e) {
         return Found(State::Unreachable, e.what());
     }
@@ -231,7 +231,7 @@ bool LocalDatabaseInstaller::ReplaceWithStampedPackage(const fs::path& target, s
 bool LocalDatabaseInstaller::StampVersion(const fs::path& staged) {
     try {
         SQLite::Database connection(staged, SQLite::OPEN_READWRITE);
-        HardenConnection(connection);
+        Engine::HardenConnection(connection);
         SQLite::Transaction transaction(connection);
         connection.exec("DELETE FROM AppVersion");
         SQLite::Statement insert(connection, "INSERT INTO AppVersion (version) VALUES (?1)");

@@ -1,6 +1,5 @@
-#include "game/data/DatabaseHardening.h"
-
 #include "game/data/LocalDatabase.h"
+
 #include "tests/game/data/DataTestSupport.h"
 #include "tests/support/TempDir.h"
 
@@ -21,7 +20,7 @@ int Defensive(SQLite::Database& db) {
 
 } // namespace
 
-TEST(DatabaseHardening, TheGamesConnectionsWaitWhenBusyAndRefuseRiskyWrites) {
+TEST(LocalDatabaseHardening, TheGamesConnectionsWaitWhenBusyAndRefuseRiskyWrites) {
     const TestSupport::TempDir dir;
     Execute(dir / "game.db3", "CREATE TABLE t (x INTEGER);");
     for (const auto& database : {LocalDatabase::OpenReadWrite(dir / "game.db3"), LocalDatabase::OpenReadOnly(dir / "game.db3")}) {
@@ -31,11 +30,4 @@ TEST(DatabaseHardening, TheGamesConnectionsWaitWhenBusyAndRefuseRiskyWrites) {
         EXPECT_EQ(db.execAndGet("PRAGMA trusted_schema").getInt(), 0);
         EXPECT_EQ(Defensive(db), 1);
     }
-
-    // Defensive mode is what stops a write to the schema table itself.
-    SQLite::Database db(dir / "game.db3", SQLite::OPEN_READWRITE);
-    HardenConnection(db, 75);
-    EXPECT_EQ(db.execAndGet("PRAGMA busy_timeout").getInt(), 75);
-    db.exec("PRAGMA writable_schema = ON");
-    EXPECT_THROW(db.exec("UPDATE sqlite_master SET sql = 'CREATE TABLE t (y INTEGER)' WHERE name = 't'"), SQLite::Exception);
 }
