@@ -3,7 +3,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/SafeFileWriter.h"
+#include "engine/resources/JsonText.h"
 #include "framework/io/FileNameGuard.h"
+#include "framework/utils/JsonExtensions.h"
 #include "plugins/notifications/DeviceLocalClock.h"
 
 #include <nlohmann/json.hpp>
@@ -41,10 +43,11 @@ ordered_json ToJson(const DesktopNotificationPlatform::Pending& pending) {
 
 bool ReadInt(const ordered_json& entry, const char* member, int64_t low, int64_t high, int64_t& out) {
     const auto found = entry.find(member);
-    if (found == entry.end() || !found->is_number_integer()) return false;
-    const int64_t value = found->get<int64_t>();
-    if (value < low || value > high) return false;
-    out = value;
+    if (found == entry.end()) return false;
+    // Range-checked: a number past the signed 64-bit range is bad data, never a wrapped one.
+    const std::optional<int64_t> value = Tandrel::JsonExtensions::ToInteger<int64_t>(*found);
+    if (!value || *value < low || *value > high) return false;
+    out = *value;
     return true;
 }
 
@@ -181,7 +184,14 @@ std::vector<DesktopNotificationPlatform::Pending> DesktopNotificationPlatform::L
         Engine::Log::Warning(std::string(LogPrefix) + "Ignoring " + _file.string() + ": it cannot be read.");
         return {};
     }
-    const auto parsed = ordered_json::parse(text, nullptr, false);
+    Engine::JsonText::Failure failure;
+    const std::optional<ordered_json> document = Engine::JsonText::TryParse(text, failure);
+    if (!document) {
+        Engine::Log::Warning(std::string(LogPrefix) + "Ignoring " + _file.string() + ": it is not JSON (" +
+                             failure.Describe() + ").");
+        return {};
+    }
+    const ordered_json& parsed = *document;
     const auto list = parsed.is_object() ? parsed.find("pending") : parsed.end();
     if (list == parsed.end() || !list->is_array()) {
         Engine::Log::Warning(std::string(LogPrefix) + "Ignoring " + _file.string() +

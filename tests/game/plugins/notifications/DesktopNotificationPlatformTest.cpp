@@ -136,6 +136,35 @@ TEST_F(DesktopNotificationsTest, AnUnreadableFileCountsAsNoNotifications) {
     }
 }
 
+// Numbers past the signed 64-bit range are bad entries, not wrapped ones (a due time of 2^64 - 1
+// would read as -1 and fire at once).
+TEST_F(DesktopNotificationsTest, NumbersOutOfRangeMakeABadEntryThatIsSkipped) {
+    {
+        auto service = Start();
+        service->ScheduleNotification(5, "t", "m", _clock.Now() + std::chrono::hours(24 * 10), std::nullopt);
+    }
+    const auto file = _data / DesktopNotificationPlatform::FileName;
+    std::ifstream in(file);
+    const std::string saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.close();
+    for (const char* member : {"\"due\"", "\"requestCode\""}) {
+        std::string text = saved;
+        const size_t at = text.find(member);
+        ASSERT_NE(at, std::string::npos) << saved;
+        const size_t start = text.find(':', at) + 1;
+        const size_t end = text.find_first_of(",}", start);
+        text.replace(start, end - start, "18446744073709551615");
+        std::ofstream(file, std::ios::trunc) << text;
+
+        _log.Clear();
+        auto service = Start();
+        service->CheckForNotifications();
+        EXPECT_TRUE(_inbox.received.empty()) << member;
+        EXPECT_TRUE(_log.Contains(Engine::LogLevel::Warning, "")) << "the skipped entry is logged: " << member;
+        _inbox.received.clear();
+    }
+}
+
 TEST_F(DesktopNotificationsTest, WhenTheGuardRefusesTheFileTheyAreHeldInMemoryAndNothingIsWritten) {
     // The file's name in the data folder is a link leading out of it.
     const TestSupport::TempDir outside;
