@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
 #include "framework/Errors.h"
 #include "framework/utils/EnumUtils.h"
@@ -42,24 +43,17 @@ const T& Pick(const std::vector<T>& items) {
     return items[static_cast<size_t>(Draws().Range(0, static_cast<int>(items.size())))];
 }
 
-ChallengeManager::HostLocator& InstanceLocator() {
-    static ChallengeManager::HostLocator locator;
-    return locator;
-}
-
 } // namespace
 
 ChallengeManager& ChallengeManager::Instance() {
-    // The object table must outlive the catalogue, whose end asks whether its root still lives.
-    (void)Engine::Object::LiveCount();
-    static ChallengeManager instance([]() -> IChallengeManagerHost* {
-        const HostLocator& locator = InstanceLocator();
-        return locator ? locator() : nullptr;
-    });
-    return instance;
+    Engine::Scene& scene = Engine::Scene::Active();
+    if (ChallengeManager* installed = scene.FindService<ChallengeManager>()) return *installed;
+    return scene.SetService(std::make_unique<ChallengeManager>(HostLocator{}));
 }
 
-void ChallengeManager::SetInstanceHostLocator(HostLocator locator) { InstanceLocator() = std::move(locator); }
+ChallengeManager& ChallengeManager::Install(Engine::Scene& scene, HostLocator locator) {
+    return scene.SetService(std::make_unique<ChallengeManager>(std::move(locator)));
+}
 
 ChallengeManager::ChallengeManager(HostLocator locator) : _locator(std::move(locator)) {}
 

@@ -17,6 +17,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Engine {
+class Scene;
+}
+
 namespace Zorvex::Project {
 
 class DataManager;
@@ -38,10 +42,11 @@ public:
     // Names the random stream all draws but the goal amount's come from.
     static constexpr std::string_view RandomStreamName = "ChallengeManager";
 
-    // The game's catalogue, made on first use; it finds the game root through the locator that the
-    // composition root installs with SetInstanceHostLocator.
+    // The active scene's catalogue: the one the composition root installed, else one made on first
+    // use that finds no game root.
     static ChallengeManager& Instance();
-    static void SetInstanceHostLocator(HostLocator locator);
+    // Makes `scene`'s catalogue, finding the game root through `locator`.
+    static ChallengeManager& Install(Engine::Scene& scene, HostLocator locator);
 
     explicit ChallengeManager(HostLocator locator);
     ~ChallengeManager();

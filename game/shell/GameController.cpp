@@ -94,7 +94,7 @@ void GameController::OnComponentCreate() {
     WireAnalytics();
     WireLeaderboards();
     // The catalogue finds whichever root is alive when it is asked.
-    Project::ChallengeManager::SetInstanceHostLocator([]() -> IChallengeManagerHost* { return Instance(); });
+    Project::ChallengeManager::Install(GetScene(), []() -> IChallengeManagerHost* { return Instance(); });
 }
 
 void GameController::RegisterManagers() {
