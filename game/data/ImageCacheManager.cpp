@@ -36,7 +36,7 @@ bool IsListed(const std::vector<std::string>& paths, std::string_view address) {
 } // namespace
 
 void ImageCacheManager::Initialize() {
-    if (_initialized) return;
+    if (Current().initialized) return;
     Engine::Scene* scene = Engine::Scene::TryActive();
     if (!scene) {
         Engine::Log::Error(std::string(LogPrefix) + "Initialize- No active scene, so no data folder.");
@@ -46,19 +46,19 @@ void ImageCacheManager::Initialize() {
 }
 
 void ImageCacheManager::Initialize(const fs::path& dataFolder) {
-    if (_initialized) return;
-    _basePath = dataFolder / FolderName;
-    _paths.clear();
+    if (Current().initialized) return;
+    Current().basePath = dataFolder / FolderName;
+    Current().paths.clear();
     std::error_code ec;
-    fs::create_directories(_basePath, ec);
+    fs::create_directories(Current().basePath, ec);
     if (ec)
-        Engine::Log::Error(fmt::format("{}Initialize- Cannot create {}: {}", LogPrefix, _basePath.string(), ec.message()));
+        Engine::Log::Error(fmt::format("{}Initialize- Cannot create {}: {}", LogPrefix, Current().basePath.string(), ec.message()));
     LoadJsonData();
-    _initialized = true;
+    Current().initialized = true;
 }
 
 void ImageCacheManager::LoadJsonData() {
-    _paths.clear();
+    Current().paths.clear();
     Engine::PrefsStore* store = Store();
     if (!store) return;
     if (!store->HasKey(PREF_KEY)) {
@@ -75,17 +75,17 @@ void ImageCacheManager::LoadJsonData() {
     }
     int ignored = 0;
     for (const auto& entry : *parsed) {
-        if (!entry.is_string() || entry.get_ref<const std::string&>().empty() || IsListed(_paths, entry.get<std::string>())) {
+        if (!entry.is_string() || entry.get_ref<const std::string&>().empty() || IsListed(Current().paths, entry.get<std::string>())) {
             ++ignored;
             continue;
         }
-        _paths.push_back(entry.get<std::string>());
+        Current().paths.push_back(entry.get<std::string>());
     }
     bool changed = ignored > 0;
     if (ignored > 0)
         Engine::Log::Warning(fmt::format("{}LoadJsonData- {} stored entries that are not distinct addresses ignored.",
                                          LogPrefix, ignored));
-    while (_paths.size() > static_cast<size_t>(MAX_IMAGES)) {
+    while (Current().paths.size() > static_cast<size_t>(MAX_IMAGES)) {
         RemoveAt(0);
         changed = true;
     }
@@ -95,7 +95,7 @@ void ImageCacheManager::LoadJsonData() {
 void ImageCacheManager::SaveJsonData() {
     Engine::PrefsStore* store = Store();
     if (!store) return;
-    store->SetString(PREF_KEY, nlohmann::json(_paths).dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    store->SetString(PREF_KEY, nlohmann::json(Current().paths).dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
     if (!store->Save()) Engine::Log::Warning(std::string(LogPrefix) + "SaveJsonData- The preferences were not saved.");
 }
 
@@ -105,33 +105,33 @@ void ImageCacheManager::SaveImage(std::string_view address, const Engine::Textur
         Engine::Log::Warning(std::string(LogPrefix) + "SaveImage- A picture without an address is not cached.");
         return;
     }
-    if (IsListed(_paths, address)) return;
+    if (IsListed(Current().paths, address)) return;
     const std::vector<uint8_t> png = picture.EncodeToPNG();
     if (png.empty()) {
         Engine::Log::Error(fmt::format("{}SaveImage- The picture for {} cannot be encoded; not cached.", LogPrefix, address));
         return;
     }
     if (!WriteFile(FilePathFor(address), png)) return;
-    _paths.emplace_back(address);
-    while (_paths.size() > static_cast<size_t>(MAX_IMAGES)) RemoveAt(0);
+    Current().paths.emplace_back(address);
+    while (Current().paths.size() > static_cast<size_t>(MAX_IMAGES)) RemoveAt(0);
     SaveJsonData();
 }
 
 void ImageCacheManager::RemoveImage(int index) {
-    if (index < 0 || static_cast<size_t>(index) >= _paths.size()) {
-        Engine::Log::Warning(fmt::format("{}RemoveImage- No entry {} among {}.", LogPrefix, index, _paths.size()));
+    if (index < 0 || static_cast<size_t>(index) >= Current().paths.size()) {
+        Engine::Log::Warning(fmt::format("{}RemoveImage- No entry {} among {}.", LogPrefix, index, Current().paths.size()));
         return;
     }
     RemoveAt(static_cast<size_t>(index));
     SaveJsonData();
 }
 
-bool ImageCacheManager::HasImage(std::string_view address) { return IsListed(_paths, address); }
+bool ImageCacheManager::HasImage(std::string_view address) { return IsListed(Current().paths, address); }
 
 std::unique_ptr<Engine::Texture2D> ImageCacheManager::GetImage(std::string_view address) {
-    const auto listed = std::find(_paths.begin(), _paths.end(), address);
-    if (listed == _paths.end()) return nullptr;
-    const size_t index = static_cast<size_t>(listed - _paths.begin());
+    const auto listed = std::find(Current().paths.begin(), Current().paths.end(), address);
+    if (listed == Current().paths.end()) return nullptr;
+    const size_t index = static_cast<size_t>(listed - Current().paths.begin());
     const fs::path file = FilePathFor(address);
 
     std::error_code ec;
@@ -165,13 +165,9 @@ std::string ImageCacheManager::FileNameFor(std::string_view address) {
     return name;
 }
 
-fs::path ImageCacheManager::FilePathFor(std::string_view address) { return _basePath / FileNameFor(address); }
+fs::path ImageCacheManager::FilePathFor(std::string_view address) { return Current().basePath / FileNameFor(address); }
 
-void ImageCacheManager::ResetForTests() {
-    _basePath = "CachedImages/";
-    _paths.clear();
-    _initialized = false;
-}
+ImageCacheManager::State& ImageCacheManager::Current() { return Engine::Scene::Active().Service<State>(); }
 
 Engine::PrefsStore* ImageCacheManager::Store() {
     Engine::Scene* scene = Engine::Scene::TryActive();
@@ -181,18 +177,18 @@ Engine::PrefsStore* ImageCacheManager::Store() {
 }
 
 bool ImageCacheManager::RefuseBeforeInitialize(std::string_view operation) {
-    if (_initialized) return false;
+    if (Current().initialized) return false;
     // Before then the folder would be relative to wherever the game was started from.
     Engine::Log::Error(fmt::format("{}{}- The cache is not initialised yet.", LogPrefix, operation));
     return true;
 }
 
 void ImageCacheManager::RemoveAt(size_t index) {
-    const fs::path file = FilePathFor(_paths[index]);
+    const fs::path file = FilePathFor(Current().paths[index]);
     std::error_code ec;
     if (fs::exists(file, ec) && !fs::remove(file, ec))
         Engine::Log::Warning(fmt::format("{}RemoveImage- Cannot delete {}: {}", LogPrefix, file.string(), ec.message()));
-    _paths.erase(_paths.begin() + static_cast<std::ptrdiff_t>(index));
+    Current().paths.erase(Current().paths.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 bool ImageCacheManager::WriteFile(const fs::path& file, const std::vector<uint8_t>& bytes) {

@@ -53,12 +53,9 @@ public:
     static std::string FileNameFor(std::string_view address);
     static std::filesystem::path FilePathFor(std::string_view address);
 
-    static const std::vector<std::string>& Paths() { return _paths; }
-    static const std::filesystem::path& BasePath() { return _basePath; }
-    static bool IsInitialized() { return _initialized; }
-
-    // Test-only: forgets the folder, the list and the initialised flag, which outlive a scene.
-    static void ResetForTests();
+    static const std::vector<std::string>& Paths() { return Current().paths; }
+    static const std::filesystem::path& BasePath() { return Current().basePath; }
+    static bool IsInitialized() { return Current().initialized; }
 
 private:
     static Engine::PrefsStore* Store();
@@ -66,9 +63,13 @@ private:
     static void RemoveAt(size_t index);
     static bool WriteFile(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
 
-    static inline std::filesystem::path _basePath = "CachedImages/";
-    static inline std::vector<std::string> _paths;
-    static inline bool _initialized = false;
+    // The active scene's cache.
+    struct State {
+        std::filesystem::path basePath = "CachedImages/";
+        std::vector<std::string> paths;
+        bool initialized = false;
+    };
+    static State& Current();
 };
 
 } // namespace Zorvex::Project

@@ -173,7 +173,6 @@ GameRunReport GameStartup::RunHeadless(const GameRunOptions& options) {
 
 void GameStartup::ResetProcessState() {
     AnalyticsManager::ResetForTests();
-    ImageCacheManager::ResetForTests();
 }
 
 } // namespace Zorvex::Project

@@ -28,11 +28,7 @@ std::string Address(int i) { return "https://pictures.example/players/p" + std::
 
 class ImageCacheManagerTest : public ::testing::Test {
 protected:
-    ImageCacheManagerTest() {
-        ImageCacheManager::ResetForTests();
-        ImageCacheManager::Initialize();
-    }
-    ~ImageCacheManagerTest() override { ImageCacheManager::ResetForTests(); }
+    ImageCacheManagerTest() { ImageCacheManager::Initialize(); }
 
     fs::path Folder() const { return _scene.DataDir() / "CachedImages"; }
 
@@ -125,28 +121,33 @@ TEST_F(ImageCacheManagerTest, StoringAListedAddressWritesNothing) {
 TEST_F(ImageCacheManagerTest, TheListSurvivesARestart) {
     ImageCacheManager::SaveImage(Address(1), Picture(1));
     ImageCacheManager::SaveImage(Address(2), Picture(2));
-    ImageCacheManager::ResetForTests();
-    ImageCacheManager::Initialize();
+    // The next run: a new scene over the same folder and the stored list.
+    TestSupport::TestScene later;
+    later.Prefs().SetString("_korvoicm", _scene.Prefs().GetString("_korvoicm"));
+    ImageCacheManager::Initialize(_scene.DataDir().Path());
     EXPECT_EQ(ImageCacheManager::Paths(), (std::vector<std::string>{Address(1), Address(2)}));
     EXPECT_NE(ImageCacheManager::GetImage(Address(2)), nullptr);
 }
 
 TEST_F(ImageCacheManagerTest, AnUnreadableStoredListStartsEmpty) {
+    // Each run is a new scene whose stored list is `stored`.
     for (const char* stored : {"not json", R"({"a": 1})", R"(["https://example.org/a.png", 1e999])"}) {
-        _scene.Prefs().SetString("_korvoicm", stored);
-        ImageCacheManager::ResetForTests();
+        TestSupport::TestScene run;
+        run.Prefs().SetString("_korvoicm", stored);
         ImageCacheManager::Initialize();
         EXPECT_TRUE(ImageCacheManager::Paths().empty()) << stored;
-        EXPECT_EQ(_scene.Prefs().GetString("_korvoicm"), "[]") << stored;
+        EXPECT_EQ(run.Prefs().GetString("_korvoicm"), "[]") << stored;
+        EXPECT_EQ(run.Log().Count("not a JSON array"), 1) << stored;
+        if (std::string_view(stored).find("1e999") != std::string_view::npos) {
+            EXPECT_TRUE(run.Log().Contains("(line 1, column 35 (byte 35): number overflow"));
+        }
     }
-    EXPECT_EQ(_scene.Log().Count("not a JSON array"), 3);
-    EXPECT_TRUE(_scene.Log().Contains("(line 1, column 35 (byte 35): number overflow"));
 
-    _scene.Prefs().SetString("_korvoicm", nlohmann::json::array({"a", 3, "a", "", "b"}).dump());
-    ImageCacheManager::ResetForTests();
+    TestSupport::TestScene run;
+    run.Prefs().SetString("_korvoicm", nlohmann::json::array({"a", 3, "a", "", "b"}).dump());
     ImageCacheManager::Initialize();
     EXPECT_EQ(ImageCacheManager::Paths(), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(_scene.Prefs().GetString("_korvoicm"), "[\n  \"a\",\n  \"b\"\n]");
+    EXPECT_EQ(run.Prefs().GetString("_korvoicm"), "[\n  \"a\",\n  \"b\"\n]");
 }
 
 TEST_F(ImageCacheManagerTest, AListedPictureWhoseFileIsGoneOrBrokenIsForgotten) {
@@ -173,7 +174,6 @@ TEST_F(ImageCacheManagerTest, RemoveImageDeletesTheFileAndTheEntry) {
 }
 
 TEST(ImageCacheManagerBeforeInitialize, NothingIsWritten) {
-    ImageCacheManager::ResetForTests();
     TestSupport::TestScene scene;
     ImageCacheManager::SaveImage(Address(1), Picture(1));
     EXPECT_FALSE(ImageCacheManager::HasImage(Address(1)));
