@@ -53,11 +53,6 @@ public:
         state.instance.Reset();
     }
 
-    // Going away with the last callers: forgets the active scene's instance and latch.
-    static void ResetForTests() {
-        if (Engine::Scene* scene = Engine::Scene::TryActive()) StateIn(*scene) = {};
-    }
-
     // True once the class is quitting in the active scene (and when there is no scene).
     static bool IsQuitting() {
         Engine::Scene* scene = Engine::Scene::TryActive();

@@ -51,6 +51,8 @@ struct FileService::State {
 
 FileService::State& FileService::GetState() { return Engine::Scene::Active().Service<State>(); }
 
+void FileService::Install(Engine::Scene& scene) { scene.Service<State>(); }
+
 bool FileService::Subscribe(const Handler& handler) {
     State& s = GetState();
     return s.observer.Subscribe(handler);

@@ -12,6 +12,7 @@
 
 namespace Engine {
 class Application;
+class Scene;
 }
 
 namespace Zorvex::Tandrel::IO {
@@ -49,6 +50,8 @@ public:
     // for a refused name). An empty name throws ArgumentNullError("fileName").
     static std::optional<std::filesystem::path> GetFullPath(std::string_view fileName);
 
+    // Makes `scene`'s queue, subscribers and folders; the first use does so otherwise.
+    static void Install(Engine::Scene& scene);
     static void SetFolders(std::filesystem::path temporaryFolder, std::filesystem::path permanentFolder);
     static void UseApplicationFolders(const Engine::Application& application);
     // None (logged) when no folder is set and there is no application to ask.

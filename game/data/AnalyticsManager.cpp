@@ -47,7 +47,25 @@ AnalyticsParameters ToTexts(const AnalyticsObjectParameters& parameters) {
 
 } // namespace
 
-Engine::Ref<AnalyticsManager> AnalyticsManager::_instance;
+struct AnalyticsManager::SceneState {
+    Engine::Ref<AnalyticsManager> instance;
+    std::map<std::string, std::chrono::system_clock::time_point> timedActions;
+    std::string siteSubSection;
+};
+
+AnalyticsManager::SceneState* AnalyticsManager::ActiveState() {
+    Engine::Scene* scene = Engine::Scene::TryActive();
+    return scene ? &scene->Service<SceneState>() : nullptr;
+}
+
+AnalyticsManager::SceneState& AnalyticsManager::State() const { return GetScene().Service<SceneState>(); }
+
+AnalyticsManager* AnalyticsManager::getInstance() {
+    const SceneState* state = ActiveState();
+    return state ? state->instance.Get() : nullptr;
+}
+
+std::string& AnalyticsManager::SiteSubSection() { return Engine::Scene::Active().Service<SceneState>().siteSubSection; }
 
 void AnalyticsManager::TrackAction(const std::string& action, const std::string& param1, const std::string& param2) {
     AnalyticsObjectParameters parameters;
@@ -107,15 +125,16 @@ void AnalyticsManager::TrackEndTimedEvent(const std::string& action,
     }
 }
 
-void AnalyticsManager::StartTimedAction(const std::string& action) { _timedActions[action] = Services().Now(); }
+void AnalyticsManager::StartTimedAction(const std::string& action) { State().timedActions[action] = Services().Now(); }
 
 void AnalyticsManager::EndTimedAction(const std::string& action) {
-    const auto started = _timedActions.find(action);
-    if (started == _timedActions.end()) return;
+    auto& timedActions = State().timedActions;
+    const auto started = timedActions.find(action);
+    if (started == timedActions.end()) return;
     const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(Services().Now() - started->second);
     // The seconds part of the elapsed time, as a clock face shows it.
     const long long seconds = elapsed.count() % 60;
-    _timedActions.erase(started);
+    timedActions.erase(started);
     TrackAction(action, "seconds", std::to_string(seconds));
 }
 
@@ -222,8 +241,8 @@ Engine::Routine AnalyticsManager::ProcessQueue() {
 void AnalyticsManager::Destroy() { SaveLocalEventQueue(); }
 
 void AnalyticsManager::OnCreate() {
-    if (!_instance) {
-        _instance = this;
+    if (SceneState& state = State(); !state.instance) {
+        state.instance = this;
         GetScene().KeepAcrossLoads(GetSceneObject());
     }
     Services().PageStateClient().SetApplicationContext();
@@ -251,12 +270,6 @@ void AnalyticsManager::OnApplicationFocus(bool hasFocus) {
 void AnalyticsManager::OnApplicationQuit() { PersistQueue(); }
 
 void AnalyticsManager::OnDestroy() { PersistQueue(false); }
-
-void AnalyticsManager::ResetForTests() {
-    _instance.Reset();
-    _timedActions.clear();
-    SiteSubSection.clear();
-}
 
 AnalyticsServices& AnalyticsManager::Services() const { return GetScene().Service<AnalyticsServices>(); }
 

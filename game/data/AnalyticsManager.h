@@ -30,8 +30,8 @@ class AnalyticsServices;
 // that is sent once more than five wait and a connection is known. Page states go to the
 // page-state client. The clients come from the scene's AnalyticsServices.
 //
-// A scene component: the first one created becomes the process-wide instance and is kept across
-// scene loads. The queue is stored whenever the app pauses, loses focus or quits, and holds at
+// A scene component: the first one created in a scene becomes that scene's instance and is kept
+// across scene loads. The queue is stored whenever the app pauses, loses focus or quits, and holds at
 // most MAX_LOCAL_EVENTS events (the oldest give way). A stored queue that cannot be used (too
 // long, not an array of events) is not loaded but left stored as it is: the queue starts empty,
 // and only events tracked afterwards replace the stored text when the queue is next stored.
@@ -40,11 +40,12 @@ public:
     static constexpr int MAX_LOCAL_EVENTS = 300;
     static constexpr std::string_view LocalAnalyticsKey = UserDefines::Keys::LocalAnalytics;
 
-    // The current game's page-state subsection, set by the game mode when a game loads.
-    static inline std::string SiteSubSection;
+    // The current game's page-state subsection, set by the game mode when a game loads; the
+    // active scene's.
+    static std::string& SiteSubSection();
 
-    // The process-wide instance; none before the first one is created or once it is gone.
-    static AnalyticsManager* getInstance() { return _instance.Get(); }
+    // The active scene's instance; none before the first one is created or once it is gone.
+    static AnalyticsManager* getInstance();
 
     void TrackAction(const std::string& action, const std::string& param1, const std::string& param2);
     // Nothing for an empty map; otherwise the queued path.
@@ -85,8 +86,6 @@ public:
     void OnApplicationQuit() override;
     void OnDestroy() override;
 
-    // Test-only: forgets the instance, the timed actions and the subsection, which outlive a scene.
-    static void ResetForTests();
 
 private:
     AnalyticsServices& Services() const;
@@ -98,8 +97,10 @@ private:
     static void LeaveStoredQueue(const std::string& why);
     Engine::Routine SwitchOffDebugLoggingLater();
 
-    static Engine::Ref<AnalyticsManager> _instance;
-    static inline std::map<std::string, std::chrono::system_clock::time_point> _timedActions;
+    // What the manager keeps for its scene rather than per component.
+    struct SceneState;
+    static SceneState* ActiveState();
+    SceneState& State() const;
 
     // Kept: once the app quits, the root no longer hands itself out, but its managers still work.
     mutable Engine::Ref<Tandrel::AppController> _root;

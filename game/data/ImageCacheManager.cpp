@@ -169,6 +169,8 @@ fs::path ImageCacheManager::FilePathFor(std::string_view address) { return Curre
 
 ImageCacheManager::State& ImageCacheManager::Current() { return Engine::Scene::Active().Service<State>(); }
 
+void ImageCacheManager::Install(Engine::Scene& scene) { scene.Service<State>(); }
+
 Engine::PrefsStore* ImageCacheManager::Store() {
     Engine::Scene* scene = Engine::Scene::TryActive();
     Engine::PrefsStore* store = scene ? scene->FindService<Engine::PrefsStore>() : nullptr;

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace Engine {
+class Scene;
 class PrefsStore;
 }
 
@@ -31,6 +32,8 @@ public:
 
     // Once per run: the cache folder under the active scene's data folder, made when missing,
     // and the list read back from the store. Later calls do nothing.
+    // Makes `scene`'s cache (empty, not yet initialised); the first use does so otherwise.
+    static void Install(Engine::Scene& scene);
     static void Initialize();
     static void Initialize(const std::filesystem::path& dataFolder);
 

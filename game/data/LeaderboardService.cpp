@@ -106,7 +106,7 @@ int32_t EquippedOutfitId(DataManager& data, const Tandrel::PrefsManager& prefs) 
 
 } // namespace
 
-void LeaderboardService::SetPlayerQueries(PlayerQueries queries) { _queries = std::move(queries); }
+void LeaderboardService::SetPlayerQueries(PlayerQueries queries) { State().queries = std::move(queries); }
 
 LeaderboardService::PlayerQueries LeaderboardService::GameQueries(std::function<DataManager*()> data,
                                                                   std::function<Tandrel::PrefsManager*()> prefs) {
@@ -137,12 +137,12 @@ void LeaderboardService::GetTopLeaderboards(ChallengeType type) {
     if (!DATABASE_URL.empty()) {
         Tandrel::RoutineUtils* host = Tandrel::RoutineUtils::Instance();
         if (!host) return;
-        Engine::StopRoutine(_getTopLeadersEnum);
-        _getTopLeadersEnum = Engine::StartRoutine(*host, GetTopLeaderboardFromServer(""), "GetTopLeaderboardFromServer");
+        Engine::StopRoutine(State().getTopLeadersEnum);
+        State().getTopLeadersEnum = Engine::StartRoutine(*host, GetTopLeaderboardFromServer(""), "GetTopLeaderboardFromServer");
         return;
     }
     std::vector<LeaderBoardsData> rows = LoadPackagedBoard(type);
-    if (OnLeaderboardsPulled.Empty()) return;
+    if (OnLeaderboardsPulled().Empty()) return;
     const int32_t score = PlayerScore(type);
     const size_t place = PlayerPlace(rows, score);
     rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(place), PlayerRow(score));
@@ -150,14 +150,14 @@ void LeaderboardService::GetTopLeaderboards(ChallengeType type) {
     board.challengeType = type;
     board.rank = static_cast<int32_t>(place) + 1;
     board.leaderboard = std::move(rows);
-    OnLeaderboardsPulled.Raise(board);
+    OnLeaderboardsPulled().Raise(board);
 }
 
 Engine::Routine LeaderboardService::GetTopLeaderboardFromServer(std::string id) {
     // No endpoint is configured in this build, so nothing may be requested.
     Engine::Log::Warning(fmt::format("{}GetTopLeaderboardFromServer- No leaderboard endpoint; board '{}' not fetched.",
                                      LogPrefix, id));
-    OnLeaderboardPullFail.Raise();
+    OnLeaderboardPullFail().Raise();
     co_return;
 }
 
@@ -165,8 +165,8 @@ void LeaderboardService::PushHighScore(const std::string& id, int32_t score, con
     if (!DATABASE_URL.empty()) {
         Tandrel::RoutineUtils* host = Tandrel::RoutineUtils::Instance();
         if (!host) return;
-        Engine::StopRoutine(_pushHighScoreEnum);
-        _pushHighScoreEnum = Engine::StartRoutine(*host, PushNewScore(id, name, score), "PushNewScore");
+        Engine::StopRoutine(State().pushHighScoreEnum);
+        State().pushHighScoreEnum = Engine::StartRoutine(*host, PushNewScore(id, name, score), "PushNewScore");
         return;
     }
 
@@ -201,7 +201,7 @@ void LeaderboardService::PushHighScore(const std::string& id, int32_t score, con
 Engine::Routine LeaderboardService::PushNewScore(std::string id, std::string name, int32_t score) {
     Engine::Log::Warning(fmt::format("{}PushNewScore- No leaderboard endpoint; the score {} of '{}' on '{}' is not sent.",
                                      LogPrefix, score, name, id));
-    OnPushRankFail.Raise();
+    OnPushRankFail().Raise();
     co_return;
 }
 
@@ -334,7 +334,7 @@ std::optional<std::string> LeaderboardService::RowProblem(const LeaderBoardsData
     const auto skinTones = static_cast<int32_t>(UserDefines::AvatarSkinColorHex.size());
     if (row.skinTone < 0 || row.skinTone >= skinTones)
         return fmt::format("skin tone {} is not 0 to {}", row.skinTone, skinTones - 1);
-    const bool knownOutfit = _queries.isKnownOutfit ? _queries.isKnownOutfit(row.outfit) : row.outfit >= 0;
+    const bool knownOutfit = State().queries.isKnownOutfit ? State().queries.isKnownOutfit(row.outfit) : row.outfit >= 0;
     if (!knownOutfit) return fmt::format("outfit {} is not in the catalogue", row.outfit);
     return std::nullopt;
 }
@@ -348,27 +348,28 @@ std::string LeaderboardService::PushAddress(std::string_view id, std::string_vie
            "&name=" + Tandrel::Net::PercentEncoding::Encode(name) + "&score=" + std::to_string(score);
 }
 
-void LeaderboardService::ResetForTests() {
-    _queries = {};
-    OnLeaderboardsPulled.Clear();
-    OnLeaderboardPullFail.Clear();
-    OnPushRankFail.Clear();
-    _pushHighScoreEnum = {};
-    _getTopLeadersEnum = {};
-}
+LeaderboardService::SceneState& LeaderboardService::State() { return Engine::Scene::Active().Service<SceneState>(); }
+
+void LeaderboardService::Install(Engine::Scene& scene) { scene.Service<SceneState>(); }
+
+LeaderboardService::BoardEvent& LeaderboardService::OnLeaderboardsPulled() { return State().leaderboardsPulled; }
+
+Engine::Event<void()>& LeaderboardService::OnLeaderboardPullFail() { return State().leaderboardPullFail; }
+
+Engine::Event<void()>& LeaderboardService::OnPushRankFail() { return State().pushRankFail; }
 
 LeaderBoardsData LeaderboardService::PlayerRow(int32_t score) {
     LeaderBoardsData row;
     row.name = PLAYER_NAME;
     row.score = score;
-    if (_queries.equippedOutfitId) {
-        row.outfit = _queries.equippedOutfitId();
+    if (State().queries.equippedOutfitId) {
+        row.outfit = State().queries.equippedOutfitId();
     } else {
         Engine::Log::Once(Engine::LogLevel::Warning, "LeaderboardService.NoOutfitQuery",
                           std::string(LogPrefix) + " No costume catalogue is wired in; the player's row wears outfit 0.");
     }
-    if (_queries.selectedTeam) {
-        row.team = _queries.selectedTeam();
+    if (State().queries.selectedTeam) {
+        row.team = State().queries.selectedTeam();
     } else {
         const std::string stored = ReadString(UserDefines::Keys::SelectedTeam);
         if (UserDefines::TeamFromAbbreviation(stored)) row.team = stored;

@@ -16,6 +16,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Engine {
+class Scene;
+}
+
 namespace Zorvex::Tandrel {
 class PrefsManager;
 }
@@ -32,7 +36,7 @@ class UnknownMembers;
 // a row that would show garbage is left out: a team that is not a league club, an outfit that is
 // not in the catalogue, a skin tone outside the colour table. A row without a team has none, any
 // gender but "Girl" is a boy, and unknown members are ignored (one warning per file).
-// Static members only.
+// Static members only; what they keep belongs to the active scene.
 class LeaderboardService {
 public:
     LeaderboardService() = delete;
@@ -48,10 +52,12 @@ public:
     static constexpr std::string_view PLAYER_NAME = "YOU";
     static constexpr int32_t MAX_TEST_BOARD_ROWS = 10;
 
-    // Every subscriber gets every board and tells them apart by challengeType.
-    static inline Engine::Event<void(const Vimble::LeaderboardDataWrapper&)> OnLeaderboardsPulled;
-    static inline Engine::Event<void()> OnLeaderboardPullFail;
-    static inline Engine::Event<void()> OnPushRankFail;
+    using BoardEvent = Engine::Event<void(const Vimble::LeaderboardDataWrapper&)>;
+    // The active scene's events. Every subscriber gets every board and tells them apart by
+    // challengeType.
+    static BoardEvent& OnLeaderboardsPulled();
+    static Engine::Event<void()>& OnLeaderboardPullFail();
+    static Engine::Event<void()>& OnPushRankFail();
 
     // What the service asks the rest of the game about the player and the costume catalogue.
     // The composition root wires them; unwired, the team comes from the "User_Team" preference
@@ -63,6 +69,8 @@ public:
         std::function<bool(int32_t)> isKnownOutfit;
     };
     static void SetPlayerQueries(PlayerQueries queries);
+    // Makes `scene`'s events and queries; the first use does so otherwise.
+    static void Install(Engine::Scene& scene);
     // The queries as the game answers them, asking `data` and `prefs` at each question (either may
     // answer none, which gives the unwired answers): the equipped outfit is the owned outfit whose
     // template the "Avatar_Costume" preference names (its text before the first '_'), else the
@@ -95,8 +103,6 @@ public:
     static std::string FetchAddress(std::string_view id);
     static std::string PushAddress(std::string_view id, std::string_view name, int32_t score);
 
-    // Test-only: forgets the wired queries and every subscriber.
-    static void ResetForTests();
 
 private:
     static std::vector<Vimble::LeaderBoardsData> ReadRows(const nlohmann::ordered_json& rows, std::string_view source,
@@ -104,9 +110,16 @@ private:
     static Vimble::LeaderBoardsData PlayerRow(int32_t score);
     static void WriteTestBoard(const Vimble::LeaderboardDataWrapper& board);
 
-    static inline PlayerQueries _queries;
-    static inline Engine::RoutineHandle _pushHighScoreEnum;
-    static inline Engine::RoutineHandle _getTopLeadersEnum;
+    // What the service keeps for its scene.
+    struct SceneState {
+        BoardEvent leaderboardsPulled;
+        Engine::Event<void()> leaderboardPullFail;
+        Engine::Event<void()> pushRankFail;
+        PlayerQueries queries;
+        Engine::RoutineHandle pushHighScoreEnum;
+        Engine::RoutineHandle getTopLeadersEnum;
+    };
+    static SceneState& State();
 };
 
 } // namespace Zorvex::Project

@@ -10,11 +10,13 @@
 #include "engine/routine/Routines.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/AppController.h"
+#include "framework/io/FileService.h"
 #include "framework/ui/UIRoot.h"
 #include "game/data/AssetPaths.h"
 #include "game/data/DataManager.h"
-#include "game/data/LeaderboardService.h"
 #include "game/data/DateText.h"
+#include "game/data/ImageCacheManager.h"
+#include "game/data/LeaderboardService.h"
 #include "game/data/UIConstants.h"
 #include "game/data/analytics/AnalyticsServices.h"
 #include "game/shell/BootMode.h"
@@ -63,6 +65,7 @@ bool GameController::MuteAllAudio() {
 
 void GameController::OnComponentCreate() {
     _muteAllAudio = false;
+    InstallSharedServices();
     _appController = Tandrel::AppController::Instance();
     if (!_appController) {
         ReportFatalError("[GameController]OnComponentCreate- The framework root could not be made");
@@ -93,8 +96,17 @@ void GameController::OnComponentCreate() {
     WireDataManager();
     WireAnalytics();
     WireLeaderboards();
+}
+
+void GameController::InstallSharedServices() {
+    // What the whole game shares lives in the scene, made here in this order and torn down with the
+    // scene in reverse, after every scene object.
+    Engine::Scene& scene = GetScene();
+    Tandrel::IO::FileService::Install(scene);
+    ImageCacheManager::Install(scene);
+    LeaderboardService::Install(scene);
     // The catalogue finds whichever root is alive when it is asked.
-    Project::ChallengeManager::Install(GetScene(), []() -> IChallengeManagerHost* { return Instance(); });
+    Project::ChallengeManager::Install(scene, []() -> IChallengeManagerHost* { return Instance(); });
 }
 
 void GameController::RegisterManagers() {

@@ -168,6 +168,7 @@ public:
 private:
     // Writes the store now, directly: the preferences manager's dirty flag and event are bypassed.
     void FlushPreferences(std::string_view reason) const;
+    void InstallSharedServices();
     void RegisterManagers();
     void CreateNotificationService();
     void WireDataManager();

@@ -140,9 +140,9 @@ void GameMode::ContinueLoadAssets(const std::vector<std::any>& args) {
     GameController* root = GameController::Instance();
     const ChallengeControllerRegistry::Builder* builder = root ? root->ChallengeControllers().Find(_challengeType) : nullptr;
     _instantiateController = builder ? *builder : nullptr;
-    if (const auto subsection = SubsectionFor(_challengeType)) AnalyticsManager::SiteSubSection = std::string(*subsection);
+    if (const auto subsection = SubsectionFor(_challengeType)) AnalyticsManager::SiteSubSection() = std::string(*subsection);
     if (AnalyticsManager* analytics = AnalyticsManager::getInstance()) {
-        analytics->SendTaggingAction(std::string(TaggingSection), AnalyticsManager::SiteSubSection,
+        analytics->SendTaggingAction(std::string(TaggingSection), AnalyticsManager::SiteSubSection(),
                                      std::string(TaggingPage));
     }
     OnStartFlowCompleted();

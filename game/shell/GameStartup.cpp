@@ -171,8 +171,4 @@ GameRunReport GameStartup::RunHeadless(const GameRunOptions& options) {
     return Run(scene, options, std::move(claim.notSaved));
 }
 
-void GameStartup::ResetProcessState() {
-    AnalyticsManager::ResetForTests();
-}
-
 } // namespace Zorvex::Project

@@ -83,9 +83,6 @@ public:
                              std::optional<std::string> notSaved = std::nullopt);
     // Where the game in `scene` stands now.
     static GameRunReport Report(Engine::Scene& scene);
-    // Test-only: forgets the process-wide state a run leaves behind (singletons, caches, the last
-    // menu state), so that the next run starts as a fresh process would.
-    static void ResetProcessState();
 };
 
 } // namespace Zorvex::Project

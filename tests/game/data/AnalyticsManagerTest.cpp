@@ -36,8 +36,6 @@ std::string StoredQueueOf(int count) {
 class AnalyticsManagerTest : public ::testing::Test {
 protected:
     AnalyticsManagerTest() {
-        Tandrel::AppController::ResetForTests();
-        AnalyticsManager::ResetForTests();
         _prefs = Tandrel::AppController::Instance()->RegisterManager<Tandrel::PrefsManager>();
         auto events = std::make_unique<RecordingEventAnalyticsClient>();
         auto pages = std::make_unique<RecordingPageStateAnalyticsClient>();
@@ -48,11 +46,6 @@ protected:
         _services->SetConnectionQuery([this] { return _connected; });
         _services->SetClock([this] { return _now; });
     }
-    ~AnalyticsManagerTest() override {
-        AnalyticsManager::ResetForTests();
-        Tandrel::AppController::ResetForTests();
-    }
-
     AnalyticsManager& Make() { return *_scene->CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>(); }
 
     void Queue(AnalyticsManager& manager, int count, const std::string& prefix = "Event_") {
@@ -157,10 +150,14 @@ TEST_P(AnalyticsQueuePersistTest, TheQueueIsStoredAndWrittenOut) {
     EXPECT_EQ(stored[0], (ordered_json{{"Action", "Event_0"}, {"Data", {{"n", "0"}}}}));
     EXPECT_GT(_scene.Prefs().SaveCount(), savesBefore) << "the store is written to storage, not only changed";
 
-    // A later run finds the events where it left them.
-    Tandrel::AppController::ResetForTests();
-    AnalyticsManager::ResetForTests();
-    AnalyticsManager& next = Make();
+    // A later run (a new scene over the stored preferences) finds the events where it left them.
+    TestSupport::TestScene later;
+    later.Prefs().SetString("LocalAnalytics", _scene.Prefs().GetString("LocalAnalytics"));
+    ASSERT_NE(Tandrel::AppController::Instance()->RegisterManager<Tandrel::PrefsManager>(), nullptr);
+    later->SetService<AnalyticsServices>(std::make_unique<AnalyticsServices>(
+        std::make_unique<RecordingEventAnalyticsClient>(), std::make_unique<RecordingPageStateAnalyticsClient>(),
+        std::make_unique<RecordingInstallAttributionClient>()));
+    AnalyticsManager& next = *later->CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
     Queue(next, 1, "Next_");
     EXPECT_EQ(QueuedActions(next), (std::vector<std::string>{"Event_0", "Event_1", "Event_2", "Next_0"}));
 }
@@ -252,7 +249,6 @@ TEST_F(AnalyticsManagerTest, AStoredQueueAtTheLimitIsKeptAndMalformedEntriesAreL
     EXPECT_TRUE(_scene.Log().Contains(Engine::LogLevel::Warning, "1 malformed"));
 
     _scene.Prefs().SetString("LocalAnalytics", StoredQueueOf(300));
-    AnalyticsManager::ResetForTests();
     AnalyticsManager& full = Make();
     full.LoadLocalEventQueue();
     EXPECT_EQ(full.EventQueue()->size(), 300u);

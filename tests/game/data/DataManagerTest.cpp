@@ -474,7 +474,6 @@ TEST_F(DataManagerTest, FilesAreWrittenWholeAndReadBack) {
 // ---- through the app root ----
 
 TEST(DataManagerInAppRoot, TakesThePreferencesManagerRegisteredBeforeIt) {
-    Zorvex::Tandrel::AppController::ResetForTests();
     {
         TestSupport::TestScene scene;
         scene->MakeActive();
@@ -486,16 +485,13 @@ TEST(DataManagerInAppRoot, TakesThePreferencesManagerRegisteredBeforeIt) {
         EXPECT_EQ(scene.Prefs().GetInt("Money", 0), 7);
         EXPECT_NE(data->GetAllTeams(), nullptr);
     }
-    Zorvex::Tandrel::AppController::ResetForTests();
 }
 
 TEST(DataManagerInAppRoot, WithoutAPreferencesManagerItCannotBeMade) {
-    Zorvex::Tandrel::AppController::ResetForTests();
     {
         TestSupport::TestScene scene;
         scene->MakeActive();
         Zorvex::Tandrel::AppController::Instance();
         EXPECT_THROW(DataManager(), Zorvex::Tandrel::InvalidOperationError);
     }
-    Zorvex::Tandrel::AppController::ResetForTests();
 }

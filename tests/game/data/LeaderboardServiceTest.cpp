@@ -36,20 +36,13 @@ ordered_json Row(const std::string& name, int score, const std::string& team = "
 class LeaderboardServiceTest : public ::testing::Test {
 protected:
     LeaderboardServiceTest() {
-        Tandrel::AppController::ResetForTests();
-        LeaderboardService::ResetForTests();
         Tandrel::AppController::Instance()->RegisterManager<Tandrel::PrefsManager>();
         Engine::Resources::SetRoot(_resources.Path());
         fs::create_directories(_resources / "Data");
         fs::copy_file(DataTestSupport::PackagedDatabaseFile(), _resources / "Data" / "app_data.bytes");
         LeaderboardService::SetPlayerQueries({[] { return 7; }, [] { return std::string("ZOR"); }, {}});
-        LeaderboardService::OnLeaderboardsPulled += [this](const LeaderboardDataWrapper& board) { _boards.push_back(board); };
+        LeaderboardService::OnLeaderboardsPulled() += [this](const LeaderboardDataWrapper& board) { _boards.push_back(board); };
     }
-    ~LeaderboardServiceTest() override {
-        LeaderboardService::ResetForTests();
-        Tandrel::AppController::ResetForTests();
-    }
-
     void WriteResource(const std::string& path, const std::string& text) {
         std::ofstream(_resources / (path + ".json"), std::ios::trunc) << text;
     }
@@ -130,7 +123,7 @@ TEST_F(LeaderboardServiceTest, TypesWithoutABestScorePreferenceScoreZero) {
 }
 
 TEST_F(LeaderboardServiceTest, NoSubscriberNoBoard) {
-    LeaderboardService::OnLeaderboardsPulled.Clear();
+    LeaderboardService::OnLeaderboardsPulled().Clear();
     WriteBoard("Kicking", ordered_json::array({Row("A", 1)}));
     LeaderboardService::GetTopLeaderboards(ChallengeType::Kicking);
     EXPECT_TRUE(_boards.empty());
@@ -242,8 +235,8 @@ TEST_F(LeaderboardServiceTest, ABoardThatIsNotAnArrayIsEmptyAndLogged) {
 TEST_F(LeaderboardServiceTest, WithoutAnEndpointNothingIsRequested) {
     EXPECT_TRUE(LeaderboardService::DATABASE_URL.empty());
     int pullFails = 0, pushFails = 0;
-    LeaderboardService::OnLeaderboardPullFail += [&] { ++pullFails; };
-    LeaderboardService::OnPushRankFail += [&] { ++pushFails; };
+    LeaderboardService::OnLeaderboardPullFail() += [&] { ++pullFails; };
+    LeaderboardService::OnPushRankFail() += [&] { ++pushFails; };
     struct Host : Engine::Component {};
     Host& host = *_scene->CreateObject("host").AddComponent<Host>();
     Engine::StartRoutine(host, LeaderboardService::GetTopLeaderboardFromServer("kick"));
@@ -273,7 +266,6 @@ TEST_F(LeaderboardServiceTest, TheTestBoardIsWrittenInsideTheDataFolder) {
 }
 
 TEST(PackagedLeaderboardsTest, EveryBoardReadsWithoutBadRowsBestFirst) {
-    LeaderboardService::ResetForTests();
     TestSupport::TestScene scene;
     for (ChallengeType type : Tandrel::EnumUtils::GetValues<ChallengeType>()) {
         const auto rows = LeaderboardService::LoadPackagedBoard(type);

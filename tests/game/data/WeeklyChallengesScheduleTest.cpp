@@ -31,8 +31,6 @@ using namespace std::chrono;
 class WeeklyChallengesScheduleTest : public testing::Test {
 protected:
     WeeklyChallengesScheduleTest() {
-        Tandrel::AppController::ResetForTests();
-        AnalyticsManager::ResetForTests();
         prefs = Tandrel::AppController::Instance()->RegisterManager<Tandrel::PrefsManager>();
         auto events = std::make_unique<RecordingEventAnalyticsClient>();
         eventClient = events.get();
@@ -48,11 +46,6 @@ protected:
         services.prefsManager = [this] { return prefs; };
         manager = scene->CreateObject("GameController").AddComponent<WeeklyChallengeManager>(std::move(services));
     }
-    ~WeeklyChallengesScheduleTest() override {
-        AnalyticsManager::ResetForTests();
-        Tandrel::AppController::ResetForTests();
-    }
-
     void WriteWeeks() {
         const std::array<std::string, 3> ids{"SnowballFight", "GhostRush", "FlamingFootballMayhem"};
         for (size_t i = 0; i < ids.size(); ++i) {

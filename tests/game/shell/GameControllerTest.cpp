@@ -62,9 +62,8 @@ TEST_F(GameControllerTest, TheLeaderboardsDressThePlayersRowInTheEquippedOutfitA
     root->PrefsManager()->SetString("Avatar_Costume", "Vampire_Red");
     root->DataManager()->SetSelectedTeam("KES");
     std::vector<Zorvex::Vimble::LeaderboardDataWrapper> boards;
-    LeaderboardService::OnLeaderboardsPulled += [&](const auto& board) { boards.push_back(board); };
+    LeaderboardService::OnLeaderboardsPulled() += [&](const auto& board) { boards.push_back(board); };
     LeaderboardService::GetTopLeaderboards(ChallengeType::Drive);
-    LeaderboardService::ResetForTests();
     ASSERT_EQ(boards.size(), 1u);
     const auto& you = boards[0].leaderboard.at(static_cast<size_t>(boards[0].rank - 1));
     EXPECT_EQ(you.name, "YOU");

@@ -87,7 +87,7 @@ class GameModeTypeTest : public GameModeTest, public ::testing::WithParamInterfa
 TEST_P(GameModeTypeTest, BuildsTheControllerOfTheTypeTagsTheSubsectionAndReportsTheExit) {
     const TypeCase& c = GetParam();
     BootToMenu();
-    AnalyticsManager::SiteSubSection = "earlier";
+    AnalyticsManager::SiteSubSection() = "earlier";
     const bool tutorial = c.type == ChallengeType::Tutorial;
     std::vector<std::any> args{std::shared_ptr<ChallengeGoalData>(tutorial ? nullptr : GoalOf(c.type)), c.type};
     if (tutorial) {
@@ -100,11 +100,11 @@ TEST_P(GameModeTypeTest, BuildsTheControllerOfTheTypeTagsTheSubsectionAndReports
     const std::string name = TypeName(c.type);
     EXPECT_EQ(controllers, (Journal{"build " + name + " " + (tutorial ? "none" : name), "spawn " + name}));
     EXPECT_EQ(Current<GameMode>()->Type(), c.type);
-    EXPECT_EQ(AnalyticsManager::SiteSubSection, c.subsection ? c.subsection : "earlier");
+    EXPECT_EQ(AnalyticsManager::SiteSubSection(), c.subsection ? c.subsection : "earlier");
     ASSERT_FALSE(pageClient->Calls().empty());
     const auto& tagging = pageClient->Calls().back();
     EXPECT_EQ(tagging.state, "games");
-    EXPECT_EQ(tagging.contextData.at("siteSubSection"), AnalyticsManager::SiteSubSection);
+    EXPECT_EQ(tagging.contextData.at("siteSubSection"), AnalyticsManager::SiteSubSection());
     EXPECT_EQ(tagging.contextData.at("pageDetail"), "landing");
     EXPECT_EQ(Stack("Screens")->Count(), 0) << "the menu's screens go when the game's curtain covers";
     EXPECT_EQ(root->mainCamera()->ClearFlags(), Engine::CameraClearFlags::Skybox);

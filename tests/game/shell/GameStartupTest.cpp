@@ -33,9 +33,6 @@ std::vector<std::string> Names(const fs::path& folder) {
 // The run the app makes: the real scene, the shell's own canvas and curtain, the real data.
 class GameStartupTest : public ::testing::Test {
 protected:
-    GameStartupTest() { GameStartup::ResetProcessState(); }
-    ~GameStartupTest() override { GameStartup::ResetProcessState(); }
-
     GameRunReport Run(int frames) { return Run(frames, dataDir.Path()); }
     GameRunReport Run(int frames, const fs::path& folder, std::function<bool()> stop = {}) {
         GameRunOptions options;

@@ -111,7 +111,6 @@ inline const std::vector<std::string_view>& ScreenPaths() {
 class ShellFixture : public ::testing::Test {
 protected:
     ShellFixture() : testScene(std::make_unique<TestSupport::TestScene>()) {
-        GameStartup::ResetProcessState();
         auto events = std::make_unique<RecordingEventAnalyticsClient>();
         auto pages = std::make_unique<RecordingPageStateAnalyticsClient>();
         auto attribution = std::make_unique<RecordingInstallAttributionClient>();
@@ -124,7 +123,6 @@ protected:
 
     ~ShellFixture() override {
         testScene.reset();
-        GameStartup::ResetProcessState();
     }
 
     Engine::Scene& Scene() { return testScene->GetScene(); }
