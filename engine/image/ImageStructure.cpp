@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace Engine {
 
@@ -21,6 +22,10 @@ constexpr uint8_t JPEG_SOI = 0xD8;
 constexpr uint8_t JPEG_EOI = 0xD9;
 constexpr uint8_t JPEG_SOS = 0xDA;
 constexpr uint8_t JPEG_DHT = 0xC4;
+constexpr uint8_t JPEG_DQT = 0xDB;
+constexpr uint8_t JPEG_SOF0 = 0xC0;  // baseline; the decoder reads these three frame kinds only
+constexpr uint8_t JPEG_SOF1 = 0xC1;
+constexpr uint8_t JPEG_SOF2 = 0xC2;  // progressive
 constexpr uint8_t JPEG_TEM = 0x01;
 constexpr size_t JPEG_HUFFMAN_HEADER = 17;  // class and slot, then a count per code length 1..16
 constexpr int JPEG_MAX_HUFFMAN_CODES = 256;
@@ -79,7 +84,17 @@ size_t SkipScanData(Bytes bytes, size_t at) {
     return bytes.size();
 }
 
-std::string HuffmanProblem(Bytes segment, size_t offset) {
+// The tables a JPEG has defined so far, and what its frame header asks for. The decoder does
+// not check that a scan's tables were ever defined: it would read them uninitialised.
+struct JpegTables {
+    bool huffman[2][4] = {};  // DC, AC by slot
+    bool quantisation[4] = {};
+    bool frame = false;
+    bool progressive = false;
+    std::vector<uint8_t> frameQuantisation;  // the table slot of each frame component
+};
+
+std::string HuffmanProblem(Bytes segment, size_t offset, JpegTables& tables) {
     for (size_t at = 0; at < segment.size();) {
         const size_t tableAt = offset + at;
         if (segment.size() - at < JPEG_HUFFMAN_HEADER)
@@ -97,11 +112,74 @@ std::string HuffmanProblem(Bytes segment, size_t offset) {
             return fmt::format("the JPEG Huffman table at byte {} lists {} codes but its segment ends first", tableAt,
                                codes);
         at += static_cast<size_t>(codes);
+        tables.huffman[kind >> 4][kind & 0x0F] = true;
     }
     return {};
 }
 
+std::string QuantisationProblem(Bytes segment, size_t offset, JpegTables& tables) {
+    for (size_t at = 0; at < segment.size();) {
+        const uint8_t kind = segment[at];
+        if (kind >> 4 > 1 || (kind & 0x0F) > 3)
+            return fmt::format("the JPEG quantisation table at byte {} names precision {} slot {}", offset + at, kind >> 4,
+                               kind & 0x0F);
+        const size_t size = 1 + 64 * size_t{(kind >> 4) + 1u};
+        if (segment.size() - at < size)
+            return fmt::format("the JPEG quantisation table at byte {} is cut short by its segment", offset + at);
+        tables.quantisation[kind & 0x0F] = true;
+        at += size;
+    }
+    return {};
+}
+
+std::string FrameProblem(uint8_t marker, Bytes segment, size_t offset, JpegTables& tables) {
+    if (segment.size() < 6 || segment.size() < 6 + 3 * size_t{segment[5]})
+        return fmt::format("the JPEG frame header at byte {} is cut short by its segment", offset);
+    tables.frame = true;
+    tables.progressive = marker == JPEG_SOF2;
+    tables.frameQuantisation.clear();
+    for (size_t i = 0; i < segment[5]; ++i) tables.frameQuantisation.push_back(segment[6 + 3 * i + 2]);
+    return {};
+}
+
+std::string ScanProblem(Bytes segment, size_t offset, const JpegTables& tables) {
+    if (!tables.frame) return fmt::format("the JPEG scan at byte {} comes before a frame header", offset);
+    const size_t components = segment.empty() ? 0 : segment[0];
+    if (segment.size() < 1 + 2 * components + 3)
+        return fmt::format("the JPEG scan header at byte {} is cut short by its segment", offset);
+    for (const uint8_t slot : tables.frameQuantisation)
+        if (slot > 3 || !tables.quantisation[slot])
+            return fmt::format("the JPEG scan at byte {} uses quantisation table {}, which is not defined", offset, slot);
+    const uint8_t start = segment[1 + 2 * components];
+    const uint8_t approximation = segment[1 + 2 * components + 2];
+    // Which tables the decoder reads: both in a baseline scan; in a progressive one the DC table
+    // for a first DC scan and the AC table for an AC scan.
+    const bool dc = !tables.progressive || (start == 0 && approximation >> 4 == 0);
+    const bool ac = !tables.progressive || start > 0;
+    for (size_t i = 0; i < components; ++i) {
+        const uint8_t slots = segment[2 + 2 * i];
+        const int dcSlot = slots >> 4, acSlot = slots & 0x0F;
+        if ((dc && (dcSlot > 3 || !tables.huffman[0][dcSlot])) || (ac && (acSlot > 3 || !tables.huffman[1][acSlot])))
+            return fmt::format("the JPEG scan at byte {} uses Huffman tables DC {} / AC {}, which are not all defined",
+                               offset, dcSlot, acSlot);
+    }
+    return {};
+}
+
+std::string SegmentProblem(uint8_t marker, Bytes segment, size_t offset, JpegTables& tables) {
+    switch (marker) {
+    case JPEG_DHT: return HuffmanProblem(segment, offset, tables);
+    case JPEG_DQT: return QuantisationProblem(segment, offset, tables);
+    case JPEG_SOF0:
+    case JPEG_SOF1:
+    case JPEG_SOF2: return FrameProblem(marker, segment, offset, tables);
+    case JPEG_SOS: return ScanProblem(segment, offset, tables);
+    default: return {};
+    }
+}
+
 std::string JpegProblem(Bytes bytes) {
+    JpegTables tables;
     for (size_t at = 2;;) {
         if (at < bytes.size() && bytes[at] != JPEG_MARKER)
             return fmt::format("expected a JPEG marker at byte {}, found 0x{:02X}", at, bytes[at]);
@@ -119,10 +197,9 @@ std::string JpegProblem(Bytes bytes) {
         if (left < 2 || length < 2 || length > left)
             return fmt::format("JPEG segment 0xFF{:02X} at byte {} claims {} bytes, but only {} are left", marker,
                                markerAt, length, left);
-        if (marker == JPEG_DHT) {
-            if (std::string problem = HuffmanProblem(bytes.subspan(at + 2, length - 2), at + 2); !problem.empty())
-                return problem;
-        }
+        if (std::string problem = SegmentProblem(marker, bytes.subspan(at + 2, length - 2), at + 2, tables);
+            !problem.empty())
+            return problem;
         at += length;
         if (marker == JPEG_SOS) at = SkipScanData(bytes, at);
     }

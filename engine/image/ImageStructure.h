@@ -14,8 +14,9 @@ namespace Engine {
 // PNG: the signature, then chunks up to IEND, each with a valid type, a length within the
 // format's limit and the bytes left, and a matching CRC-32; the first chunk is IHDR and the first
 // IDAT chunk is not empty. JPEG: the start marker, then markers up to the end marker, each
-// segment's length within the bytes left, every Huffman table within its segment with at most
-// 256 codes, and the entropy-coded data after a scan ending in a marker.
+// segment's length within the bytes left, every Huffman and quantisation table within its
+// segment (Huffman tables with at most 256 codes), every table a scan uses defined before it,
+// and the entropy-coded data after a scan ending in a marker.
 class ImageStructure {
 public:
     // Empty when the bytes are a PNG or JPEG whose structure holds together; otherwise what is

@@ -85,6 +85,21 @@ std::vector<uint8_t> JpegWithTooManyCodes() {
     return out;
 }
 
+// Where the first segment with this marker starts (its 0xFF), in a file of our own encoder.
+size_t SegmentAt(const std::vector<uint8_t>& jpeg, uint8_t marker) {
+    for (size_t at = 2; at + 4 <= jpeg.size(); at += 2 + (size_t{jpeg[at + 2]} << 8 | jpeg[at + 3]))
+        if (jpeg[at + 1] == marker) return at;
+    return 0;
+}
+
+// Our own JPEG with one byte of a segment set to `value`: `offset` counts from the segment's
+// first byte after its length.
+std::vector<uint8_t> JpegWithSegmentByte(uint8_t marker, size_t offset, uint8_t value) {
+    std::vector<uint8_t> jpeg = OurJpeg(16, 16, 75);
+    jpeg[SegmentAt(jpeg, marker) + 4 + offset] = value;
+    return jpeg;
+}
+
 std::vector<uint8_t> WithFlippedByte(std::vector<uint8_t> bytes, size_t at) {
     bytes[at] ^= 0x40;
     return bytes;
@@ -143,6 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"JpegCutShort", CutShort(OurJpeg(32, 32, 90)), "before its end-of-image marker"},
         FileCase{"JpegGarbageBetweenSegments", [] { auto jpg = OurJpeg(8, 8, 75); jpg.insert(jpg.begin() + 2, 0x00); return jpg; }(),
                  "expected a JPEG marker at byte 2, found 0x00"},
+        // The scan's third component names AC table 3; only 0 and 1 are defined.
+        FileCase{"JpegScanWithAnUndefinedHuffmanTable", JpegWithSegmentByte(0xDA, 6, 0x13),
+                 "uses Huffman tables DC 1 / AC 3, which are not all defined"},
+        // The frame's first component names quantisation table 2; only 0 and 1 are defined.
+        FileCase{"JpegFrameWithAnUndefinedQuantisationTable", JpegWithSegmentByte(0xC0, 8, 2),
+                 "uses quantisation table 2, which is not defined"},
         FileCase{"NeitherFormat", FromHex("474946383961"), "neither a PNG nor a JPEG file"},
         FileCase{"OurPngOnePixel", OurPng(1, 1), "", 1, 1},
         FileCase{"OurPngPatterned", OurPng(7, 5), "", 7, 5},
