@@ -40,11 +40,11 @@ std::vector<Engine::Color32> Pattern(int width, int height, bool opaque) {
 bool Images(const fs::path& folder) {
     bool ok = true;
     std::string error;
-    for (const auto [width, height] : {std::pair{1, 1}, {7, 5}, {16, 16}}) {
+    for (const auto& [width, height] : {std::pair{1, 1}, {7, 5}, {16, 16}}) {
         const auto png = Engine::ImageCodec::EncodePng(width, height, Pattern(width, height, false), error);
         ok = Write(folder / ("ours_" + std::to_string(width) + "x" + std::to_string(height) + ".png"), png) && ok;
     }
-    for (const auto [side, quality] : {std::pair{8, 75}, {17, 100}, {16, 10}}) {
+    for (const auto& [side, quality] : {std::pair{8, 75}, {17, 100}, {16, 10}}) {
         const auto jpg = Engine::ImageCodec::EncodeJpg(side, side / 2 + 1, Pattern(side, side / 2 + 1, true), quality, error);
         ok = Write(folder / ("ours_" + std::to_string(side) + "_q" + std::to_string(quality) + ".jpg"), jpg) && ok;
     }
@@ -53,7 +53,7 @@ bool Images(const fs::path& folder) {
 
 bool Sounds(const fs::path& folder) {
     bool ok = true;
-    for (const auto [channels, frequency] : {std::pair{1, 22050}, {2, 44100}}) {
+    for (const auto& [channels, frequency] : {std::pair{1, 22050}, {2, 44100}}) {
         std::vector<float> samples;
         for (int i = 0; i < 64 * channels; ++i) samples.push_back(0.8f * std::sin(static_cast<float>(i) * 0.3f));
         const Engine::AudioClip clip("Seed", channels, frequency, std::move(samples));
