@@ -8,3 +8,10 @@ cmake --preset "$preset" -S "$root"
 cmake --build "$root/build/$preset" -j "$(nproc)"
 cd "$root/build/$preset"
 ctest --output-on-failure -j "$(nproc)" --timeout 300
+# With clang at hand, every loader is also fuzzed for a short while (fuzz/README.md).
+if [[ "$preset" != fuzz ]] && command -v clang++ >/dev/null; then
+  cmake --preset fuzz -S "$root"
+  cmake --build "$root/build/fuzz" -j "$(nproc)"
+  cd "$root/build/fuzz"
+  ctest --output-on-failure -j "$(nproc)" --timeout 300
+fi

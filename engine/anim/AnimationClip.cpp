@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace Engine {
 
@@ -14,8 +13,9 @@ std::shared_ptr<AnimationClip> AnimationClip::Create(std::string name, float len
         Log::Error("AnimationClip: a clip needs a name");
         return nullptr;
     }
-    if (!std::isfinite(length) || length <= 0 || length > MAX_LENGTH) {
-        Log::Error(fmt::format("AnimationClip '{}': length {} is not in (0, {}] seconds", name, length, MAX_LENGTH));
+    if (!(length >= MIN_LENGTH && length <= MAX_LENGTH)) {
+        Log::Error(fmt::format("AnimationClip '{}': length {} is not in [{}, {}] seconds", name, length, MIN_LENGTH,
+                               MAX_LENGTH));
         return nullptr;
     }
     return std::shared_ptr<AnimationClip>(new AnimationClip(std::move(name), length, loop));

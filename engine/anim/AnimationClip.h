@@ -15,10 +15,12 @@ namespace Engine {
 // using it, so an event added here reaches them all.
 class AnimationClip {
 public:
-    static constexpr float MAX_LENGTH = 3600.0f;  // seconds
+    // Seconds. Shorter clips are refused: a frame would run through millions of their loops.
+    static constexpr float MIN_LENGTH = 0.001f;
+    static constexpr float MAX_LENGTH = 3600.0f;
     static constexpr size_t MAX_EVENTS = 256;
 
-    // None (and an error) for an empty name or a length that is not in (0, MAX_LENGTH].
+    // None (and an error) for an empty name or a length that is not in [MIN_LENGTH, MAX_LENGTH].
     static std::shared_ptr<AnimationClip> Create(std::string name, float length, bool loop);
 
     const std::string& Name() const { return _name; }

@@ -23,7 +23,7 @@ using ParamType = AnimatorControllerParameterType;
 constexpr int MAX_MOVES_PER_STEP = 32;
 // Loops of one looping clip whose events one step raises; a step longer than that (a huge
 // frame on a tiny clip) raises only the last ones.
-constexpr double MAX_LOOPS_PER_STEP = 64;
+constexpr int MAX_LOOPS_PER_STEP = 64;
 
 const std::string NO_NAME;
 
@@ -248,8 +248,7 @@ void Animator::PlayOnLayer(int layer, int state, std::optional<float> normalized
     rt.inTransition = false;
     rt.next = {};
     if (keep) return;
-    const double time = normalizedTime.value_or(0.0f);
-    rt.current = Playback{state, time, time == 0};
+    rt.current = Playback::Start(state, normalizedTime.value_or(0.0f));
 }
 
 AnimatorStateInfo Animator::InfoOf(const Playback& p, int layer) const {
@@ -259,7 +258,7 @@ AnimatorStateInfo Animator::InfoOf(const Playback& p, int layer) const {
     const AnimationClip& clip = _controller->ClipOf(state);
     info.nameHash = state.nameHash;
     info.fullPathHash = state.fullPathHash;
-    info.normalizedTime = static_cast<float>(p.time);
+    info.normalizedTime = static_cast<float>(p.place.Time());
     info.length = clip.Length();
     info.speed = state.speed * _speed;
     info.loop = clip.IsLooping();
@@ -344,9 +343,9 @@ void Animator::UpdateLayer(int layer, double seconds) {
         }
         if (rt.inTransition) {
             const double use = std::min(seconds, rt.transitionDuration - rt.transitionElapsed);
-            if (!AdvanceTo(cursor, false, rt.current.time + NormalisedDelta(layer, rt.current, use))) return;
+            if (!AdvanceBy(cursor, false, NormalisedDelta(layer, rt.current, use))) return;
             LayerRuntime& after = _layers[static_cast<size_t>(layer)];
-            if (!AdvanceTo(cursor, true, after.next.time + NormalisedDelta(layer, after.next, use))) return;
+            if (!AdvanceBy(cursor, true, NormalisedDelta(layer, after.next, use))) return;
             LayerRuntime& done = _layers[static_cast<size_t>(layer)];
             done.transitionElapsed += use;
             seconds -= use;
@@ -361,16 +360,19 @@ void Animator::UpdateLayer(int layer, double seconds) {
             continue;
         }
         if (seconds <= 0) {
-            if (rt.current.fresh) AdvanceTo(cursor, false, rt.current.time);
+            if (rt.current.fresh) AdvanceBy(cursor, false, 0.0);
             return;
         }
-        const double from = rt.current.time;
-        const double to = from + NormalisedDelta(layer, rt.current, seconds);
-        double at = to;
-        const AnimatorStateTransition* exit = FindExitCrossing(layer, rt.current, from, to, at);
-        if (!AdvanceTo(cursor, false, at)) return;
-        if (!exit) return;
-        seconds = to > from ? seconds * (to - at) / (to - from) : 0.0;
+        const double delta = NormalisedDelta(layer, rt.current, seconds);
+        Place at;
+        double distance = 0;
+        const AnimatorStateTransition* exit = FindExitCrossing(layer, rt.current, delta, at, distance);
+        if (!exit) {
+            AdvanceBy(cursor, false, delta);
+            return;
+        }
+        if (!AdvanceTo(cursor, false, at, at.loops - rt.current.place.loops)) return;
+        seconds = delta > 0 ? seconds * (delta - distance) / delta : 0.0;
         // A handler at the exit time may have changed the parameters the exit depends on.
         if (ConditionsHold(*exit)) StartTransition(layer, *exit);
     }
@@ -415,32 +417,41 @@ const AnimatorStateTransition* Animator::FindReadyTransition(int layer, const Pl
         if (t.exitTime) {
             // Looping states only leave at the moment a loop passes the exit time (FindExitCrossing).
             if (looping && *t.exitTime < 1.0f) continue;
-            if (p.time < *t.exitTime) continue;
+            if (p.place.Time() < *t.exitTime) continue;
         }
         if (ConditionsHold(t)) return &t;
     }
     return nullptr;
 }
 
-const AnimatorStateTransition* Animator::FindExitCrossing(int layer, const Playback& p, double from, double to,
-                                                          double& at) const {
+const AnimatorStateTransition* Animator::FindExitCrossing(int layer, const Playback& p, double delta, Place& at,
+                                                          double& distance) const {
     const AnimatorState& state = _controller->Layers()[static_cast<size_t>(layer)].states[static_cast<size_t>(p.state)];
     const bool looping = _controller->ClipOf(state).IsLooping();
+    const Place from = p.place;
     const AnimatorStateTransition* best = nullptr;
     for (const AnimatorStateTransition& t : state.transitions) {
         if (!t.exitTime) continue;
         const double e = *t.exitTime;
-        double crossing;
+        Place crossing = from;
+        double away = 0.0;
         if (looping && e < 1.0) {
-            crossing = (p.fresh && e == 0.0 && from == 0.0) ? 0.0 : e + std::floor(from - e) + 1.0;
+            // The next time a loop passes e; at once for an exit at 0 of a state just entered at 0.
+            if (!(p.fresh && e == 0.0 && from.Time() == 0.0)) {
+                const bool thisLoop = e > from.phase;
+                crossing = Place{thisLoop ? from.loops : from.loops + 1.0, e};
+                away = thisLoop ? e - from.phase : 1.0 - from.phase + e;
+            }
         } else {
-            if (from >= e) continue;
-            crossing = e;
+            if (from.Time() >= e) continue;
+            crossing = Place::At(e);
+            away = e - from.Time();
         }
-        if (crossing > to || (best && crossing >= at)) continue;
+        if (away > delta || (best && away >= distance)) continue;
         if (!ConditionsHold(t)) continue;
         best = &t;
         at = crossing;
+        distance = away;
     }
     return best;
 }
@@ -451,7 +462,7 @@ void Animator::StartTransition(int layer, const AnimatorStateTransition& t) {
         if (_controller->Parameters()[index].type == ParamType::Trigger) _values[index].b = false;
     }
     LayerRuntime& rt = _layers[static_cast<size_t>(layer)];
-    const Playback destination{t.destinationState, t.offset, t.offset == 0.0f};
+    const Playback destination = Playback::Start(t.destinationState, t.offset);
     if (t.duration <= 0.0f) {
         rt.current = destination;
         rt.next = {};
@@ -469,39 +480,56 @@ bool Animator::Interrupted(const Cursor& cursor) const {
            _layers[static_cast<size_t>(cursor.layer)].generation != cursor.layerGeneration || !IsActiveAndEnabled();
 }
 
-bool Animator::AdvanceTo(const Cursor& cursor, bool next, double to) {
+bool Animator::AdvanceBy(const Cursor& cursor, bool next, double delta) {
+    const LayerRuntime& rt = _layers[static_cast<size_t>(cursor.layer)];
+    const Place from = (next ? rt.next : rt.current).place;
+    // The place moves by the fraction of the step alone: added to a large time, a small step
+    // would be lost to rounding, and the place would stop moving.
+    const double place = from.phase + std::fmod(delta, 1.0);
+    const bool wraps = place >= 1.0;
+    const double loops = std::floor(delta) + (wraps ? 1.0 : 0.0);
+    return AdvanceTo(cursor, next, Place{from.loops + loops, wraps ? place - 1.0 : place}, loops);
+}
+
+bool Animator::AdvanceTo(const Cursor& cursor, bool next, Place to, double loops) {
     LayerRuntime& rt = _layers[static_cast<size_t>(cursor.layer)];
     Playback& p = next ? rt.next : rt.current;
     const AnimatorState& state =
         _controller->Layers()[static_cast<size_t>(cursor.layer)].states[static_cast<size_t>(p.state)];
     const AnimationClip& clip = _controller->ClipOf(state);
-    const double from = p.time;
+    const Place from = p.place;
     const bool inclusive = p.fresh;
     // Set first: handlers reading the state info see the time the step reaches.
-    p.time = to;
+    p.place = to;
     p.fresh = false;
     if (!clip.IsLooping()) {
-        if (!RaiseRange(cursor, clip, 0.0, from, to, inclusive)) return false;
-        if (from < 1.0 && to >= 1.0) {
+        const double start = from.Time(), end = to.Time();
+        if (!RaiseRange(cursor, clip, start, end, inclusive)) return false;
+        if (start < 1.0 && end >= 1.0) {
             RaiseFinished(state.name);
             if (Interrupted(cursor)) return false;
         }
         return true;
     }
-    const double last = std::floor(to);
-    const double first = std::max({0.0, std::floor(from), last - MAX_LOOPS_PER_STEP});
-    for (double cycle = first; cycle <= last; cycle += 1.0)
-        if (!RaiseRange(cursor, clip, cycle, from, to, inclusive)) return false;
-    return true;
+    if (loops == 0.0) return RaiseRange(cursor, clip, from.phase, to.phase, inclusive);
+    // Loops are counted, not stepped through by time: the rest of this loop, whole loops (the
+    // last ones only, after a very long step), then the new loop up to its place.
+    int wholeLoops = MAX_LOOPS_PER_STEP;
+    if (loops <= MAX_LOOPS_PER_STEP) {
+        if (!RaiseRange(cursor, clip, from.phase, 1.0, inclusive)) return false;
+        wholeLoops = static_cast<int>(loops) - 1;
+    }
+    for (int i = 0; i < wholeLoops; ++i)
+        if (!RaiseRange(cursor, clip, 0.0, 1.0, true)) return false;
+    return RaiseRange(cursor, clip, 0.0, to.phase, true);
 }
 
-bool Animator::RaiseRange(const Cursor& cursor, const AnimationClip& clip, double cycle, double from, double to,
-                          bool inclusive) {
+bool Animator::RaiseRange(const Cursor& cursor, const AnimationClip& clip, double from, double to, bool inclusive) {
     const std::vector<AnimationEvent>& events = clip.Events();
     if (events.empty()) return true;
     const ClipRaiseScope busy(clip._raising);
     for (const AnimationEvent& e : events) {
-        const double at = cycle + e.time;
+        const double at = e.time;
         if (at > to) break;
         if (at < from || (at == from && !inclusive)) continue;
         Dispatch(e);

@@ -5,6 +5,7 @@
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/core/Component.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -105,10 +106,22 @@ private:
         int i = 0;
         bool b = false;
     };
+    // A normalised time kept as whole loops and the place in the current loop, so the place keeps
+    // its precision however many loops have gone by.
+    struct Place {
+        double loops = 0;  // a whole number
+        double phase = 0;  // 0 <= phase < 1
+        double Time() const { return loops + phase; }
+        static Place At(double time) {
+            const double loops = std::floor(time);
+            return {loops, time - loops};
+        }
+    };
     struct Playback {
         int state = -1;
-        double time = 0;     // normalised
+        Place place;
         bool fresh = false;  // entered at 0 and events at 0 not raised yet
+        static Playback Start(int state, double time) { return {state, Place::At(time), time == 0}; }
     };
     struct LayerRuntime {
         Playback current;
@@ -136,13 +149,19 @@ private:
 
     void UpdateLayer(int layer, double seconds);
     const AnimatorStateTransition* FindReadyTransition(int layer, const Playback& p) const;
-    const AnimatorStateTransition* FindExitCrossing(int layer, const Playback& p, double from, double to, double& at) const;
+    // The first exit-time transition whose conditions hold and whose exit time comes within
+    // `delta` (normalised) of the playback; `at` and `distance` say where and how far.
+    const AnimatorStateTransition* FindExitCrossing(int layer, const Playback& p, double delta, Place& at,
+                                                    double& distance) const;
     bool ConditionsHold(const AnimatorStateTransition& t) const;
     void StartTransition(int layer, const AnimatorStateTransition& t);
     double NormalisedDelta(int layer, const Playback& p, double seconds) const;
-    // Moves a playback's time on, raising what it passes; false when a handler interrupted the step.
-    bool AdvanceTo(const Cursor& cursor, bool next, double to);
-    bool RaiseRange(const Cursor& cursor, const AnimationClip& clip, double cycle, double from, double to, bool inclusive);
+    // Moves a playback's time on by `delta` (normalised), or to `to` passing `loops` loop ends,
+    // raising what it passes; false when a handler interrupted the step.
+    bool AdvanceBy(const Cursor& cursor, bool next, double delta);
+    bool AdvanceTo(const Cursor& cursor, bool next, Place to, double loops);
+    // Raises the clip's events at times in (from, to], or [from, to] when `inclusive`.
+    bool RaiseRange(const Cursor& cursor, const AnimationClip& clip, double from, double to, bool inclusive);
     bool Interrupted(const Cursor& cursor) const;
     void Dispatch(const AnimationEvent& e);
     void RaiseFinished(const std::string& stateName);

@@ -1,5 +1,7 @@
 #include "engine/image/ImageCodec.h"
 
+#include "engine/image/ImageStructure.h"
+
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
@@ -102,6 +104,11 @@ std::optional<ImageCodec::Image> ImageCodec::Decode(std::span<const uint8_t> byt
     }
     const int length = static_cast<int>(bytes.size());
 
+    // stb believes the lengths and counts in the file; it only sees files whose structure holds.
+    if (const std::string problem = ImageStructure::Problem(bytes); !problem.empty()) {
+        error = fmt::format("not a readable PNG or JPEG image ({})", problem);
+        return std::nullopt;
+    }
     // Header only: the size must pass the limits before stb allocates the pixels.
     if (const std::optional<Size> claimed = PngHeaderSize(bytes);
         claimed && !IsSizeAllowed(claimed->width, claimed->height)) {

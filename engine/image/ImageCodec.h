@@ -28,8 +28,9 @@ public:
     // True when a texture of this size may exist: both sides at least 1 and within the limits.
     static bool IsSizeAllowed(int64_t width, int64_t height);
 
-    // Decodes a PNG or JPEG. The header is read first and an image over the limits is refused
-    // before any pixel memory is taken. On failure answers nothing and says why in `error`.
+    // Decodes a PNG or JPEG. The file's structure is walked first (ImageStructure), then the
+    // header is read and an image over the limits is refused before any pixel memory is taken.
+    // On failure answers nothing and says why in `error`.
     static std::optional<Image> Decode(std::span<const uint8_t> bytes, std::string& error);
 
     // Encode `pixels` (width x height, bottom row first). Empty bytes and `error` set on failure.

@@ -8,6 +8,7 @@
 #include "engine/resources/ResourceStore.h"
 #include "tests/support/TempDir.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -124,6 +125,21 @@ TEST(AnimatorControllerJsonTest, SingleClipFilesLoadThroughTheResourceStore) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Animations/Broken"));
 }
 
+TEST(AnimatorControllerJsonTest, SingleClipsShorterThanAMillisecondAreRefused) {
+    const struct {
+        const char* length;
+        bool loads;
+    } cases[] = {{"1e-20", false}, {"1e-14", false}, {"0.0009", false}, {"0.001", true}, {"3600", true}, {"3601", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        LogCapture capture;
+        const auto clip = AnimatorControllerJson::ParseClip(fmt::format(R"({{"length": {}, "loop": true}})", c.length),
+                                                            "Animations/Blink");
+        EXPECT_EQ(clip != nullptr, c.loads);
+        EXPECT_EQ(capture.Contains(LogLevel::Error, "Animations/Blink"), !c.loads);
+    }
+}
+
 struct BadCase {
     const char* name;
     const char* json;
@@ -172,6 +188,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "must be a whole number"},
         BadCase{"ZeroLengthClip", R"({"clips":[{"name":"C","length":0}],"layers":[{"name":"L","states":[{"name":"A","clip":"C"}]}]})",
                 "length 0"},
+        BadCase{"LoopingClipOfAZeptosecondOrSo",
+                R"({"clips":[{"name":"C","length":1e-20,"loop":true}],"layers":[{"name":"L","states":[{"name":"A","clip":"C"}]}]})",
+                "length 1e-20 is not in [0.001, 3600]"},
+        BadCase{"ClipJustUnderAMillisecond",
+                R"({"clips":[{"name":"C","length":0.0009}],"layers":[{"name":"L","states":[{"name":"A","clip":"C"}]}]})",
+                "length 0.0009"},
         BadCase{"EventOutsideClip",
                 R"({"clips":[{"name":"C","length":1,"events":[{"time":1.5,"function":"ANIM_X"}]}],"layers":[{"name":"L","states":[{"name":"A","clip":"C"}]}]})",
                 "outside 0..1"},

@@ -393,8 +393,28 @@ TEST_P(AnimatorLoopEventTable, LoopingClipFiresOncePerLoop) {
 INSTANTIATE_TEST_SUITE_P(Anim, AnimatorLoopEventTable,
                          ::testing::Values(LoopCase{"OneLongStep", {2.6f}, 3}, LoopCase{"SmallSteps", std::vector<float>(26, 0.1f), 3},
                                            LoopCase{"StepsEndingOnTheEvent", {0.5f, 0.5f, 0.5f, 0.5f}, 2},
-                                           LoopCase{"BeforeTheFirst", {0.49f}, 0}),
+                                           LoopCase{"BeforeTheFirst", {0.49f}, 0},
+                                           // A long step raises only its last 64 loops.
+                                           LoopCase{"HugeStep", {1e6f}, 64},
+                                           // Past 2^53 loops a time plus one no longer moves; the place in the loop still does.
+                                           LoopCase{"StepsAfterMoreLoopsThanADoubleCounts", {1e17f, 0.25f, 0.5f, 0.5f, 0.5f}, 64 + 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AnimatorTest, ShortestLoopingClipFiresOncePerLoopFrameAfterFrame) {
+    auto c = std::make_shared<AnimatorController>("Flicker");
+    auto clip = c->AddClip("FlickerClip", AnimationClip::MIN_LENGTH, true);
+    ASSERT_TRUE(clip);
+    AddEvents(*clip, {{0.25f, "ANIM_Up"}, {0.75f, "ANIM_Down"}});
+    c->AddState(c->AddLayer("Base Layer"), "Flicker", "FlickerClip");
+    animator->SetController(c);
+    for (int frame = 0; frame < 60; ++frame) animator->Update(1.0f / 60);
+    // One second of 1 ms loops, about 17 of them a frame: each loop raises both, in order.
+    std::vector<std::string> expected;
+    for (int loop = 0; loop < 1000; ++loop) expected.insert(expected.end(), {"ANIM_Up", "ANIM_Down"});
+    EXPECT_EQ(log->names, expected);
+    EXPECT_NEAR(Time(), 1000.0f, 1e-2f);
+    EXPECT_FALSE(AnimationClip::Create("Shorter", AnimationClip::MIN_LENGTH / 2, true));
+}
 
 TEST_F(AnimatorTest, EventAtZeroFiresOnEntryAndPlayAtATimeSkipsEarlierEvents) {
     animator->SetTrigger("Go");

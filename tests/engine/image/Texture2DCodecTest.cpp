@@ -156,7 +156,7 @@ TEST(Texture2DCodec, GarbageIsRefusedAndTextureUnchanged) {
         {"PNG signature alone", PngBytes::Signature(), "not a readable"},
         {"JPEG start marker alone", {0xFF, 0xD8, 0xFF}, "not a readable"},
         {"PNG cut short", std::vector<uint8_t>(validPng.begin(), validPng.begin() + validPng.size() / 2),
-         "could not decode"},
+         "not a readable"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
