@@ -1,6 +1,7 @@
 #include "engine/anim/AnimatorControllerJson.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/JsonText.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -234,9 +235,10 @@ Json ParseRoot(std::string_view text) {
         Fail(fmt::format("larger than {} bytes", AnimatorControllerJson::MAX_TEXT_BYTES));
     if (NestingOf(text) > AnimatorControllerJson::MAX_NESTING)
         Fail(fmt::format("nested deeper than {} levels", AnimatorControllerJson::MAX_NESTING));
-    Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded()) Fail("not valid JSON");
-    return root;
+    JsonText::Failure failure;
+    std::optional<Json> root = JsonText::TryParse<Json>(text, failure);
+    if (!root) Fail("not valid JSON (" + failure.Describe() + ")");
+    return std::move(*root);
 }
 
 } // namespace

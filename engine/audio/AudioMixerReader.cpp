@@ -1,5 +1,7 @@
 #include "engine/audio/AudioMixerReader.h"
 
+#include "engine/resources/JsonText.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -122,15 +124,20 @@ void ReadSnapshots(const Json& root, AudioMixer::Definition& d) {
 
 std::optional<AudioMixer::Definition> AudioMixerReader::Parse(std::span<const uint8_t> bytes, std::string& error) {
     try {
-        const Json root = Json::parse(bytes.begin(), bytes.end());
+        JsonText::Failure failure;
+        const std::optional<Json> parsed = JsonText::TryParse<Json>(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), failure);
+        if (!parsed) {
+            error = "not JSON (" + failure.Describe() + ")";
+            return std::nullopt;
+        }
+        const Json& root = *parsed;
         OnlyMembers(root, "the asset", {"groups", "parameters", "snapshots", "startSnapshot"});
         AudioMixer::Definition d;
         ReadGroups(root, d);
         ReadParameters(root, d);
         ReadSnapshots(root, d);
         return d;
-    } catch (const Json::parse_error& e) {
-        error = fmt::format("not JSON (byte {}): {}", e.byte, e.what());
     } catch (const Json::exception& e) {
         error = e.what();
     } catch (const FormatError& e) {

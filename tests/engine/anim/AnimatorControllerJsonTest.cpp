@@ -164,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
     Anim, AnimatorControllerJsonErrors,
     ::testing::Values(
         BadCase{"NotJson", "{ \"layers\": [", "not valid JSON"},
+        BadCase{"NumberTooLargeForADouble", "{ \"layers\": [1e999] }", "not valid JSON (line 1, column 18 (byte 18): number overflow"},
         BadCase{"UnknownTopMember", R"({"layers":[],"colour":1})", "unknown member 'colour'"},
         BadCase{"NoLayers", R"({"clips":[]})", "no layers"},
         BadCase{"UnknownStateMember", LAYER(R"({"name":"A","clip":"C","loops":true})"), "unknown member 'loops'"},

@@ -255,6 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
     Audio, MixerFormatRefused,
     ::testing::Values(
         FormatCase{"NotJson", "{", "not JSON"},
+        FormatCase{"NumberTooLargeForADouble", "{\"groups\": 1e999}", "not JSON (line 1, column 16 (byte 16): number overflow"},
         FormatCase{"NotAnObject", "[]", "must be an object"},
         FormatCase{"UnknownMember", R"({"groups":[{"name":"Master"}],"extra":1})", "unknown member \"extra\""},
         FormatCase{"NoGroups", R"({"parameters":[]})", "\"groups\" is missing"},
