@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
 #include "framework/Errors.h"
+#include "game/data/EventConstants.h"
 #include "framework/utils/EnumUtils.h"
 #include "game/data/ChallengeGameMode.h"
 #include "game/data/ChallengeGoalCopy.h"
@@ -24,7 +25,7 @@ namespace Zorvex::Project {
 namespace {
 
 constexpr std::string_view CLASS = "[ChallengeManager]";
-constexpr std::string_view TEAM_CHANGED = "TeamChanged";
+constexpr std::string_view TEAM_CHANGED = EventConstants::TeamChangedEvent;
 
 void Warn(std::string_view operation, std::string_view message) {
     Engine::Log::Warning(fmt::format("{0}{1}- {2}", CLASS, operation, message));

@@ -15,7 +15,7 @@
 #include "game/data/DateText.h"
 #include "game/data/EventConstants.h"
 #include "engine/platform/SafeFileWriter.h"
-#include "plugins/notifications/DeviceLocalClock.h"
+#include "engine/platform/DeviceLocalClock.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -67,7 +67,7 @@ struct DanceMoveRow {
 DataManager::DataManager() : DataManager(RequirePrefsManager(), Engine::Scene::Active()) {}
 
 DataManager::DataManager(Tandrel::PrefsManager& prefsManager, Engine::Scene& scene)
-    : _prefsManager(prefsManager), _scene(scene), _clock(&Plugins::LocalNotifications::DeviceLocalClock::Now) {
+    : _prefsManager(prefsManager), _scene(scene), _clock(&Engine::DeviceLocalClock::Now) {
     _perrikTeams = AbbreviationsOf({0, 1, 4, 5, 8, 10, 11, 16, 19, 21, 22, 25, 27, 28, 29, 31});
     // 17 stands between 26 and 30 in the league's own list.
     _ulmarTeams = AbbreviationsOf({2, 3, 6, 7, 9, 12, 13, 14, 15, 18, 20, 23, 24, 26, 17, 30});
@@ -91,7 +91,7 @@ std::vector<std::string> DataManager::AbbreviationsOf(std::initializer_list<int3
 }
 
 void DataManager::SetClock(LocalClock clock) {
-    _clock = clock ? std::move(clock) : LocalClock(&Plugins::LocalNotifications::DeviceLocalClock::Now);
+    _clock = clock ? std::move(clock) : LocalClock(&Engine::DeviceLocalClock::Now);
 }
 
 // ---- construction ----

@@ -12,7 +12,7 @@
 #include "game/data/LocalDatabaseInstaller.h"
 #include "game/data/TeamDictionary.h"
 #include "game/data/UserDefines.h"
-#include "plugins/notifications/LocalDateTime.h"
+#include "engine/platform/LocalDateTime.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -46,8 +46,8 @@ namespace Zorvex::Project {
 class DataManager : public Tandrel::BaseManager {
 public:
     using EventHub = Tandrel::MultiEventObserver<std::string>;
-    using LocalDateTime = Plugins::LocalNotifications::LocalDateTime;
-    using LocalClock = Plugins::LocalNotifications::LocalClock;
+    using LocalDateTime = Engine::LocalDateTime;
+    using LocalClock = Engine::LocalClock;
     using TeamData = Vimble::KorvoTeamData;
 
     static constexpr std::string_view EXTERNAL_DB_LOCATION = "app_data.db3";

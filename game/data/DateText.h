@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins/notifications/LocalDateTime.h"
+#include "engine/platform/LocalDateTime.h"
 
 #include <chrono>
 #include <optional>
@@ -13,7 +13,7 @@ namespace Zorvex::Project {
 // written in local calendar terms (no time zone is applied).
 class DateText {
 public:
-    using LocalDateTime = Plugins::LocalNotifications::LocalDateTime;
+    using LocalDateTime = Engine::LocalDateTime;
 
     DateText() = delete;
 

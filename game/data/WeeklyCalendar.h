@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins/notifications/LocalDateTime.h"
+#include "engine/platform/LocalDateTime.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,7 +13,7 @@ namespace Zorvex::Project {
 // daylight-saving change does not move the rollover away from midnight.
 class WeeklyCalendar {
 public:
-    using LocalDateTime = Plugins::LocalNotifications::LocalDateTime;
+    using LocalDateTime = Engine::LocalDateTime;
 
     struct Week {
         int weekNumber = 1;       // 1-based, offset included

@@ -5,7 +5,7 @@
 #include "game/data/AssetConstants.h"
 #include "game/data/ChallengeGoalData.h"
 #include "game/data/WeeklyChallenge.h"
-#include "plugins/notifications/LocalDateTime.h"
+#include "engine/platform/LocalDateTime.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,8 +29,8 @@ namespace Zorvex::Project {
 // object; it pays no coins itself, the weekly screens pay from its reward table.
 class WeeklyChallengeManager : public Engine::Component {
 public:
-    using LocalDateTime = Plugins::LocalNotifications::LocalDateTime;
-    using LocalClock = Plugins::LocalNotifications::LocalClock;
+    using LocalDateTime = Engine::LocalDateTime;
+    using LocalClock = Engine::LocalClock;
 
     // What the manager takes from the game controller.
     struct Services {

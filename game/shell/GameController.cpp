@@ -21,7 +21,7 @@
 #include "game/data/analytics/AnalyticsServices.h"
 #include "game/shell/BootMode.h"
 #include "game/shell/MenuMode.h"
-#include "plugins/notifications/DeviceLocalClock.h"
+#include "engine/platform/DeviceLocalClock.h"
 #include "plugins/notifications/LocalNotificationsFactory.h"
 
 #include <array>
@@ -53,7 +53,7 @@ GameController::LocalDateTime GameController::CurrentTime() const {
                           "[GameController]CurrentTime- testTime '" + testTime +
                               "' is not a date and time; using the device clock");
     }
-    return _deviceClock ? _deviceClock() : Plugins::LocalNotifications::DeviceLocalClock::Now();
+    return _deviceClock ? _deviceClock() : Engine::DeviceLocalClock::Now();
 }
 
 bool GameController::MuteAllAudio() {

@@ -11,7 +11,7 @@
 #include "game/data/WeeklyChallengeManager.h"
 #include "game/shell/GameController.h"
 #include "game/shell/templates/ShellTemplates.h"
-#include "plugins/notifications/DeviceLocalClock.h"
+#include "engine/platform/DeviceLocalClock.h"
 
 #include <glm/vec3.hpp>
 
@@ -25,9 +25,9 @@ WeeklyChallengeManager::Services WeeklyServices() {
     WeeklyChallengeManager::Services services;
     services.clock = [] {
         const GameController* root = GameController::Instance();
-        return root ? root->CurrentTime() : Plugins::LocalNotifications::DeviceLocalClock::Now();
+        return root ? root->CurrentTime() : Engine::DeviceLocalClock::Now();
     };
-    services.notificationClock = [] { return Plugins::LocalNotifications::DeviceLocalClock::Now(); };
+    services.notificationClock = [] { return Engine::DeviceLocalClock::Now(); };
     services.notificationService = []() -> Plugins::LocalNotifications::ILocalNotificationService* {
         const GameController* root = GameController::Instance();
         return root ? root->NotificationService() : nullptr;

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <chrono>
-#include <functional>
+#include "engine/platform/LocalDateTime.h"
 
 namespace Zorvex::Plugins::LocalNotifications {
 
-// A wall-clock reading in the device's local time. Coarser local times (local_seconds, for one)
-// convert to it implicitly.
-using LocalDateTime = std::chrono::local_time<std::chrono::system_clock::duration>;
-
-// Where "now" comes from: the device clock by default, a fixed or stepped clock in tests.
-using LocalClock = std::function<LocalDateTime()>;
+// The platform's local date and time, under the names the plug-in uses.
+using Engine::LocalClock;
+using Engine::LocalDateTime;
 
 } // namespace Zorvex::Plugins::LocalNotifications

@@ -1,7 +1,7 @@
 #include "plugins/notifications/services/AndroidLocalNotificationService.h"
 
 #include "engine/core/Log.h"
-#include "plugins/notifications/DeviceLocalClock.h"
+#include "engine/platform/DeviceLocalClock.h"
 #include "plugins/notifications/LocalNotificationDataConstants.h"
 #include "plugins/notifications/services/SerializedNotificationData.h"
 #include "plugins/notifications/services/UriDataString.h"
@@ -27,7 +27,7 @@ std::string_view Trim(std::string_view text) {
 
 AndroidLocalNotificationService::AndroidLocalNotificationService(std::unique_ptr<ILocalNotificationPlatform> platform,
                                                                  LocalClock clock)
-    : _platform(std::move(platform)), _clock(clock ? std::move(clock) : LocalClock(&DeviceLocalClock::Now)) {
+    : _platform(std::move(platform)), _clock(clock ? std::move(clock) : LocalClock(&Engine::DeviceLocalClock::Now)) {
     if (!_platform) throw std::invalid_argument("platform");
     _platform->Received() += ILocalNotificationPlatform::ReceivedEvent::Callback(
         this, &AndroidLocalNotificationService::OnPlatformReceived);

@@ -6,7 +6,7 @@
 #include "engine/resources/JsonText.h"
 #include "framework/io/FileNameGuard.h"
 #include "framework/utils/JsonExtensions.h"
-#include "plugins/notifications/DeviceLocalClock.h"
+#include "engine/platform/DeviceLocalClock.h"
 
 #include <nlohmann/json.hpp>
 
@@ -98,7 +98,7 @@ void ForgetCode(std::vector<DesktopNotificationPlatform::Pending>& pending, int 
 } // namespace
 
 DesktopNotificationPlatform::DesktopNotificationPlatform(const fs::path& dataFolder, LocalClock clock)
-    : _clock(clock ? std::move(clock) : LocalClock(&DeviceLocalClock::Now)) {
+    : _clock(clock ? std::move(clock) : LocalClock(&Engine::DeviceLocalClock::Now)) {
     // The name is ours and fixed, so this only fails for a broken data folder (the guard says how).
     // Never fall back to an unguarded path: without a file, the notifications live in memory.
     if (auto file = Tandrel::IO::FileNameGuard::Join(dataFolder, FileName)) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "plugins/notifications/LocalDateTime.h"
+#include "engine/platform/LocalDateTime.h"
 
-namespace Zorvex::Plugins::LocalNotifications {
+namespace Engine {
 
 // The device's clock in its local time zone.
 class DeviceLocalClock {
@@ -12,4 +12,4 @@ public:
     static LocalDateTime Now();
 };
 
-} // namespace Zorvex::Plugins::LocalNotifications
+} // namespace Engine

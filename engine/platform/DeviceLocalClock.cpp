@@ -1,8 +1,8 @@
-#include "plugins/notifications/DeviceLocalClock.h"
+#include "engine/platform/DeviceLocalClock.h"
 
 #include <ctime>
 
-namespace Zorvex::Plugins::LocalNotifications {
+namespace Engine {
 
 LocalDateTime DeviceLocalClock::Now() {
     const auto now = std::chrono::system_clock::now();
@@ -14,4 +14,4 @@ LocalDateTime DeviceLocalClock::Now() {
     return LocalDateTime{now.time_since_epoch() + std::chrono::seconds(offset)};
 }
 
-} // namespace Zorvex::Plugins::LocalNotifications
+} // namespace Engine
