@@ -5,7 +5,7 @@
 #include "framework/PrefsManager.h"
 #include "fuzz/support/Fuzz.h"
 #include "fuzz/support/FuzzScene.h"
-#include "game/data/AnalyticsManager.h"
+#include "game/data/analytics/AnalyticsManager.h"
 #include "game/data/analytics/AnalyticsServices.h"
 #include "game/data/analytics/RecordingEventAnalyticsClient.h"
 #include "game/data/analytics/RecordingInstallAttributionClient.h"

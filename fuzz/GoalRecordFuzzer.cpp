@@ -2,8 +2,8 @@
 // resource path.
 #include "fuzz/support/Fuzz.h"
 #include "fuzz/support/FuzzScene.h"
-#include "game/data/ChallengeGameMode.h"
-#include "game/data/ChallengeGoalData.h"
+#include "game/data/catalogue/ChallengeGameMode.h"
+#include "game/data/records/ChallengeGoalData.h"
 
 using KorvoFuzz::Fuzz;
 

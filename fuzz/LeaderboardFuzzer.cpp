@@ -2,7 +2,7 @@
 // objects, which must also survive being written and read again.
 #include "fuzz/support/Fuzz.h"
 #include "fuzz/support/FuzzScene.h"
-#include "game/data/LeaderboardService.h"
+#include "game/data/services/LeaderboardService.h"
 
 using KorvoFuzz::Fuzz;
 using Zorvex::Project::ChallengeType;

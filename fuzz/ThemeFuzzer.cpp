@@ -1,8 +1,8 @@
 // Seasonal themes and the theme list, by resource path as the theme manager loads them.
 #include "fuzz/support/Fuzz.h"
 #include "fuzz/support/FuzzScene.h"
-#include "game/data/Theme.h"
-#include "game/data/ThemeDefinitionList.h"
+#include "game/data/services/Theme.h"
+#include "game/data/services/ThemeDefinitionList.h"
 
 using KorvoFuzz::Fuzz;
 

@@ -3,7 +3,7 @@
 #include "engine/resources/ResourceStore.h"
 #include "fuzz/support/Fuzz.h"
 #include "fuzz/support/FuzzScene.h"
-#include "game/data/WeeklyChallenge.h"
+#include "game/data/catalogue/WeeklyChallenge.h"
 
 #include <nlohmann/json.hpp>
 

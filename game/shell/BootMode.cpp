@@ -9,9 +9,9 @@
 #include "framework/ui/SingleOverlayStack.h"
 #include "framework/ui/SingleViewStack.h"
 #include "framework/utils/ScreenOrientationStack.h"
-#include "game/data/AssetPaths.h"
-#include "game/data/ImageCacheManager.h"
-#include "game/data/UIConstants.h"
+#include "game/data/constants/AssetPaths.h"
+#include "game/data/services/ImageCacheManager.h"
+#include "game/data/constants/UIConstants.h"
 #include "game/shell/GameController.h"
 #include "game/shell/MenuMode.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/ChallengeGoalData.h"
-#include "game/data/UserDefines.h"
+#include "game/data/records/ChallengeGoalData.h"
+#include "game/data/constants/UserDefines.h"
 #include "game/shell/IChallengeController.h"
 
 #include <functional>

@@ -4,8 +4,8 @@
 #include "engine/render/Camera.h"
 #include "framework/ModeManager.h"
 #include "framework/utils/EnumUtils.h"
-#include "game/data/AnalyticsManager.h"
-#include "game/data/MenuState.h"
+#include "game/data/analytics/AnalyticsManager.h"
+#include "game/data/constants/MenuState.h"
 #include "game/shell/GameController.h"
 #include "game/shell/MenuMode.h"
 

@@ -10,9 +10,9 @@
 #include "framework/RoutineUtils.h"
 #include "framework/utils/EnumUtils.h"
 #include "framework/utils/ScreenOrientationStack.h"
-#include "game/data/AnalyticsManager.h"
-#include "game/data/DataManager.h"
-#include "game/data/ImageCacheManager.h"
+#include "game/data/analytics/AnalyticsManager.h"
+#include "game/data/database/DataManager.h"
+#include "game/data/services/ImageCacheManager.h"
 #include "game/shell/BootMode.h"
 #include "game/shell/GameController.h"
 #include "game/shell/GameMode.h"
@@ -135,11 +135,14 @@ GameRunReport GameStartup::Run(Engine::Scene& scene, const GameRunOptions& optio
     GameScene::Build(scene);
     auto& application = scene.Service<Engine::Application>();
     const GameController* root = scene.FindObjectOfType<GameController>(true);
-    const auto over = [&] {
-        return (options.stopRequested && options.stopRequested()) || application.IsQuitting() ||
-               (root && root->FatalError().has_value());
-    };
-    for (int frame = 0; (options.frames < 0 || frame < options.frames) && !over(); ++frame) scene.Step();
+    const auto ended = [&] { return application.IsQuitting() || (root && root->FatalError().has_value()); };
+    const auto stopRequested = [&] { return options.stopRequested && options.stopRequested(); };
+    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        if (ended()) break;
+        scene.Step();
+        // Taken at the end of a frame, so a run that a request (a signal) ends has always started.
+        if (stopRequested()) break;
+    }
     // The normal way out, whatever ended the run: the game writes what it keeps on quitting.
     application.Quit();
 

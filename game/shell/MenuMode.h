@@ -4,7 +4,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 #include "framework/Mode.h"
-#include "game/data/MenuState.h"
+#include "game/data/constants/MenuState.h"
 #include "game/shell/LoadingCurtain.h"
 
 #include <any>

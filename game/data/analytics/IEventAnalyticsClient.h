@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/AnalyticsParameters.h"
+#include "game/data/analytics/AnalyticsParameters.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "game/shell/templates/ShellTemplates.h"
 
 #include "engine/resources/ResourceStore.h"
-#include "game/data/AssetPaths.h"
+#include "game/data/constants/AssetPaths.h"
 
 namespace Zorvex::Project {
 

@@ -1,5 +1,5 @@
 #include "framework/utils/EnumUtils.h"
-#include "game/data/ChallengeGoalData.h"
+#include "game/data/records/ChallengeGoalData.h"
 #include "game/shell/IChallengeController.h"
 #include "tests/game/shell/ShellFixture.h"
 

@@ -76,7 +76,7 @@ TEST_F(GameStartupTest, TooFewFramesLeaveTheBootBehindTheCurtain) {
 TEST_F(GameStartupTest, AStopRequestEndsARunWithoutAFrameLimitTheNormalWay) {
     int asked = 0;
     const GameRunReport report = Run(-1, dataDir.Path(), [&] { return ++asked > 90; });
-    EXPECT_EQ(report.frames, 90) << "asked once a frame, and obeyed at the next one";
+    EXPECT_EQ(report.frames, 91) << "asked at the end of every frame, and obeyed there";
     EXPECT_EQ(report.mode, "MenuMode");
     Engine::SqlitePrefsStore stored(dataDir.Path() / GameStartup::PreferencesFileName);
     EXPECT_EQ(stored.GetInt("ShowRateMe", -1), 1) << "the quit path wrote the preferences";

@@ -1,1 +1,0 @@
-#include "game/data/GameNamespaces.h"

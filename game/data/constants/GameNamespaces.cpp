@@ -1,0 +1,1 @@
+#include "game/data/constants/GameNamespaces.h"
