@@ -6,21 +6,24 @@
 
 namespace Engine {
 
-// A weak handle to a scene object or component: reads as null once the object is destroyed.
+// A weak handle to a scene object or component: reads as null once the object is destroyed. T may
+// be incomplete where a Ref is only declared (a member beside a forward declaration); it must be
+// complete where one is made or read.
 template <class T>
 class Ref {
-    static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs an engine Object");
-
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object) : _id(object ? object->Id() : ObjectId{}) {}
-    Ref(T& object) : _id(object.Id()) {}
+    Ref(T* object) : _id(IdOf(object)) {}
+    Ref(T& object) : _id(IdOf(&object)) {}
     template <class U>
         requires std::is_convertible_v<U*, T*>
     Ref(const Ref<U>& other) : _id(other.Id()) {}
 
-    T* Get() const { return static_cast<T*>(Object::Resolve(_id)); }
+    T* Get() const {
+        static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs an engine Object");
+        return static_cast<T*>(Object::Resolve(_id));
+    }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -34,6 +37,11 @@ public:
     friend bool operator==(const Ref& a, std::nullptr_t) { return !a; }
 
 private:
+    static ObjectId IdOf(const T* object) {
+        static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs an engine Object");
+        return object ? object->Id() : ObjectId{};
+    }
+
     ObjectId _id;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/routine/DelayedCalls.h"
 #include "engine/tween/Tween.h"
+#include "framework/AudioManager.h"
 #include "game/shell/GameController.h"
 
 #include <glm/vec3.hpp>

@@ -8,6 +8,7 @@
 #include "framework/ModeManager.h"
 #include "framework/ui/SingleOverlayStack.h"
 #include "framework/ui/SingleViewStack.h"
+#include "framework/ui/ViewStackManager.h"
 #include "framework/utils/ScreenOrientationStack.h"
 #include "game/data/constants/AssetPaths.h"
 #include "game/data/services/ImageCacheManager.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/data/records/ChallengeGoalData.h"
 #include "game/data/constants/UserDefines.h"
 #include "game/shell/IChallengeController.h"
 
@@ -9,6 +8,8 @@
 #include <memory>
 
 namespace Zorvex::Project {
+
+class ChallengeGoalData;
 
 // The builder of each game's controller, by challenge type. The games register theirs when the
 // game starts (the tutorial's builder makes the drive controller in tutorial mode); the game mode

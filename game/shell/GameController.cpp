@@ -2,6 +2,9 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioService.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -10,6 +13,11 @@
 #include "engine/routine/Routines.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/AppController.h"
+#include "framework/AudioManager.h"
+#include "framework/ModeManager.h"
+#include "framework/PrefsManager.h"
+#include "framework/ui/View.h"
+#include "framework/ui/ViewStackManager.h"
 #include "framework/io/FileService.h"
 #include "framework/ui/UIRoot.h"
 #include "game/data/constants/AssetPaths.h"
@@ -19,9 +27,17 @@
 #include "game/data/services/LeaderboardService.h"
 #include "game/data/constants/UIConstants.h"
 #include "game/data/analytics/AnalyticsServices.h"
+#include "game/data/catalogue/ChallengeManager.h"
+#include "game/data/catalogue/WeeklyChallengeManager.h"
+#include "game/data/services/ThemeManager.h"
 #include "game/shell/BootMode.h"
+#include "game/shell/ICoinShower.h"
+#include "game/shell/LoadingCurtain.h"
+#include "game/shell/RoomThemeSource.h"
 #include "game/shell/MenuMode.h"
 #include "engine/platform/DeviceLocalClock.h"
+#include "plugins/notifications/ILocalNotificationService.h"
+#include "plugins/notifications/LocalNotification.h"
 #include "plugins/notifications/LocalNotificationsFactory.h"
 
 #include <array>
@@ -60,6 +76,18 @@ bool GameController::MuteAllAudio() {
     const GameController* instance = Instance();
     return instance && instance->_muteAllAudio;
 }
+
+GameController::GameController() = default;
+GameController::~GameController() = default;
+
+Engine::Camera* GameController::mainCamera() const { return _mainCamera.Get(); }
+Project::ThemeManager* GameController::ThemeManager() const { return _themeManager.Get(); }
+RoomThemeSource* GameController::AvatarThemeManager() const { return _avatarThemeManager.Get(); }
+Project::WeeklyChallengeManager* GameController::WeeklyChallengeManager() const { return _weeklyChallengeManager.Get(); }
+Project::ChallengeManager& GameController::ChallengeManager() const { return Project::ChallengeManager::Instance(); }
+Engine::Image* GameController::FirstTimeLoaderImage() const { return _firstTimeLoadImage.Get(); }
+void GameController::SetFirstTimeLoaderImage(Engine::Image* image) { _firstTimeLoadImage = image; }
+Project::ThemeManager* GameController::GetThemeManager() { return _themeManager.Get(); }
 
 // ---- creation ----
 

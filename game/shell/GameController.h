@@ -1,30 +1,13 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/render/Camera.h"
-#include "engine/routine/Routine.h"
+#include "engine/platform/LocalDateTime.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "framework/AudioManager.h"
-#include "framework/ModeManager.h"
 #include "framework/MultiEventObserver.h"
-#include "framework/PrefsManager.h"
 #include "framework/SingletonComponent.h"
-#include "framework/ui/View.h"
-#include "framework/ui/ViewStackManager.h"
-#include "game/data/catalogue/ChallengeManager.h"
 #include "game/data/catalogue/IChallengeManagerHost.h"
-#include "game/data/services/ThemeManager.h"
 #include "game/data/constants/ThemeType.h"
-#include "game/data/catalogue/WeeklyChallengeManager.h"
 #include "game/shell/ChallengeControllerRegistry.h"
-#include "game/shell/ICoinShower.h"
-#include "game/shell/LoadingCurtain.h"
-#include "game/shell/RoomThemeSource.h"
-#include "plugins/notifications/ILocalNotificationService.h"
-#include "plugins/notifications/LocalDateTime.h"
-#include "plugins/notifications/LocalNotification.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -35,13 +18,37 @@
 #include <string>
 #include <string_view>
 
+namespace Engine {
+class Camera;
+class Canvas;
+class Image;
+class Routine;
+}
+
 namespace Zorvex::Tandrel {
 class AppController;
+class AudioManager;
+class Mode;
+class ModeManager;
+class PrefsManager;
+class View;
+class ViewStackManager;
+}
+
+namespace Zorvex::Plugins::LocalNotifications {
+class ILocalNotificationService;
+class LocalNotification;
 }
 
 namespace Zorvex::Project {
 
+class ChallengeManager;
 class DataManager;
+class ICoinShower;
+class LoadingCurtain;
+class RoomThemeSource;
+class ThemeManager;
+class WeeklyChallengeManager;
 
 // The game's composition root: the scene component, there once, through which every part of the
 // game reaches the managers, the view stacks, the game-wide event hub, the loading curtain, the
@@ -58,9 +65,12 @@ class GameController final : public Tandrel::SingletonComponent<GameController>,
 public:
     static constexpr std::string_view ClassName = "GameController";
 
+    GameController();
+    ~GameController() override;
+
     using EventHub = Tandrel::MultiEventObserver<std::string>;
-    using LocalDateTime = Plugins::LocalNotifications::LocalDateTime;
-    using LocalClock = Plugins::LocalNotifications::LocalClock;
+    using LocalDateTime = Engine::LocalDateTime;
+    using LocalClock = Engine::LocalClock;
     // Answers whether a request to the address succeeded.
     using ConnectionProbe = std::function<bool(const std::string& address)>;
 
@@ -77,7 +87,7 @@ public:
     // ---- scene-assigned references ----
     void SetVirtualCameras(Engine::Component* virtualCameras) { _virtualCameras = virtualCameras; }
     void SetFPSCounter(Engine::Component* fpsCounter) { _fpsCounter = fpsCounter; }
-    void SetFirstTimeLoaderImage(Engine::Image* image) { _firstTimeLoadImage = image; }
+    void SetFirstTimeLoaderImage(Engine::Image* image);
     // The device clock unless set (tests give a fixed one); `testTime` still wins over it.
     void SetDeviceClock(LocalClock clock) { _deviceClock = std::move(clock); }
     // Without one, the connectivity check always reports no connection (this build issues no web
@@ -87,7 +97,7 @@ public:
     // ---- accessors ----
     // The game clock: `testTime` when set and valid (it does not advance), else the device clock.
     LocalDateTime CurrentTime() const;
-    Engine::Camera* mainCamera() const { return _mainCamera.Get(); }
+    Engine::Camera* mainCamera() const;
     Tandrel::AudioManager* AudioManager() const { return _audioManager; }
     Tandrel::ModeManager* ModeManager() const { return _modeManager; }
     Tandrel::PrefsManager* PrefsManager() const { return _prefsManager; }
@@ -97,18 +107,18 @@ public:
     Plugins::LocalNotifications::ILocalNotificationService* NotificationService() const {
         return _notificationService.get();
     }
-    Project::ThemeManager* ThemeManager() const { return _themeManager.Get(); }
+    Project::ThemeManager* ThemeManager() const;
     // The room-theme manager; none until the avatar room supplies one.
-    RoomThemeSource* AvatarThemeManager() const { return _avatarThemeManager.Get(); }
-    Project::WeeklyChallengeManager* WeeklyChallengeManager() const { return _weeklyChallengeManager.Get(); }
-    // The challenge catalogue, made on first use.
-    Project::ChallengeManager& ChallengeManager() const { return Project::ChallengeManager::Instance(); }
+    RoomThemeSource* AvatarThemeManager() const;
+    Project::WeeklyChallengeManager* WeeklyChallengeManager() const;
+    // The challenge catalogue of the scene.
+    Project::ChallengeManager& ChallengeManager() const;
     EventHub& EventObserver() { return _eventObserver; }
     const glm::vec3& MainCameraPosition() const { return _mainCameraPosition; }
     const glm::quat& MainCameraRotation() const { return _mainCameraRotation; }
     Engine::Component* VirtualCameras() const { return _virtualCameras.Get(); }
     Engine::Component* FPSCounter() const { return _fpsCounter.Get(); }
-    Engine::Image* FirstTimeLoaderImage() const { return _firstTimeLoadImage.Get(); }
+    Engine::Image* FirstTimeLoaderImage() const;
     // The shared coin shower under the UI root, looked up once while it lives; none without one.
     ICoinShower* CoinShower();
     // The controller builders of the games, by challenge type.
@@ -154,7 +164,7 @@ public:
     // ---- what the challenge catalogue takes from the root ----
     Engine::ObjectId HostObjectId() const override { return Id(); }
     Project::DataManager* GetDataManager() override { return _dataManager; }
-    Project::ThemeManager* GetThemeManager() override { return _themeManager.Get(); }
+    Project::ThemeManager* GetThemeManager() override;
     EventHub& GetEventObserver() override { return _eventObserver; }
 
     // ---- engine hooks ----

@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "framework/AudioManager.h"
 #include "framework/ModeManager.h"
+#include "framework/ui/ViewStackManager.h"
 #include "framework/utils/EnumUtils.h"
 #include "game/data/analytics/AnalyticsManager.h"
 #include "game/data/constants/MenuState.h"

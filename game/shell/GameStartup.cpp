@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "framework/AppController.h"
+#include "framework/ModeManager.h"
 #include "framework/RoutineUtils.h"
 #include "framework/utils/EnumUtils.h"
 #include "framework/utils/ScreenOrientationStack.h"

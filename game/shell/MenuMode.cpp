@@ -4,14 +4,18 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "framework/AudioManager.h"
+#include "framework/ModeManager.h"
 #include "framework/PrefsManager.h"
 #include "framework/ui/ViewStackManager.h"
 #include "game/data/constants/AssetPaths.h"
 #include "game/data/database/DataManager.h"
 #include "game/data/constants/UIConstants.h"
 #include "game/data/constants/UserDefines.h"
+#include "game/data/services/ThemeManager.h"
 #include "game/shell/GameController.h"
 #include "game/shell/IMenuScreenInit.h"
+#include "game/shell/RoomThemeSource.h"
 
 #include <string>
 

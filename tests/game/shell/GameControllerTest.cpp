@@ -1,5 +1,7 @@
 #include "framework/AppController.h"
+#include "framework/PrefsManager.h"
 #include "framework/ui/UIRoot.h"
+#include "game/data/catalogue/ChallengeManager.h"
 #include "game/data/database/DataManager.h"
 #include "game/data/records/DateText.h"
 #include "game/data/services/LeaderboardService.h"
