@@ -1,8 +1,8 @@
 #include "bench/AllocationCounter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/routine/Routines.h"
 #include "engine/routine/RoutineWait.h"
+#include "engine/routine/Routines.h"
 #include "engine/tween/Tween.h"
 
 #include <benchmark/benchmark.h>

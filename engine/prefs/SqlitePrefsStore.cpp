@@ -1,6 +1,7 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/prefs/DamagedCopies.h"
 #include "engine/prefs/SqliteHardening.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -44,8 +45,6 @@ constexpr const char* UPSERT = "INSERT INTO prefs (key, type, value) VALUES (?, 
 constexpr int64_t TYPE_INT = 1;
 constexpr int64_t TYPE_FLOAT = 2;
 constexpr int64_t TYPE_STRING = 3;
-
-constexpr int MAX_DAMAGED_COPIES = 1000;
 
 // The file as a whole is damaged and nothing in it can be read.
 struct DamagedStore : std::runtime_error {
@@ -237,123 +236,6 @@ StoreFile ReadStoreFile(const fs::path& file) {
     return read;
 }
 
-fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
-    fs::path result = file;
-    result += suffix;
-    return result;
-}
-
-// Never replaces an existing `to`, so an earlier moved-aside copy survives.
-bool RenameNoReplace(const fs::path& from, const fs::path& to, std::error_code& ec) {
-    ec.clear();
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    const int error = errno;
-    if (error != EINVAL && error != ENOSYS) {
-        ec = std::error_code(error, std::generic_category());
-        return false;
-    }
-    // This filesystem cannot refuse to replace; check first instead.
-    if (fs::exists(fs::symlink_status(to, ec)) || ec) {
-        if (!ec) ec = std::make_error_code(std::errc::file_exists);
-        return false;
-    }
-    fs::rename(from, to, ec);
-    return !ec;
-}
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : _fd(fd) {}
-    ~FileDescriptor() {
-        if (_fd >= 0) ::close(_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return _fd; }
-    // Closes now, to see the error a deferred write may report.
-    bool Close() {
-        const int fd = std::exchange(_fd, -1);
-        return ::close(fd) == 0;
-    }
-
-private:
-    int _fd;
-};
-
-bool CopyAll(int from, int to) {
-    std::array<char, 64 * 1024> buffer{};
-    for (;;) {
-        const ssize_t got = ::read(from, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return got == 0;
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::write(to, buffer.data() + done, static_cast<size_t>(got - done));
-            if (put < 0 && errno == EINTR) continue;
-            if (put < 0) return false;
-            done += put;
-        }
-    }
-}
-
-// Never replaces an existing `to` (nor follows a link there), so an earlier copy survives.
-bool CopyNoReplace(const fs::path& from, const fs::path& to, std::error_code& ec) {
-    ec.clear();
-    FileDescriptor in(::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (in.Get() < 0) {
-        ec = std::error_code(errno, std::generic_category());
-        return false;
-    }
-    FileDescriptor out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-    if (out.Get() < 0) {
-        ec = std::error_code(errno, std::generic_category());
-        return false;
-    }
-    if (CopyAll(in.Get(), out.Get()) && ::fsync(out.Get()) == 0 && out.Close()) return true;
-    ec = std::error_code(errno, std::generic_category());
-    ::unlink(to.c_str());
-    return false;
-}
-
-struct AsideResult {
-    std::optional<fs::path> target;
-    std::string error;
-};
-
-// Puts the file, or a copy, at the first free "<file>.damaged-<n>".
-template <class Place>
-AsideResult PutAside(const fs::path& file, const char* doing, Place place) {
-    for (int n = 1; n <= MAX_DAMAGED_COPIES; ++n) {
-        const fs::path target = WithSuffix(file, ".damaged-" + std::to_string(n));
-        std::error_code ec;
-        if (place(target, ec)) return {target, {}};
-        if (ec != std::errc::file_exists)
-            return {std::nullopt, fmt::format("{} it to {} failed: {}", doing, target.string(), ec.message())};
-    }
-    return {std::nullopt, fmt::format("{} earlier damaged copies are already there", MAX_DAMAGED_COPIES)};
-}
-
-AsideResult MoveAside(const fs::path& file) {
-    return PutAside(file, "renaming", [&](const fs::path& target, std::error_code& ec) {
-        if (!RenameNoReplace(file, target, ec)) return false;
-        // A journal left beside the file belongs to it: keep the pair together under SQLite's names.
-        for (const char* companion : {"-journal", "-wal"}) {
-            const fs::path from = WithSuffix(file, companion);
-            std::error_code companionError;
-            if (!fs::exists(from, companionError)) continue;
-            const fs::path to = WithSuffix(target, companion);
-            if (!RenameNoReplace(from, to, companionError))
-                Log::Warning(fmt::format("Prefs: could not move {} to {}: {}", from.string(), to.string(),
-                                         companionError.message()));
-        }
-        return true;
-    });
-}
-
-AsideResult CopyAside(const fs::path& file) {
-    return PutAside(file, "copying",
-                    [&](const fs::path& target, std::error_code& ec) { return CopyNoReplace(file, target, ec); });
-}
-
 void BindValue(SQLite::Statement& upsert, const PrefsTable::Value& value) {
     if (const auto* i = std::get_if<int32_t>(&value)) {
         upsert.bind(2, TYPE_INT);
@@ -428,7 +310,7 @@ void SqlitePrefsStore::LeaveUnread(const std::string& problem) {
 
 void SqlitePrefsStore::SetAsideDamaged(const std::string& damage, PrefsTable carried, bool rowsRead) {
     Table() = {};
-    const AsideResult moved = MoveAside(_path);
+    const DamagedCopies::Result moved = DamagedCopies::MoveAside(_path);
     if (!moved.target) {
         _readFailed = true;
         _saveBlockedReason = "the damaged file could not be moved aside";
@@ -451,7 +333,7 @@ void SqlitePrefsStore::SetAsideDamaged(const std::string& damage, PrefsTable car
 }
 
 void SqlitePrefsStore::DropRows(const std::vector<std::string>& keys) {
-    const AsideResult copied = CopyAside(_path);
+    const DamagedCopies::Result copied = DamagedCopies::CopyAside(_path);
     if (!copied.target) {
         // Without a copy the rows stay in the file: saves write by key and leave them alone.
         Log::Error(fmt::format("Prefs: could not keep a copy of {} ({}); leaving the dropped rows in the file",

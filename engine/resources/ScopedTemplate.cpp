@@ -1,7 +1,7 @@
 #include "engine/resources/ScopedTemplate.h"
 
-#include "engine/resources/Resources.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/resources/Resources.h"
 
 #include <utility>
 

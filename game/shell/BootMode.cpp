@@ -11,8 +11,8 @@
 #include "framework/ui/ViewStackManager.h"
 #include "framework/utils/ScreenOrientationStack.h"
 #include "game/data/constants/AssetPaths.h"
-#include "game/data/services/ImageCacheManager.h"
 #include "game/data/constants/UIConstants.h"
+#include "game/data/services/ImageCacheManager.h"
 #include "game/shell/GameController.h"
 #include "game/shell/MenuMode.h"
 

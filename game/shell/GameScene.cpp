@@ -3,15 +3,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/DeviceLocalClock.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/ResourceStore.h"
 #include "game/data/analytics/AnalyticsManager.h"
+#include "game/data/catalogue/WeeklyChallengeManager.h"
 #include "game/data/services/ThemeDefinitionList.h"
 #include "game/data/services/ThemeManager.h"
-#include "game/data/catalogue/WeeklyChallengeManager.h"
 #include "game/shell/GameController.h"
 #include "game/shell/templates/ShellTemplates.h"
-#include "engine/platform/DeviceLocalClock.h"
 
 #include <glm/vec3.hpp>
 

@@ -8,8 +8,8 @@
 #include "engine/routine/Routines.h"
 #include "framework/AppController.h"
 #include "framework/PrefsManager.h"
-#include "game/data/records/UnknownMembers.h"
 #include "game/data/analytics/AnalyticsServices.h"
+#include "game/data/records/UnknownMembers.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

@@ -5,12 +5,12 @@
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
 #include "framework/Errors.h"
-#include "game/data/constants/EventConstants.h"
 #include "framework/utils/EnumUtils.h"
 #include "game/data/catalogue/ChallengeGameMode.h"
-#include "game/data/records/ChallengeGoalCopy.h"
-#include "game/data/database/DataManager.h"
 #include "game/data/catalogue/IChallengeManagerHost.h"
+#include "game/data/constants/EventConstants.h"
+#include "game/data/database/DataManager.h"
+#include "game/data/records/ChallengeGoalCopy.h"
 #include "game/data/services/ThemeManager.h"
 
 #include <fmt/format.h>

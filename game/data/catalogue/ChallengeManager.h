@@ -2,12 +2,12 @@
 
 #include "engine/core/Object.h"
 #include "framework/EventArgs.h"
+#include "game/data/constants/SuperheroModeDifficulty.h"
+#include "game/data/constants/UserDefines.h"
 #include "game/data/records/ChallengeGoalData.h"
 #include "game/data/records/FieldData.h"
 #include "game/data/records/KorvoTeamData.h"
-#include "game/data/constants/SuperheroModeDifficulty.h"
 #include "game/data/services/ThemeDefinition.h"
-#include "game/data/constants/UserDefines.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/data/records/ChallengeGoalData.h"
 #include "game/data/constants/Difficulty.h"
 #include "game/data/constants/SuperheroModeDifficulty.h"
 #include "game/data/constants/UserDefines.h"
+#include "game/data/records/ChallengeGoalData.h"
 
 #include <memory>
 #include <string>

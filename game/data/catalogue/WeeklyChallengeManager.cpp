@@ -4,9 +4,9 @@
 #include "engine/resources/Resources.h"
 #include "framework/PrefsManager.h"
 #include "framework/utils/EnumUtils.h"
-#include "game/data/records/ChallengeGoalCopy.h"
-#include "game/data/constants/UserDefines.h"
 #include "game/data/catalogue/WeeklyCalendar.h"
+#include "game/data/constants/UserDefines.h"
+#include "game/data/records/ChallengeGoalCopy.h"
 #include "plugins/notifications/ILocalNotificationService.h"
 
 #include <fmt/format.h>

@@ -2,10 +2,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/image/Sprite.h"
+#include "engine/platform/LocalDateTime.h"
+#include "game/data/catalogue/WeeklyChallenge.h"
 #include "game/data/constants/AssetConstants.h"
 #include "game/data/records/ChallengeGoalData.h"
-#include "game/data/catalogue/WeeklyChallenge.h"
-#include "engine/platform/LocalDateTime.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,8 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/tween/Tween.h"
 #include "game/data/analytics/AnalyticsManager.h"
-#include "game/data/constants/UserDefines.h"
 #include "game/data/catalogue/WeeklyChallengeManager.h"
+#include "game/data/constants/UserDefines.h"
 
 #include <fmt/format.h>
 

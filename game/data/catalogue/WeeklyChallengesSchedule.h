@@ -6,9 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/catalogue/WeeklyChallengeManager.h"
 #include "game/data/records/KorvoTeamData.h"
 #include "game/data/records/KorvoTeamGameData.h"
-#include "game/data/catalogue/WeeklyChallengeManager.h"
 
 #include <vector>
 

@@ -5,6 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/image/Sprite.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DeviceLocalClock.h"
+#include "engine/platform/SafeFileWriter.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/resources/TextAsset.h"
 #include "framework/AppController.h"
@@ -12,10 +14,8 @@
 #include "framework/PrefsManager.h"
 #include "framework/utils/ColorHelper.h"
 #include "game/data/constants/AssetPaths.h"
-#include "game/data/records/DateText.h"
 #include "game/data/constants/EventConstants.h"
-#include "engine/platform/SafeFileWriter.h"
-#include "engine/platform/DeviceLocalClock.h"
+#include "game/data/records/DateText.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

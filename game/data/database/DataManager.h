@@ -1,18 +1,18 @@
 #pragma once
 
+#include "engine/platform/LocalDateTime.h"
 #include "framework/BaseManager.h"
 #include "framework/MultiEventObserver.h"
 #include "game/data/constants/Conference.h"
+#include "game/data/constants/UserDefines.h"
+#include "game/data/database/LocalDatabase.h"
+#include "game/data/database/LocalDatabaseInstaller.h"
 #include "game/data/records/DanceMove.h"
 #include "game/data/records/Guid.h"
 #include "game/data/records/InternalTeamData.h"
 #include "game/data/records/KorvoGameDriveRequestData.h"
 #include "game/data/records/KorvoTeamData.h"
-#include "game/data/database/LocalDatabase.h"
-#include "game/data/database/LocalDatabaseInstaller.h"
 #include "game/data/records/TeamDictionary.h"
-#include "game/data/constants/UserDefines.h"
-#include "engine/platform/LocalDateTime.h"
 
 #include <cstdint>
 #include <filesystem>

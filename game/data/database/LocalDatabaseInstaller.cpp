@@ -2,9 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/SafeFileWriter.h"
+#include "engine/prefs/DamagedCopies.h"
+#include "engine/prefs/SqliteHardening.h"
 #include "engine/resources/TextAsset.h"
 #include "game/data/records/AppVersion.h"
-#include "engine/prefs/SqliteHardening.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -76,30 +77,6 @@ Inspection Check(SQLite::Database& db) {
         return Found(State::Damaged, fmt::format("the version {} does not fit 32 bits", version));
     const auto fitted = static_cast<int32_t>(version);
     return Found(fitted >= Vimble::AppVersion::LatestVersion ? State::Current : State::Old, {}, fitted);
-}
-
-fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
-    fs::path result = file;
-    result += suffix;
-    return result;
-}
-
-// Never replaces an existing `to`, so an earlier moved-aside copy survives.
-bool RenameNoReplace(const fs::path& from, const fs::path& to, std::error_code& ec) {
-    ec.clear();
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    const int error = errno;
-    if (error != EINVAL && error != ENOSYS) {
-        ec = std::error_code(error, std::generic_category());
-        return false;
-    }
-    // This filesystem cannot refuse to replace; check first instead.
-    if (fs::exists(fs::symlink_status(to, ec)) || ec) {
-        if (!ec) ec = std::make_error_code(std::errc::file_exists);
-        return false;
-    }
-    fs::rename(from, to, ec);
-    return !ec;
 }
 
 } // namespace
@@ -191,12 +168,12 @@ LocalDatabaseInstaller::Result LocalDatabaseInstaller::Install(const fs::path& t
         result.outcome = CopyPackage(target, asset->Bytes());
         return result;
     case Need::SetAside: {
-        std::string moveError;
-        result.movedTo = MoveAside(target, moveError);
+        Engine::DamagedCopies::Result moved = Engine::DamagedCopies::MoveAside(target);
+        result.movedTo = std::move(moved.target);
         if (!result.movedTo) {
             Engine::Log::Error(fmt::format("{}'{}' is damaged ({}) and cannot be moved aside: {}; it is left as it is "
                                            "and not written to",
-                                           LogPrefix, target.string(), result.reason, moveError));
+                                           LogPrefix, target.string(), result.reason, moved.error));
             result.outcome = Outcome::LeftAlone;
             return result;
         }
@@ -247,36 +224,10 @@ bool LocalDatabaseInstaller::StampVersion(const fs::path& staged) {
     }
 }
 
-std::optional<fs::path> LocalDatabaseInstaller::MoveAside(const fs::path& target, std::string& error) {
-    for (int n = 1; n <= MAX_SET_ASIDE; ++n) {
-        const fs::path aside = WithSuffix(target, ".damaged-" + std::to_string(n));
-        std::error_code ec;
-        if (RenameNoReplace(target, aside, ec)) {
-            // A journal belongs to its file: the pair stays together under SQLite's names.
-            for (const char* companion : {"-journal", "-wal"}) {
-                const fs::path from = WithSuffix(target, companion);
-                std::error_code companionError;
-                if (!fs::exists(fs::symlink_status(from, companionError))) continue;
-                const fs::path to = WithSuffix(aside, companion);
-                if (!RenameNoReplace(from, to, companionError))
-                    Engine::Log::Warning(fmt::format("{}Could not move '{}' to '{}': {}", LogPrefix, from.string(),
-                                                     to.string(), companionError.message()));
-            }
-            return aside;
-        }
-        if (ec != std::errc::file_exists) {
-            error = fmt::format("renaming it to '{}' failed: {}", aside.string(), ec.message());
-            return std::nullopt;
-        }
-    }
-    error = fmt::format("{} earlier moved-aside copies are already there", MAX_SET_ASIDE);
-    return std::nullopt;
-}
-
 void LocalDatabaseInstaller::RemoveJournals(const fs::path& target) {
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         std::error_code ignored;
-        fs::remove(WithSuffix(target, suffix), ignored);
+        fs::remove(Engine::DamagedCopies::WithSuffix(target, suffix), ignored);
     }
 }
 

@@ -38,7 +38,6 @@ public:
     using PackageSource = std::function<std::shared_ptr<const Engine::TextAsset>()>;
 
     static constexpr int DEFAULT_BUSY_TIMEOUT_MS = 2000;
-    static constexpr int MAX_SET_ASIDE = 1000;
 
     struct Result {
         Outcome outcome = Outcome::Failed;
@@ -68,9 +67,6 @@ private:
     static Outcome CopyPackage(const std::filesystem::path& target, std::span<const uint8_t> bytes);
     static bool ReplaceWithStampedPackage(const std::filesystem::path& target, std::span<const uint8_t> bytes);
     static bool StampVersion(const std::filesystem::path& staged);
-    // The damaged file and its journal to "<target>.damaged-<n>"; none (and `error` set) when it
-    // cannot be moved.
-    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& target, std::string& error);
     // A journal left beside a file that is being replaced would be played back into the new one.
     static void RemoveJournals(const std::filesystem::path& target);
 };

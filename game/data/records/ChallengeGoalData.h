@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/data/constants/Difficulty.h"
-#include "game/data/records/DriveData.h"
 #include "game/data/constants/GoalType.h"
-#include "game/data/records/KorvoDriveData.h"
 #include "game/data/constants/SuperheroModeDifficulty.h"
 #include "game/data/constants/UserDefines.h"
+#include "game/data/records/DriveData.h"
+#include "game/data/records/KorvoDriveData.h"
 
 #include <nlohmann/json_fwd.hpp>
 

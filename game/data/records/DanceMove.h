@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/records/Guid.h"
 #include "game/data/constants/UserDefines.h"
+#include "game/data/records/Guid.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/data/constants/UserDefines.h"
 #include "game/data/records/LeaderBoardsData.h"
 #include "game/data/records/RecordJson.h"
-#include "game/data/constants/UserDefines.h"
 
 #include <cstdint>
 #include <tuple>

@@ -2,11 +2,11 @@
 
 #include "engine/core/Color.h"
 #include "framework/utils/EnumUtils.h"
+#include "framework/utils/JsonExtensions.h"
 #include "game/data/records/DateText.h"
 #include "game/data/records/Guid.h"
 #include "game/data/records/RecordJsonError.h"
 #include "game/data/records/UnknownMembers.h"
-#include "framework/utils/JsonExtensions.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/SafeFileWriter.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/resources/JsonText.h"
 #include "engine/resources/Resources.h"
@@ -15,11 +16,10 @@
 #include "framework/net/PercentEncoding.h"
 #include "framework/utils/EnumUtils.h"
 #include "framework/utils/JsonExtensions.h"
-#include "game/data/records/AvatarOutfitData.h"
 #include "game/data/database/DataManager.h"
+#include "game/data/records/AvatarOutfitData.h"
 #include "game/data/records/RecordJson.h"
 #include "game/data/records/UnknownMembers.h"
-#include "engine/platform/SafeFileWriter.h"
 
 #include <fmt/format.h>
 

@@ -3,9 +3,9 @@
 #include "engine/core/Event.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
+#include "game/data/constants/UserDefines.h"
 #include "game/data/records/LeaderBoardsData.h"
 #include "game/data/records/LeaderboardDataWrapper.h"
-#include "game/data/constants/UserDefines.h"
 
 #include <nlohmann/json.hpp>
 

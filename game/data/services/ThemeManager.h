@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/data/constants/ThemeType.h"
 #include "game/data/services/Theme.h"
 #include "game/data/services/ThemeDefinition.h"
 #include "game/data/services/ThemeDefinitionList.h"
-#include "game/data/constants/ThemeType.h"
 
 #include <memory>
 #include <vector>

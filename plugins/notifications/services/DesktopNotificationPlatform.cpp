@@ -2,11 +2,11 @@
 
 
 #include "engine/core/Log.h"
+#include "engine/platform/DeviceLocalClock.h"
 #include "engine/platform/SafeFileWriter.h"
 #include "engine/resources/JsonText.h"
 #include "framework/io/FileNameGuard.h"
 #include "framework/utils/JsonExtensions.h"
-#include "engine/platform/DeviceLocalClock.h"
 
 #include <nlohmann/json.hpp>
 

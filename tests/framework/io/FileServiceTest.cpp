@@ -1,9 +1,9 @@
 #include "framework/Errors.h"
+#include "engine/platform/Application.h"
 #include "framework/io/FileNameGuard.h"
 #include "framework/io/WriteFileAction.h"
 #include "tests/framework/io/FileServiceFixture.h"
 #include "tests/support/TestScene.h"
-#include "engine/platform/Application.h"
 
 #include <gtest/gtest.h>
 

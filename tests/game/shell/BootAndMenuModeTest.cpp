@@ -4,9 +4,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "framework/ui/SingleOverlayStack.h"
 #include "framework/ui/SingleViewStack.h"
+#include "game/data/constants/UIConstants.h"
 #include "game/data/database/DataManager.h"
 #include "game/data/services/ThemeManager.h"
-#include "game/data/constants/UIConstants.h"
 #include "tests/game/shell/ShellFixture.h"
 
 #include <gtest/gtest.h>

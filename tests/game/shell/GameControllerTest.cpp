@@ -2,11 +2,11 @@
 #include "framework/PrefsManager.h"
 #include "framework/ui/UIRoot.h"
 #include "game/data/catalogue/ChallengeManager.h"
+#include "game/data/catalogue/WeeklyChallengeManager.h"
 #include "game/data/database/DataManager.h"
 #include "game/data/records/DateText.h"
 #include "game/data/services/LeaderboardService.h"
 #include "game/data/services/ThemeManager.h"
-#include "game/data/catalogue/WeeklyChallengeManager.h"
 #include "game/shell/ICoinShower.h"
 #include "tests/game/shell/ShellFixture.h"
 

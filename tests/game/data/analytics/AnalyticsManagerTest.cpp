@@ -3,11 +3,11 @@
 #include "engine/core/Log.h"
 #include "framework/AppController.h"
 #include "framework/PrefsManager.h"
-#include "game/data/analytics/ScoringAnalyticsRange.h"
 #include "game/data/analytics/AnalyticsServices.h"
 #include "game/data/analytics/RecordingEventAnalyticsClient.h"
 #include "game/data/analytics/RecordingInstallAttributionClient.h"
 #include "game/data/analytics/RecordingPageStateAnalyticsClient.h"
+#include "game/data/analytics/ScoringAnalyticsRange.h"
 #include "tests/support/TestScene.h"
 
 #include <gtest/gtest.h>

@@ -6,11 +6,11 @@
 #include "framework/AppController.h"
 #include "framework/PrefsManager.h"
 #include "game/data/analytics/AnalyticsManager.h"
-#include "game/data/catalogue/WeeklyChallengeManager.h"
 #include "game/data/analytics/AnalyticsServices.h"
 #include "game/data/analytics/RecordingEventAnalyticsClient.h"
 #include "game/data/analytics/RecordingInstallAttributionClient.h"
 #include "game/data/analytics/RecordingPageStateAnalyticsClient.h"
+#include "game/data/catalogue/WeeklyChallengeManager.h"
 #include "plugins/notifications/services/DummyLocalNotificationService.h"
 #include "tests/support/TestScene.h"
 

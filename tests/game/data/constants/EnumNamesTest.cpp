@@ -3,12 +3,12 @@
 #include "game/data/constants/AssetConstants.h"
 #include "game/data/constants/AssetPaths.h"
 #include "game/data/constants/Difficulty.h"
-#include "game/data/records/DriveChallengeGoal.h"
 #include "game/data/constants/FTUXSection.h"
 #include "game/data/constants/GoalType.h"
 #include "game/data/constants/MenuState.h"
 #include "game/data/constants/SuperheroModeDifficulty.h"
 #include "game/data/constants/UserDefines.h"
+#include "game/data/records/DriveChallengeGoal.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/prefs/DamagedCopies.h"
 #include "engine/resources/ResourceStore.h"
 #include "framework/AppController.h"
 #include "framework/Errors.h"
@@ -132,7 +133,7 @@ TEST_F(DataManagerTest, ADamagedCopyIsSetAsideAndTheGameGoesOnWithAFreshOne) {
 TEST_F(DataManagerTest, ACopyThatCannotBeReplacedIsOpenedReadOnlyAndNeverWritten) {
     const std::string text = "not a database either";
     WriteText(DatabaseFile(), text);
-    for (int n = 1; n <= LocalDatabaseInstaller::MAX_SET_ASIDE; ++n) {
+    for (int n = 1; n <= Engine::DamagedCopies::MAX_COPIES; ++n) {
         fs::path aside = DatabaseFile();
         aside += ".damaged-" + std::to_string(n);
         WriteText(aside, "");

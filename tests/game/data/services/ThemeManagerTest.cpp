@@ -1,8 +1,8 @@
 #include "game/data/records/RecordJsonError.h"
+#include "game/data/records/UnknownMembers.h"
 #include "game/data/services/Theme.h"
 #include "game/data/services/ThemeDefinitionList.h"
 #include "game/data/services/ThemeManager.h"
-#include "game/data/records/UnknownMembers.h"
 #include "tests/support/TestScene.h"
 
 #include <gtest/gtest.h>
