@@ -33,13 +33,6 @@ FileDescriptor FileDescriptor::CreateNew(const std::filesystem::path& path) {
     return FileDescriptor(fd);
 }
 
-void FileDescriptor::SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 FileDescriptor::FileDescriptor(FileDescriptor&& other) noexcept : _fd(std::exchange(other._fd, -1)) {}
 
 FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
@@ -84,10 +77,6 @@ void FileDescriptor::WriteAll(std::span<const std::uint8_t> bytes) {
         }
         total += static_cast<std::size_t>(n);
     }
-}
-
-void FileDescriptor::Sync() {
-    if (::fsync(_fd) != 0) ThrowLastError("sync");
 }
 
 void FileDescriptor::Close() {

@@ -15,8 +15,6 @@ public:
     static FileDescriptor OpenForReading(const std::filesystem::path& path);
     // Fails when anything of that name exists already.
     static FileDescriptor CreateNew(const std::filesystem::path& path);
-    // Flushes a folder's entries (after a rename); failures are ignored, the data is safe anyway.
-    static void SyncFolder(const std::filesystem::path& folder);
 
     FileDescriptor(FileDescriptor&& other) noexcept;
     FileDescriptor& operator=(FileDescriptor&& other) noexcept;
@@ -28,7 +26,6 @@ public:
     // Reads until the buffer is full or the file ends; the number of bytes read.
     std::size_t Read(std::span<std::uint8_t> buffer);
     void WriteAll(std::span<const std::uint8_t> bytes);
-    void Sync();
     void Close();
 
 private:

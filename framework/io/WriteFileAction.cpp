@@ -1,52 +1,21 @@
 #include "framework/io/WriteFileAction.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/SafeFileWriter.h"
 #include "framework/io/FileDescriptor.h"
 #include "framework/io/FileNameGuard.h"
 #include "framework/io/FileService.h"
 
-#include <openssl/rand.h>
-
-#include <array>
 #include <exception>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
-#include <utility>
 
 namespace fs = std::filesystem;
 
 namespace Zorvex::Tandrel::IO {
 
 namespace {
-
-constexpr int UNIQUE_NAME_ATTEMPTS = 16;
-
-std::string RandomSuffix() {
-    std::array<unsigned char, 8> bytes{};
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1)
-        throw std::runtime_error("no random source for a temporary file name");
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text;
-    for (const unsigned char b : bytes) {
-        text.push_back(digits[b >> 4]);
-        text.push_back(digits[b & 0x0F]);
-    }
-    return text;
-}
-
-// A fresh file beside `target`, so the final rename stays on one file system.
-std::pair<fs::path, FileDescriptor> CreateUniqueBeside(const fs::path& target) {
-    for (int attempt = 1;; ++attempt) {
-        fs::path candidate = target.parent_path() / (".tandrel-write-" + RandomSuffix() + ".tmp");
-        try {
-            FileDescriptor file = FileDescriptor::CreateNew(candidate);
-            return {std::move(candidate), std::move(file)};
-        } catch (const std::system_error& e) {
-            if (e.code() != std::errc::file_exists || attempt == UNIQUE_NAME_ATTEMPTS) throw;
-        }
-    }
-}
 
 void RemoveQuietly(const fs::path& path) {
     std::error_code ignored;
@@ -107,18 +76,10 @@ void WriteFileAction::WriteNewFile(const fs::path& target) const {
 }
 
 void WriteFileAction::ReplaceFile(const fs::path& target) const {
-    auto [temporary, file] = CreateUniqueBeside(target);
-    try {
-        file.WriteAll(_contents);
-        file.Sync();
-        file.Close();
-        // rename replaces the old file in one step: no moment without either file.
-        fs::rename(temporary, target);
-    } catch (...) {
-        RemoveQuietly(temporary);
-        throw;
-    }
-    FileDescriptor::SyncFolder(target.parent_path());
+    // Staged beside the target, synced, renamed over it in one step and the folder synced: no
+    // moment without either file, and nothing half-written left behind.
+    if (!Engine::SafeFileWriter::WriteAll(target, _contents))
+        throw std::runtime_error("the file could not be replaced (see the line above)");
 }
 
 } // namespace Zorvex::Tandrel::IO
