@@ -12,4 +12,17 @@ void HardenConnection(SQLite::Database& db, int busyTimeoutMs) {
     db.exec("PRAGMA trusted_schema = OFF");
 }
 
+bool IsContentDamage(int sqliteErrorCode) {
+    switch (sqliteErrorCode & 0xff) {
+    case SQLITE_ERROR:  // our fixed queries only fail this way on a foreign schema
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+    case SQLITE_MISMATCH:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace Engine

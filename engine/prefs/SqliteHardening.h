@@ -13,4 +13,9 @@ namespace Engine {
 // setting does not take.
 void HardenConnection(SQLite::Database& db, int busyTimeoutMs = 2000);
 
+// Whether a SQLite result code says the file's contents are bad (not a database, corrupt, a foreign
+// schema our fixed queries trip over), as opposed to the file being out of reach (busy, locked, an
+// I/O error, no permission), which says nothing about the contents.
+bool IsContentDamage(int sqliteErrorCode);
+
 } // namespace Engine

@@ -51,20 +51,6 @@ struct DamagedStore : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// SQLite results that say the contents are bad, as opposed to the file being out of reach
-// (locked, I/O error, no permission), which says nothing about the contents.
-bool IsDamage(const SQLite::Exception& e) {
-    switch (e.getErrorCode() & 0xff) {
-    case SQLITE_ERROR:   // our fixed queries only fail this way on a foreign schema
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_FORMAT:
-    case SQLITE_MISMATCH:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Null, with `problem` set, when the row does not hold a value of ours.
 std::optional<PrefsTable::Value> ReadValue(const SQLite::Column& type, const SQLite::Column& value,
@@ -203,7 +189,7 @@ void ReadRows(SQLite::Database& db, StoreFile& read) {
 }
 
 // Reads what it can of a store file that exists. Throws DamagedStore when nothing in it reads,
-// SQLite::Exception when the file cannot be read at all (IsDamage tells which of the two).
+// SQLite::Exception when the file cannot be read at all (IsContentDamage tells which of the two).
 StoreFile ReadStoreFile(const fs::path& file) {
     StoreFile read;
     read.damage = HeaderProblem(file);
@@ -230,7 +216,7 @@ StoreFile ReadStoreFile(const fs::path& file) {
         ReadRows(db, read);
     } catch (const SQLite::Exception& e) {
         // Past known damage, keep what was read so far; otherwise let the caller judge the error.
-        if (read.damage.empty() || !IsDamage(e)) throw;
+        if (read.damage.empty() || !IsContentDamage(e.getErrorCode())) throw;
         read.AddDamage(e.what());
     }
     return read;
@@ -280,7 +266,7 @@ void SqlitePrefsStore::Load() {
     } catch (const DamagedStore& e) {
         return SetAsideDamaged(e.what(), {}, false);
     } catch (const SQLite::Exception& e) {
-        if (IsDamage(e)) return SetAsideDamaged(e.what(), {}, false);
+        if (IsContentDamage(e.getErrorCode())) return SetAsideDamaged(e.what(), {}, false);
         return LeaveUnread(e.what());
     } catch (const std::exception& e) {
         return LeaveUnread(e.what());

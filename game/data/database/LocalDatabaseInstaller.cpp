@@ -32,21 +32,6 @@ namespace {
 
 constexpr std::string_view LogPrefix = "[LocalDatabaseInstaller]Install- ";
 
-// SQLite results that say the contents are bad, as opposed to the file being out of reach (busy,
-// locked, an I/O error, no permission, a journal that cannot be rolled back), which says nothing
-// about the contents.
-bool IsDamage(const SQLite::Exception& e) {
-    switch (e.getErrorCode() & 0xff) {
-    case SQLITE_ERROR:  // our fixed queries only fail this way on a foreign schema
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_FORMAT:
-    case SQLITE_MISMATCH:
-        return true;
-    default:
-        return false;
-    }
-}
 
 Inspection Found(State state, std::string problem = {}, std::optional<int32_t> version = std::nullopt) {
     Inspection inspection;
@@ -110,7 +95,7 @@ Inspection LocalDatabaseInstaller::Inspect(const fs::path& file, int busyTimeout
     try {
         return Check(*db);
     } catch (const SQLite::Exception& e) {
-        return Found(IsDamage(e) ? State::Damaged : State::Unreachable, e.what());
+        return Found(Engine::IsContentDamage(e.getErrorCode()) ? State::Damaged : State::Unreachable, e.what());
     } catch (const std::exception& e) {
         return Found(State::Unreachable, e.what());
     }
