@@ -251,9 +251,21 @@ TEST_P(AppSignalTest, IsAQuitThatSavesAndEndsWith128PlusTheSignal) {
     const fs::path store = data / "preferences.db3";
     AppProcess app(Headless(data, "-1"), tmp.Path());
 
-    // Running once the store is first written; a store found after it is removed was written on the way out.
-    ASSERT_TRUE(WaitUntil([&] { return fs::exists(store) && !fs::exists(data / "preferences.db3-journal"); }))
-        << app.Err();
+    // Running once the store is written and has stayed unchanged for a moment (the start-up saves
+    // are over: removing the file under a save in progress would fail that save); a store found
+    // after it is removed was written on the way out.
+    std::optional<fs::file_time_type> seen;
+    auto since = std::chrono::steady_clock::now();
+    ASSERT_TRUE(WaitUntil([&] {
+        std::error_code ec;
+        const auto written = fs::last_write_time(store, ec);
+        if (ec || fs::exists(data / "preferences.db3-journal")) return false;
+        if (written != seen) {
+            seen = written;
+            since = std::chrono::steady_clock::now();
+        }
+        return std::chrono::steady_clock::now() - since > 300ms;
+    })) << app.Err();
     fs::remove(store);
     app.Signal(GetParam().signal);
 
