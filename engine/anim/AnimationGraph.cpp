@@ -21,7 +21,9 @@ AnimationGraphData* AnimationGraph::Data() const {
 
 AnimationGraphData* AnimationGraph::DataFor(const char* operation) const {
     AnimationGraphData* data = Data();
-    if (!data) Log::Warning(fmt::format("AnimationGraph::{}: the graph is not valid (destroyed or never made)", operation));
+    if (!data) {
+        Log::Warning(fmt::format("AnimationGraph::{}: the graph is not valid (destroyed or never made)", operation));
+    }
     return data;
 }
 
@@ -83,7 +85,8 @@ bool AnimationGraph::Connect(const AnimationNode& source, const AnimationNode& d
     AnimationGraphData* data = DataFor("Connect");
     if (!data) return false;
     if (source.Data() != data || destination.Data() != data) {
-        Log::Warning(fmt::format("AnimationGraph::Connect on '{}': both nodes must be valid nodes of this graph", data->name));
+        Log::Warning(
+            fmt::format("AnimationGraph::Connect on '{}': both nodes must be valid nodes of this graph", data->name));
         return false;
     }
     auto& inputs = data->nodes[static_cast<size_t>(destination._index)].inputs;

@@ -55,8 +55,9 @@ AnimationNode AnimationNode::Input(int index) const {
     const AnimationGraphData* data = Data();
     if (!data) return {};
     const auto& inputs = data->nodes[static_cast<size_t>(_index)].inputs;
-    if (index < 0 || index >= static_cast<int>(inputs.size()) || inputs[static_cast<size_t>(index)].source < 0) return {};
-    return AnimationNode(_graph, inputs[static_cast<size_t>(index)].source);
+    if (index < 0 || index >= static_cast<int>(inputs.size())) return {};
+    const int source = inputs[static_cast<size_t>(index)].source;
+    return source < 0 ? AnimationNode() : AnimationNode(_graph, source);
 }
 
 float AnimationNode::InputWeight(int index) const {

@@ -123,13 +123,15 @@ int DelayedCalls::Cancel(const Component& host) {
 
 bool DelayedCalls::IsInvoking(const Component& host, std::string_view name) const {
     const ObjectId id = host.Id();
-    return std::any_of(_calls.begin(), _calls.end(),
-                       [&](const auto& c) { return !c->done && !c->detached && c->host.Id() == id && c->name == name; });
+    return std::any_of(_calls.begin(), _calls.end(), [&](const auto& c) {
+        return !c->done && !c->detached && c->host.Id() == id && c->name == name;
+    });
 }
 
 bool DelayedCalls::IsInvoking(const Component& host) const {
     const ObjectId id = host.Id();
-    return std::any_of(_calls.begin(), _calls.end(), [&](const auto& c) { return !c->done && !c->detached && c->host.Id() == id; });
+    return std::any_of(_calls.begin(), _calls.end(),
+                       [&](const auto& c) { return !c->done && !c->detached && c->host.Id() == id; });
 }
 
 void DelayedCalls::OnPhase(FramePhase phase) {

@@ -267,7 +267,9 @@ void Tweens::Begin(TweenRecord& r) {
     case TweenKind::Path:
     case TweenKind::LocalPath: break;  // start given up front
     case TweenKind::Vec2Property:
-        if (r.readVec2.IsAlive()) Guarded("a tween property reader", [&] { r.from = glm::vec4(r.readVec2(), 0.0f, 0.0f); });
+        if (r.readVec2.IsAlive()) {
+            Guarded("a tween property reader", [&] { r.from = glm::vec4(r.readVec2(), 0.0f, 0.0f); });
+        }
         break;
     }
 }
