@@ -113,6 +113,25 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
     return glm::normalize(glm::quat_cast(glm::mat3(x, y, z)));
 }
 
+glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to) {
+    const float fromLength = glm::length(from);
+    const float toLength = glm::length(to);
+    if (fromLength < 1e-6f || toLength < 1e-6f) return Identity();
+    const glm::vec3 a = from / fromLength;
+    const glm::vec3 b = to / toLength;
+    const float d = glm::dot(a, b);
+    if (d < -1.0f + 1e-6f) {
+        // Opposite: any axis square to `a` does; take the one nearest world up (a turn about up
+        // for a level direction), or nearest right for a direction close to vertical.
+        const glm::vec3 hint = std::fabs(a.y) < 0.9f ? Up : Right;
+        const glm::vec3 axis = glm::normalize(hint - glm::dot(hint, a) * a);
+        return glm::quat(0.0f, axis.x, axis.y, axis.z);
+    }
+    // Half-way quaternion: (1 + d, a x b) normalised is the rotation by the angle between them.
+    const glm::vec3 c = glm::cross(a, b);
+    return glm::normalize(glm::quat(1.0f + d, c.x, c.y, c.z));
+}
+
 glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t) { return glm::slerp(a, b, Clamp01(t)); }
 
 float Angle(const glm::quat& a, const glm::quat& b) {

@@ -49,6 +49,10 @@ inline glm::quat Euler(float x, float y, float z) { return Euler(glm::vec3(x, y,
 glm::vec3 ToEuler(const glm::quat& q);
 // Rotation that turns +z to `forward` with +y as close to `up` as possible.
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = Up);
+// Shortest rotation that turns the direction of `from` onto the direction of `to` (lengths do not
+// matter). Opposite directions turn half a turn about an axis square to `from`; a zero vector
+// gives the identity.
+glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to);
 glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t);
 // Angle between two rotations in degrees.
 float Angle(const glm::quat& a, const glm::quat& b);

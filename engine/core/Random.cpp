@@ -58,6 +58,19 @@ int Random::Range(int min, int maxExclusive) {
 
 float Random::Value() { return static_cast<float>(NextUInt() / 4294967295.0); }
 
+float Random::Value01() {
+    // The top 24 bits fill a float's mantissa exactly, so the largest draw is 1 - 2^-24, never 1.
+    return static_cast<float>(NextUInt() >> 8) * (1.0f / 16777216.0f);
+}
+
+float Random::RangeExclusive(float min, float max) {
+    if (!(max > min)) return min;
+    const double u = (NextUInt() >> 8) / 16777216.0;
+    const float r = static_cast<float>(min + (static_cast<double>(max) - min) * u);
+    // Rounding to float can land on max for wide or tiny spans; step back inside.
+    return r < max ? r : std::nextafter(max, min);
+}
+
 float Random::Range(float min, float max) {
     const double u = NextUInt() / 4294967295.0;
     return static_cast<float>(min + (static_cast<double>(max) - min) * u);

@@ -24,6 +24,10 @@ public:
     float Range(float min, float max);
     // Float in 0..1, both ends included.
     float Value();
+    // Float in [0, 1): 0 can come up, 1 never does.
+    float Value01();
+    // Float in [min, max): max itself never comes up (min when max <= min).
+    float RangeExclusive(float min, float max);
     glm::vec3 InsideUnitSphere();
     glm::vec2 InsideUnitCircle();
     glm::vec3 OnUnitSphere();

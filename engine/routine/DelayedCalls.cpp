@@ -61,14 +61,39 @@ bool DelayedCalls::Add(Component& host, std::string_view name, std::function<voi
         Log::Error(Label(what, name, host) + ": the host is being destroyed");
         return false;
     }
+    Push(Ref<Component>(host), name, std::move(callback), delay, rate, false);
+    return true;
+}
+
+bool DelayedCalls::InvokeDetached(std::string_view name, std::function<void()> callback, double delaySeconds) {
+    if (!callback || std::isnan(delaySeconds)) {
+        Log::Error(std::string("InvokeDetached: refused '").append(name).append(
+            !callback ? "': no callback" : "': the delay is not a number"));
+        return false;
+    }
+    Push({}, name, std::move(callback), delaySeconds, 0, true);
+    return true;
+}
+
+void DelayedCalls::Push(Ref<Component> host, std::string_view name, std::function<void()> callback, double delay,
+                        double rate, bool detached) {
     auto call = std::make_unique<Call>();
-    call->host = Ref<Component>(host);
+    call->host = std::move(host);
     call->name.assign(name);
     call->callback = std::move(callback);
     call->due = _scene.GetTime().time() + std::max(delay, 0.0);
     call->rate = rate;
+    call->detached = detached;
     _calls.push_back(std::move(call));
-    return true;
+}
+
+int DelayedCalls::CancelDetached(std::string_view name) {
+    return CancelWhere([&](const Call& c) { return c.detached && c.name == name; });
+}
+
+bool DelayedCalls::IsInvokingDetached(std::string_view name) const {
+    return std::any_of(_calls.begin(), _calls.end(),
+                       [&](const auto& c) { return !c->done && c->detached && c->name == name; });
 }
 
 template <class Match>
@@ -88,23 +113,25 @@ int DelayedCalls::CancelWhere(Match&& match) {
 
 int DelayedCalls::Cancel(const Component& host, std::string_view name) {
     const ObjectId id = host.Id();
-    return CancelWhere([&](const Call& c) { return c.host.Id() == id && c.name == name; });
+    return CancelWhere([&](const Call& c) { return !c.detached && c.host.Id() == id && c.name == name; });
 }
 
 int DelayedCalls::Cancel(const Component& host) {
     const ObjectId id = host.Id();
-    return CancelWhere([&](const Call& c) { return c.host.Id() == id; });
+    return CancelWhere([&](const Call& c) { return !c.detached && c.host.Id() == id; });
 }
 
 bool DelayedCalls::IsInvoking(const Component& host, std::string_view name) const {
     const ObjectId id = host.Id();
-    return std::any_of(_calls.begin(), _calls.end(),
-                       [&](const auto& c) { return !c->done && c->host.Id() == id && c->name == name; });
+    return std::any_of(_calls.begin(), _calls.end(), [&](const auto& c) {
+        return !c->done && !c->detached && c->host.Id() == id && c->name == name;
+    });
 }
 
 bool DelayedCalls::IsInvoking(const Component& host) const {
     const ObjectId id = host.Id();
-    return std::any_of(_calls.begin(), _calls.end(), [&](const auto& c) { return !c->done && c->host.Id() == id; });
+    return std::any_of(_calls.begin(), _calls.end(),
+                       [&](const auto& c) { return !c->done && !c->detached && c->host.Id() == id; });
 }
 
 void DelayedCalls::OnPhase(FramePhase phase) {
@@ -140,6 +167,7 @@ void DelayedCalls::Run(Call& call) {
 
 // The callback may have destroyed its host: looked up again.
 std::string DelayedCalls::Describe(const Call& call) {
+    if (call.detached) return "the detached delayed call '" + call.name + "'";
     const Component* host = call.host.Get();
     if (!host) return "the delayed call '" + call.name + "' on a destroyed host";
     return Label("the delayed call", call.name, *host);
@@ -166,6 +194,10 @@ bool InvokeRepeating(Component& host, std::string_view name, std::function<void(
                      double repeatRate) {
     return host.GetScene().Service<DelayedCalls>().InvokeRepeating(host, name, std::move(callback), delaySeconds,
                                                                    repeatRate);
+}
+
+bool InvokeDetached(Scene& scene, std::string_view name, std::function<void()> callback, double delaySeconds) {
+    return scene.Service<DelayedCalls>().InvokeDetached(name, std::move(callback), delaySeconds);
 }
 
 int CancelInvoke(Component& host, std::string_view name) {

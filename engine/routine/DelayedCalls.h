@@ -30,6 +30,13 @@ public:
     // Runs it after `delaySeconds`, then every `repeatRate` seconds (more than 0), at most once a frame.
     bool InvokeRepeating(Component& host, std::string_view name, std::function<void()> callback,
                          double delaySeconds, double repeatRate);
+    // A single call that belongs to the scene, not to a component: it runs even when whatever asked
+    // for it (a screen closed meanwhile) is gone, and ends only with the scene or when cancelled by
+    // name. Same timing as Invoke.
+    bool InvokeDetached(std::string_view name, std::function<void()> callback, double delaySeconds);
+    int CancelDetached(std::string_view name);
+    bool IsInvokingDetached(std::string_view name) const;
+
     // Answers how many pending calls were cancelled.
     int Cancel(const Component& host, std::string_view name);
     int Cancel(const Component& host);
@@ -46,10 +53,13 @@ private:
         std::function<void()> callback;
         double due = 0;
         double rate = 0;  // 0 for a single call
+        bool detached = false;  // no host: belongs to the scene
         bool done = false;
     };
 
     bool Add(Component& host, std::string_view name, std::function<void()> callback, double delay, double rate);
+    void Push(Ref<Component> host, std::string_view name, std::function<void()> callback, double delay, double rate,
+              bool detached);
     void Run(Call& call);
     static std::string Describe(const Call& call);
     template <class Match>
@@ -67,6 +77,8 @@ private:
 bool Invoke(Component& host, std::string_view name, std::function<void()> callback, double delaySeconds);
 bool InvokeRepeating(Component& host, std::string_view name, std::function<void()> callback, double delaySeconds,
                      double repeatRate);
+// A call that outlives whoever asked for it (see DelayedCalls::InvokeDetached).
+bool InvokeDetached(Scene& scene, std::string_view name, std::function<void()> callback, double delaySeconds);
 int CancelInvoke(Component& host, std::string_view name);
 int CancelInvoke(Component& host);
 bool IsInvoking(Component& host, std::string_view name);

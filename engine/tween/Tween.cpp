@@ -57,6 +57,10 @@ TweenHandle Tween::Path(SceneObject& target, std::span<const glm::vec3> points, 
     return For(target).Path(target, points, seconds);
 }
 
+TweenHandle Tween::LocalPath(SceneObject& target, std::span<const glm::vec3> points, float seconds) {
+    return For(target).LocalPath(target, points, seconds);
+}
+
 TweenHandle Tween::Value(Object& owner, float from, float to, float seconds, Delegate<void(float)> onStep) {
     return For(owner).Value(owner, from, to, seconds, std::move(onStep));
 }

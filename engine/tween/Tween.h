@@ -62,6 +62,10 @@ public:
     static TweenHandle Path(SceneObject& target, std::initializer_list<glm::vec3> points, float seconds) {
         return Path(target, std::span<const glm::vec3>(points.begin(), points.size()), seconds);
     }
+    static TweenHandle LocalPath(SceneObject& target, std::span<const glm::vec3> points, float seconds);
+    static TweenHandle LocalPath(SceneObject& target, std::initializer_list<glm::vec3> points, float seconds) {
+        return LocalPath(target, std::span<const glm::vec3>(points.begin(), points.size()), seconds);
+    }
 
     template <AlphaComponent T>
     static TweenHandle Alpha(T& target, float to, float seconds) {

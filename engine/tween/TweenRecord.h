@@ -30,7 +30,8 @@ enum class TweenKind : uint8_t {
     Rotate, LocalRotate, RotateBy,
     Alpha, Size,
     FloatValue, Vec2Value, Vec3Value, ColorValue,
-    Path,
+    Vec2Property,
+    Path, LocalPath,
 };
 
 enum class TweenState : uint8_t {
@@ -80,6 +81,7 @@ struct TweenRecord {
     BezierPath path;
 
     ValueCallback onValue;
+    Delegate<glm::vec2()> readVec2;  // start of a property tween, read when it starts
     Delegate<void()> onUpdate;
     Event<void()> completed;
 };

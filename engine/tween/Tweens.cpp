@@ -168,6 +168,7 @@ void Tweens::Recycle(uint32_t index) {
     TweenRecord& r = *_records[index];
     r.target.Reset();
     r.onValue = std::monostate{};
+    r.readVec2 = nullptr;
     r.onUpdate = nullptr;
     r.completed.Clear();
     r.path.Clear();
@@ -263,7 +264,13 @@ void Tweens::Begin(TweenRecord& r) {
     case TweenKind::Vec2Value:
     case TweenKind::Vec3Value:
     case TweenKind::ColorValue:
-    case TweenKind::Path: break;  // start given up front
+    case TweenKind::Path:
+    case TweenKind::LocalPath: break;  // start given up front
+    case TweenKind::Vec2Property:
+        if (r.readVec2.IsAlive()) {
+            Guarded("a tween property reader", [&] { r.from = glm::vec4(r.readVec2(), 0.0f, 0.0f); });
+        }
+        break;
     }
 }
 
@@ -313,7 +320,11 @@ void Tweens::Apply(TweenRecord& r, float eased) {
         CallValue<Delegate<void(Color)>>(r.onValue, Color(c.x, c.y, c.z, c.w));
         break;
     }
+    case TweenKind::Vec2Property:
+        CallValue<Delegate<void(glm::vec2)>>(r.onValue, Mix(Xy(r.from), Xy(r.to), eased));
+        break;
     case TweenKind::Path: TransformOf(r).SetPosition(r.path.Evaluate(eased)); break;
+    case TweenKind::LocalPath: TransformOf(r).SetLocalPosition(r.path.Evaluate(eased)); break;
     }
 }
 
@@ -457,12 +468,21 @@ TweenHandle Tweens::RotateBy(SceneObject& target, const glm::vec3& axis, float d
 }
 
 TweenHandle Tweens::Path(SceneObject& target, std::span<const glm::vec3> points, float seconds) {
+    return PathOf(TweenKind::Path, target, points, seconds);
+}
+
+TweenHandle Tweens::LocalPath(SceneObject& target, std::span<const glm::vec3> points, float seconds) {
+    return PathOf(TweenKind::LocalPath, target, points, seconds);
+}
+
+TweenHandle Tweens::PathOf(TweenKind kind, SceneObject& target, std::span<const glm::vec3> points, float seconds) {
+    const char* name = kind == TweenKind::Path ? "Path" : "LocalPath";
     if (!BezierPath::IsValidPointCount(points.size())) {
-        Log::Error(fmt::format("Tween Path on '{}': {} points; a path needs 1 + 3n points (n >= 1)", target.Name(),
-                               points.size()));
+        Log::Error(fmt::format("Tween {} on '{}': {} points; a path needs 1 + 3n points (n >= 1)", name,
+                               target.Name(), points.size()));
         return {};
     }
-    const uint32_t i = Acquire(TweenKind::Path, target, CheckedSeconds(seconds, "Path"));
+    const uint32_t i = Acquire(kind, target, CheckedSeconds(seconds, name));
     _records[i]->path.Assign(points);
     return HandleOf(i);
 }
@@ -510,6 +530,20 @@ TweenHandle Tweens::Value(Object& owner, const glm::vec2& from, const glm::vec2&
     r.from = glm::vec4(from, 0.0f, 0.0f);
     r.to = glm::vec4(to, 0.0f, 0.0f);
     r.onValue = std::move(onStep);
+    return HandleOf(i);
+}
+
+TweenHandle Tweens::Property(Object& owner, Delegate<glm::vec2()> read, Delegate<void(glm::vec2)> write,
+                             const glm::vec2& to, float seconds) {
+    if (!read || !CheckStep(write)) {
+        Log::Error("Tween Property: needs both a reader and a writer");
+        return {};
+    }
+    const uint32_t i = Acquire(TweenKind::Vec2Property, owner, CheckedSeconds(seconds, "Property"));
+    TweenRecord& r = *_records[i];
+    r.to = glm::vec4(to, 0.0f, 0.0f);
+    r.readVec2 = std::move(read);
+    r.onValue = std::move(write);
     return HandleOf(i);
 }
 

@@ -65,6 +65,11 @@ public:
     TweenHandle Path(SceneObject& target, std::initializer_list<glm::vec3> points, float seconds) {
         return Path(target, std::span<const glm::vec3>(points.begin(), points.size()), seconds);
     }
+    // The same in the parent's coordinates: the points are local positions.
+    TweenHandle LocalPath(SceneObject& target, std::span<const glm::vec3> points, float seconds);
+    TweenHandle LocalPath(SceneObject& target, std::initializer_list<glm::vec3> points, float seconds) {
+        return LocalPath(target, std::span<const glm::vec3>(points.begin(), points.size()), seconds);
+    }
 
     // Opacity and size of a component; the target is the component.
     template <AlphaComponent T>
@@ -88,6 +93,11 @@ public:
                       Delegate<void(glm::vec3)> onStep);
     TweenHandle Value(Object& owner, const Color& from, const Color& to, float seconds,
                       Delegate<void(Color)> onStep);
+    // A 2D property of something outside this module (a UI rectangle's anchored position): its
+    // start is read through `read` when the tween starts, after its delay, and each step goes to
+    // `write`. The tween belongs to `owner`.
+    TweenHandle Property(Object& owner, Delegate<glm::vec2()> read, Delegate<void(glm::vec2)> write,
+                         const glm::vec2& to, float seconds);
 
     // Cancelling answers how many tweens it ended. A transform counts as its scene object.
     int Cancel(const Object& target, bool callComplete = false);
@@ -129,6 +139,7 @@ private:
     void Recycle(uint32_t index);
     void Compact();
 
+    TweenHandle PathOf(TweenKind kind, SceneObject& target, std::span<const glm::vec3> points, float seconds);
     void Step(const Entry& entry, float scaledDelta, float unscaledDelta);
     void Begin(TweenRecord& record);
     void Apply(TweenRecord& record, float eased);

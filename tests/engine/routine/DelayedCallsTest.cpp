@@ -128,6 +128,37 @@ TEST_F(DelayedCallsTest, DestroyingTheHostCancelsItsCalls) {
     EXPECT_EQ(journal, (Journal{"survivor@30"}));
 }
 
+TEST_F(DelayedCallsTest, DetachedCallOutlivesWhoeverAskedForIt) {
+    auto& screen = scene.CreateObject("screen");
+    auto* screenHost = screen.AddComponent<Host>();
+    // The screen asks for a payout later and is gone well before it is due.
+    EXPECT_TRUE(InvokeDetached(scene, "payout", Note("payout"), 0.5));
+    Invoke(*screenHost, "payout", Note("screen's own"), 0.5);
+    scene.RunFrames(5);
+    scene.Destroy(&screen);
+    // Cancelling the hosts' calls by name or in bulk leaves it alone.
+    EXPECT_EQ(CancelInvoke(*host, "payout"), 0);
+    EXPECT_EQ(CancelInvoke(*host), 0);
+    EXPECT_TRUE(scene.Service<DelayedCalls>().IsInvokingDetached("payout"));
+    scene.RunFrames(40);
+    EXPECT_EQ(journal, (Journal{"payout@30"}));
+    EXPECT_FALSE(scene.Service<DelayedCalls>().IsInvokingDetached("payout"));
+}
+
+TEST_F(DelayedCallsTest, DetachedCallCancelledByName) {
+    auto& calls = scene.Service<DelayedCalls>();
+    calls.InvokeDetached("a", Note("a"), 0.1);
+    calls.InvokeDetached("b", Note("b"), 0.1);
+    Invoke(*host, "a", Note("host a"), 0.1);
+    EXPECT_EQ(calls.CancelDetached("a"), 1);
+    EXPECT_FALSE(calls.IsInvokingDetached("a"));
+    EXPECT_TRUE(IsInvoking(*host, "a"));
+    scene.RunFrames(10);
+    EXPECT_EQ(journal, (Journal{"b@6", "host a@6"}));
+    EXPECT_FALSE(calls.InvokeDetached("c", nullptr, 1));
+    EXPECT_TRUE(log.Contains("no callback"));
+}
+
 TEST_F(DelayedCallsTest, DeactivatingTheHostDoesNotCancelItsCalls) {
     InvokeRepeating(*host, "tick", Note("tick"), 0.5, 0.5);
     object.SetActive(false);

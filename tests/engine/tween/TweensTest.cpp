@@ -100,7 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
                       [](SceneObject& o) {
                           return Tween::Path(o, {{0, 0, 0}, {0, 4, 0}, {2, 4, 0}, {2, 0, 0}}, 1.0f);
                       },
-                      [](const Transform& t) { return t.Position(); }, {1, 3, 0}, {2, 0, 0}}),
+                      [](const Transform& t) { return t.Position(); }, {1, 3, 0}, {2, 0, 0}},
+        // The same curve read as local positions; the scaled, moved parent would double and shift it
+        // if it were taken as world positions.
+        TransformCase{"LocalPath",
+                      [](SceneObject& o) {
+                          return Tween::LocalPath(o, {{0, 0, 0}, {0, 4, 0}, {2, 4, 0}, {2, 0, 0}}, 1.0f);
+                      },
+                      [](const Transform& t) { return t.LocalPosition(); }, {1, 3, 0}, {2, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweensTest, RotateTakesTheShortWayRound) {
@@ -247,6 +254,22 @@ TEST_F(TweensTest, StartValueIsReadWhenTheDelayEnds) {
     EXPECT_EQ(transform.Position().x, 8.0f);  // half of the way from 6
     Frames(2);
     EXPECT_EQ(transform.Position().x, 10.0f);
+}
+
+TEST_F(TweensTest, PropertyReadsItsStartWhenTheDelayEnds) {
+    glm::vec2 value{0, 0};
+    const TweenHandle handle =
+        tweens.Property(object, [&] { return value; }, [&](glm::vec2 v) { value = v; }, {10, -4}, 1.0f)
+            .SetDelay(0.5f);
+    ASSERT_TRUE(handle.IsAlive());
+    Frames(1);
+    value = {2, 0};  // changed while the tween waits
+    Frames(3);
+    EXPECT_EQ(value, glm::vec2(6, -2));  // half of the way from (2, 0)
+    Frames(2);
+    EXPECT_EQ(value, glm::vec2(10, -4));
+    EXPECT_FALSE(handle.IsAlive());
+    EXPECT_FALSE(tweens.Property(object, nullptr, [&](glm::vec2 v) { value = v; }, {0, 0}, 1.0f).IsAlive());
 }
 
 TEST_F(TweensTest, ChainedTweensStartFromWhereTheLastEnded) {
