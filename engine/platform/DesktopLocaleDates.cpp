@@ -9,12 +9,15 @@ namespace Engine {
 
 std::unique_ptr<ILocaleDates> ILocaleDates::MakeDesktop(Scene&) { return std::make_unique<DesktopLocaleDates>(); }
 
-DesktopLocaleDates::DesktopLocaleDates() : DesktopLocaleDates(&DeviceLocalClock::Now, LocaleDateFormat::PlayerLocale()) {}
+DesktopLocaleDates::DesktopLocaleDates()
+    : DesktopLocaleDates(&DeviceLocalClock::Now, LocaleDateFormat::PlayerLocale()) {}
 
 DesktopLocaleDates::DesktopLocaleDates(LocalClock clock, std::locale locale)
     : _clock(clock ? std::move(clock) : LocalClock(&DeviceLocalClock::Now)), _locale(std::move(locale)) {}
 
-std::string DesktopLocaleDates::ShortDate(LocalDateTime time) const { return LocaleDateFormat::ShortDate(time, _locale); }
+std::string DesktopLocaleDates::ShortDate(LocalDateTime time) const {
+    return LocaleDateFormat::ShortDate(time, _locale);
+}
 
 std::string DesktopLocaleDates::DayMonthDay(LocalDateTime time) const {
     return LocaleDateFormat::DayMonthDay(time, _locale);

@@ -36,7 +36,11 @@ std::string Put(const std::tm& tm, const char* format, const std::locale& locale
     return text.str();
 }
 
-bool IsClassic(const std::locale& locale) { return locale == std::locale::classic() || locale.name() == "POSIX"; }
+// "C", "POSIX" and their UTF-8 forms ("C.UTF-8"): no language of their own.
+bool IsClassic(const std::locale& locale) {
+    const std::string name = locale.name();
+    return locale == std::locale::classic() || name == "POSIX" || name.starts_with("C.");
+}
 
 } // namespace
 

@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-// Dates and times written the way a locale writes them. The classic ("C") locale stands for US
-// English.
+// Dates and times written the way a locale writes them. The classic locale ("C", "POSIX",
+// "C.UTF-8") stands for US English.
 class LocaleDateFormat {
 public:
     LocaleDateFormat() = delete;

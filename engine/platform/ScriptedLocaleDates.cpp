@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-std::string ScriptedLocaleDates::ShortDate(LocalDateTime time) const { return LocaleDateFormat::ShortDate(time, _locale); }
+std::string ScriptedLocaleDates::ShortDate(LocalDateTime time) const {
+    return LocaleDateFormat::ShortDate(time, _locale);
+}
 
 std::string ScriptedLocaleDates::DayMonthDay(LocalDateTime time) const {
     return LocaleDateFormat::DayMonthDay(time, _locale);

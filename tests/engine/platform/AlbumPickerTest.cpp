@@ -44,7 +44,8 @@ protected:
 
     // As the scene's picker: it steps in the scene's frames, and a replaced one is let go.
     IAlbumPicker& Install(std::vector<std::string> programs) {
-        return scene->SetService<IAlbumPicker>(std::make_unique<DesktopAlbumPicker>(scene.GetScene(), std::move(programs)));
+        auto picker = std::make_unique<DesktopAlbumPicker>(scene.GetScene(), std::move(programs));
+        return scene->SetService<IAlbumPicker>(std::move(picker));
     }
 
     // The chooser is another process: frames must go on until it has answered, in real time.
@@ -75,7 +76,8 @@ TEST_F(DesktopAlbumPickerTest, WithoutAChooserThePickIsCancelledAtTheNextFrame) 
 
 TEST_F(DesktopAlbumPickerTest, ThePathTheChooserPrintsIsPicked) {
     // Prints the folder it was given plus a name: the folder arrives as one argument, spaces and all.
-    const std::string chooser = Chooser("chooser", R"(for a; do case "$a" in --filename=*) echo "${a#--filename=}me.png";; esac; done)");
+    const std::string chooser =
+        Chooser("chooser", R"(for a; do case "$a" in --filename=*) echo "${a#--filename=}me.png";; esac; done)");
     IAlbumPicker& picker = Install({"korvo-no-such-chooser", chooser});
     answers.Listen(picker);
     const fs::path folder = _dir / "Korvo Football";

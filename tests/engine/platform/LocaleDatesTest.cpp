@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <locale>
+#include <stdexcept>
 #include <string>
 
 using namespace Engine;
@@ -45,6 +46,18 @@ INSTANTIATE_TEST_SUITE_P(Times, LocaleDatesFormatTest,
                                            DateCase{At(2020, 2, 29, 12, 30), "2/29/2020", "Sat Feb 29", "12:30 PM"},
                                            DateCase{At(2021, 7, 4, 9, 59), "7/4/2021", "Sun Jul 04", "9:59 AM"},
                                            DateCase{At(2021, 7, 4, 23, 5), "7/4/2021", "Sun Jul 04", "11:05 PM"}));
+
+TEST(LocaleDates, TheUtf8ClassicLocaleIsUsEnglishToo) {
+    std::locale utf8;
+    try {
+        utf8 = std::locale("C.UTF-8");
+    } catch (const std::runtime_error&) {
+        GTEST_SKIP() << "no C.UTF-8 locale here";
+    }
+    const DesktopLocaleDates dates([] { return At(2018, 12, 25, 13, 0); }, utf8);
+    EXPECT_EQ(dates.ShortDate(dates.Now()), "12/25/2018") << "a four-digit year, not the C library's two";
+    EXPECT_EQ(dates.HourMinute(dates.Now()), "1:00 PM");
+}
 
 TEST(LocaleDates, TheTimeZoneNameIsTheStandardOne) {
     const DesktopLocaleDates dates([] { return At(2021, 7, 4, 12, 0); }, std::locale::classic());
