@@ -42,9 +42,16 @@ DesktopAlbumPicker::DesktopAlbumPicker(Scene& scene, std::vector<std::string> pr
 
 DesktopAlbumPicker::~DesktopAlbumPicker() {
     if (_child > 0) {
+        // Asked to close first; one that does not within a moment is ended, so the game never hangs here.
         ::kill(_child, SIGTERM);
         int status = 0;
-        while (::waitpid(_child, &status, 0) < 0 && errno == EINTR) {
+        pid_t reaped = 0;
+        for (int waited = 0; waited < 50 && (reaped = ::waitpid(_child, &status, WNOHANG)) == 0; ++waited)
+            ::usleep(4000);
+        if (reaped == 0) {
+            ::kill(_child, SIGKILL);
+            while (::waitpid(_child, &status, 0) < 0 && errno == EINTR) {
+            }
         }
     }
     if (_output >= 0) ::close(_output);

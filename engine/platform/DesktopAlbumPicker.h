@@ -11,7 +11,8 @@ namespace Engine {
 // The desktop's file chooser: the first of `zenity` and `kdialog` that starts is run directly (no
 // shell) with the folder as an argument, and its output read without blocking at each frame's
 // input step; its exit with a path is a pick, anything else a cancel. With neither installed the
-// pick is cancelled at the next frame. A chooser still open when the picker goes is closed.
+// pick is cancelled at the next frame. A chooser still open when the picker goes is asked to close, and killed if it has not
+// within 0.2 s.
 class DesktopAlbumPicker final : public IAlbumPicker {
 public:
     // Steps in the scene's input step: install it as the scene's IAlbumPicker service. Tests pass

@@ -104,7 +104,9 @@ TEST_F(DesktopAlbumPickerTest, AChooserClosedWithoutAPickCancels) {
 
 TEST_F(DesktopAlbumPickerTest, AChooserStillOpenIsEndedWithThePicker) {
     const fs::path started = _dir / "started";
-    IAlbumPicker& picker = Install({Chooser("slow", "touch '" + started.string() + "'; exec sleep 30")});
+    // It does not even close when asked to.
+    IAlbumPicker& picker =
+        Install({Chooser("stubborn", "trap '' TERM; touch '" + started.string() + "'; exec sleep 30")});
     answers.Listen(picker);
     ASSERT_TRUE(picker.Open(_dir.Path()));
     const auto begun = std::chrono::steady_clock::now();
