@@ -38,7 +38,7 @@ public:
     using PhotoTaken = std::function<void(std::optional<Texture2D>)>;
 
     virtual int CameraCount() const = 0;
-    // NoCamera for an index outside the cameras.
+    // Null for an index that is not a camera (NoCamera among them).
     virtual const CameraInfo* Info(int index) const = 0;
     // The first camera facing the player / facing away; NoCamera when there is none.
     int FrontCamera() const;
