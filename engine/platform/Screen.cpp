@@ -64,6 +64,7 @@ void Screen::SetOrientation(ScreenOrientation orientation) {
     } else if (Allows(_device)) {
         _shown = _device;
     }
+    MatchSizeToOrientation();
 }
 
 ScreenOrientation Screen::CurrentOrientation() const {
@@ -86,6 +87,13 @@ void Screen::SetDeviceOrientation(ScreenOrientation orientation) {
     }
     _device = orientation;
     if (_requested == ScreenOrientation::AutoRotation && Allows(orientation)) _shown = orientation;
+    MatchSizeToOrientation();
+}
+
+void Screen::MatchSizeToOrientation() {
+    const ScreenOrientation shown = CurrentOrientation();
+    const bool portrait = shown == ScreenOrientation::Portrait || shown == ScreenOrientation::PortraitUpsideDown;
+    if (_width != _height && (_height > _width) != portrait) SetSize(_height, _width);
 }
 
 // ---- size and the rest ----

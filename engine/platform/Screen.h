@@ -9,6 +9,7 @@ namespace Engine {
 // The display the game draws on: size in pixels, density, the safe area clear of notches and
 // rounded corners, orientation and frame-rate wish. Backends and tests set what the device
 // reports; headless it is a 2048 x 1536 landscape tablet at 264 dpi with nothing cut out.
+// Turning between landscape and portrait swaps the width and height (1536 x 2048 in portrait).
 class Screen {
 public:
     static constexpr int HeadlessWidth = 2048;
@@ -25,7 +26,8 @@ public:
     float Dpi() const { return _dpi; }
     const Rect& SafeArea() const { return _safeArea; }
 
-    // The orientation asked for; may be AutoRotation.
+    // The orientation asked for; may be AutoRotation. Setting it, or turning the device, matches
+    // the size to what is shown; the auto-rotation flags are plain fields and are applied there.
     ScreenOrientation Orientation() const { return _requested; }
     void SetOrientation(ScreenOrientation orientation);
     // What the screen shows now: the fixed orientation asked for, or under AutoRotation the
@@ -57,6 +59,8 @@ public:
 
 private:
     bool Allows(ScreenOrientation orientation) const;
+    // Swaps width and height when the orientation shown and the size disagree on which side is longer.
+    void MatchSizeToOrientation();
     Rect FullScreen() const;
     Rect ClipToScreen(const Rect& area) const;
 

@@ -149,3 +149,40 @@ TEST(Screen, AFixedOrientationIgnoresTheDevice) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ScreenPortrait, TurningToPortraitSwapsWidthAndHeight) {
+    Screen screen;
+    std::vector<std::pair<int, int>> resized;
+    screen.Resized += [&](int width, int height) { resized.emplace_back(width, height); };
+
+    screen.SetOrientation(ScreenOrientation::Portrait);
+    EXPECT_EQ(screen.Width(), 1536);
+    EXPECT_EQ(screen.Height(), 2048);
+    screen.SetOrientation(ScreenOrientation::PortraitUpsideDown);
+    EXPECT_EQ(screen.Width(), 1536) << "portrait to portrait keeps the size";
+    screen.SetOrientation(ScreenOrientation::LandscapeRight);
+    EXPECT_EQ(screen.Width(), 2048);
+    EXPECT_EQ(screen.Height(), 1536);
+    EXPECT_EQ(resized, (std::vector<std::pair<int, int>>{{1536, 2048}, {2048, 1536}}));
+
+    // Under auto-rotation the size follows the device where the flags let the screen turn.
+    screen.SetOrientation(ScreenOrientation::AutoRotation);
+    screen.SetDeviceOrientation(ScreenOrientation::Portrait);
+    EXPECT_EQ(screen.Height(), 2048);
+    screen.autorotateToLandscapeLeft = false;
+    screen.SetDeviceOrientation(ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(screen.CurrentOrientation(), ScreenOrientation::Portrait);
+    EXPECT_EQ(screen.Height(), 2048) << "the screen did not turn";
+}
+
+TEST(ScreenPortrait, ASquareScreenStaysAsItIs) {
+    Screen screen;
+    screen.SetSize(1000, 1000);
+    screen.SetOrientation(ScreenOrientation::Portrait);
+    EXPECT_EQ(screen.Width(), 1000);
+    EXPECT_EQ(screen.Height(), 1000);
+}
+
+} // namespace
