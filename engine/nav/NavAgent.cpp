@@ -133,13 +133,29 @@ bool NavAgent::SetDestination(const glm::vec3& target) {
                                  target.y, target.z));
         return false;
     }
-    if (!world->Crowd()->requestMoveTarget(_index, ref, nearest)) return false;
+    if (!FollowTarget(nearest) && !world->Crowd()->requestMoveTarget(_index, ref, nearest)) return false;
     _destination = Vec(nearest);
     _hasDestination = true;
     if (_holding) {
         _holding = false;
         ApplyParams();
     }
+    return true;
+}
+
+bool NavAgent::FollowTarget(const float* target) {
+    // A chased target moves a little every frame: sliding the end of the corridor after it is far
+    // cheaper than planning again, and the crowd's path optimisation straightens what it leaves.
+    constexpr float MaxSlide = 1.0f;
+    NavWorld* world = World();
+    dtCrowdAgent* ag = world->Crowd()->getEditableAgent(_index);
+    if (!_hasDestination || ag->targetState != DT_CROWDAGENT_TARGET_VALID || ag->partial) return false;
+    if (dtVdist(ag->targetPos, target) > MaxSlide) return false;
+    if (!ag->corridor.moveTargetPosition(target, world->Query(), world->Filter())) return false;
+    // Reached along the surface (not stopped by a wall on the way): keep the slid corridor.
+    if (dtVdist2DSqr(ag->corridor.getTarget(), target) > 1e-6f) return false;
+    dtVcopy(ag->targetPos, ag->corridor.getTarget());
+    ag->targetRef = ag->corridor.getLastPoly();
     return true;
 }
 

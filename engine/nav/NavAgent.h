@@ -83,7 +83,9 @@ private:
     // After the crowd moved: arrival, the object's position and rotation.
     void AfterStep(float deltaTime);
     void WriteTransform(const glm::vec3& position);
-    void RequestTarget();
+    // Moves the current target along the mesh to `target` when that is a short slide; false when
+    // a new plan is needed.
+    bool FollowTarget(const float* target);
 
     int _index = -1;  // crowd slot; -1 when off the crowd
     uint64_t _seenRevision = 0;

@@ -275,6 +275,12 @@ bool NavWorld::Bake(const NavBakeSettings& settings) {
         return false;
     }
     _crowd->getEditableFilter(0)->setIncludeFlags(WalkableFlag);
+    // Twenty velocity samples an agent: enough to pass each other on an open field, and cheap.
+    dtObstacleAvoidanceParams avoidance = *_crowd->getObstacleAvoidanceParams(0);
+    avoidance.adaptiveDivs = 5;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 2;
+    _crowd->setObstacleAvoidanceParams(0, &avoidance);
     dtVcopy(_extents, _crowd->getQueryHalfExtents());
     Log::Info(fmt::format("NavWorld: baked {} x {} tiles ({} layers) from {} triangles", tw, th, layerCount, ntris));
     PlaceAll();
@@ -324,6 +330,13 @@ void NavWorld::Remove(NavObstacle& obstacle) {
     }
     obstacle._ref = 0;
     std::erase(_obstacles, &obstacle);
+}
+
+bool NavWorld::ObstaclesUpToDate() const {
+    if (!_obstaclesUpToDate) return false;
+    for (const NavObstacle* o : _obstacles)
+        if (o->_dirty || o->_ref == 0 || o->GetTransform().WorldRevision() != o->_seenRevision) return false;
+    return true;
 }
 
 void NavWorld::UpdateObstacles() {

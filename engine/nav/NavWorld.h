@@ -55,8 +55,8 @@ public:
 
     // The nearest point on the mesh within the query extents of `position`; false when none or unbaked.
     bool NearestPoint(const glm::vec3& position, glm::vec3& onMesh) const;
-    // True once the obstacle changes asked so far have been carved into the mesh.
-    bool ObstaclesUpToDate() const { return _obstaclesUpToDate; }
+    // True once every obstacle change so far (moves included) has been carved into the mesh.
+    bool ObstaclesUpToDate() const;
 
     void OnPhase(FramePhase phase) override;
 

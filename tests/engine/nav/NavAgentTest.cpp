@@ -12,6 +12,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,18 +104,63 @@ TEST_F(NavAgentTest, AnObstacleCarvedOnTheWayMakesTheAgentPlanAgain) {
         1200, "arrival"));
     EXPECT_TRUE(crossedBeside);
 
-    // Switched off, the wall no longer stands in the way: straight back through the middle.
-    wall.SetEnabled(false);
-    _test.RunUntil([&] { return World().ObstaclesUpToDate(); }, 30, "the wall removed");
-    ASSERT_TRUE(agent.SetDestination(glm::vec3(0, 0, -15)));
-    float maxAbsX = 0.0f;
-    ASSERT_TRUE(_test.RunUntil(
-        [&] {
-            maxAbsX = std::max(maxAbsX, std::abs(agent.GetTransform().Position().x));
-            return Arrived(agent);
-        },
-        1200, "return"));
-    EXPECT_LT(maxAbsX, 1.0f);
+    // Narrowed, then switched off: the way back runs closer to the middle each time.
+    struct Change {
+        std::function<void()> apply;
+        float minAbsX, maxAbsX;
+    };
+    const Change changes[] = {
+        {[&] { wall.SetSize(glm::vec3(2, 1, 1)); }, 1.0f, 3.0f},
+        {[&] { wall.SetEnabled(false); }, 0.0f, 1.0f},
+    };
+    float goalZ = -15.0f;
+    for (const Change& change : changes) {
+        change.apply();
+        _test.RunUntil([&] { return World().ObstaclesUpToDate(); }, 30, "the wall re-carved");
+        ASSERT_TRUE(agent.SetDestination(glm::vec3(0, 0, goalZ)));
+        float absXAtCrossing = -1.0f;
+        lastZ = agent.GetTransform().Position().z;
+        ASSERT_TRUE(_test.RunUntil(
+            [&] {
+                const glm::vec3 p = agent.GetTransform().Position();
+                if ((lastZ < 0.0f) != (p.z < 0.0f)) absXAtCrossing = std::abs(p.x);
+                lastZ = p.z;
+                return Arrived(agent);
+            },
+            1200, "the way back"));
+        EXPECT_GE(absXAtCrossing, change.minAbsX);
+        EXPECT_LE(absXAtCrossing, change.maxAbsX);
+        goalZ = -goalZ;
+    }
+}
+
+TEST_F(NavAgentTest, AnObstacleCarvesAlongItsObjectsTurn) {
+    NavObstacle& wall = MakeWall();
+    wall.GetTransform().SetRotation(Math::Euler(0, 45, 0));
+    _test.RunUntil([&] { return World().ObstaclesUpToDate(); }, 30, "the wall turned");
+    const auto carved = [&](const glm::vec3& p) {
+        glm::vec3 onMesh;
+        return !World().NearestPoint(p, onMesh) || glm::length(onMesh - p) > 0.5f;
+    };
+    EXPECT_TRUE(carved(Math::Euler(0, 45, 0) * glm::vec3(8, 0, 0)));
+    EXPECT_FALSE(carved(Math::Euler(0, -45, 0) * glm::vec3(8, 0, 0)));
+    EXPECT_FALSE(carved(glm::vec3(8, 0, 0)));
+}
+
+TEST_F(NavAgentTest, ChasingATargetSetEveryFrameCatchesItAroundTheObstacle) {
+    MakeWall();
+    NavAgent& agent = MakeAgent(glm::vec3(0, 0, -10));
+    glm::vec3 target(-15, 0, 10);
+    bool caught = false;
+    for (int frame = 0; frame < 900 && !caught; ++frame) {
+        target.x += 1.5f / 60.0f;
+        ASSERT_TRUE(agent.SetDestination(target)) << "frame " << frame;
+        _test.Step();
+        const glm::vec3 p = agent.GetTransform().Position();
+        EXPECT_FALSE(std::abs(p.x) < 10.0f && std::abs(p.z) < 0.5f) << "inside the wall at frame " << frame;
+        caught = glm::length(p - target) < 1.0f;
+    }
+    EXPECT_TRUE(caught);
 }
 
 struct WarpCase {
