@@ -34,8 +34,6 @@ constexpr float ArrivedWithin = 0.01f;
 
 } // namespace
 
-NavWorld* NavAgent::World() const { return GetScene().FindService<NavWorld>(); }
-
 void NavAgent::SetSpeed(float speed) {
     _speed = std::max(speed, 0.0f);
     ApplyParams();

@@ -73,7 +73,7 @@ public:
 private:
     friend class NavWorld;
 
-    NavWorld* World() const;
+    NavWorld* World() const { return _world; }
     // Puts the agent into the crowd at its object's position (nothing when unbaked).
     void Place();
     void Unplace();
@@ -87,7 +87,8 @@ private:
     // a new plan is needed.
     bool FollowTarget(const float* target);
 
-    int _index = -1;  // crowd slot; -1 when off the crowd
+    NavWorld* _world = nullptr;  // while enabled
+    int _index = -1;             // crowd slot; -1 when off the crowd
     uint64_t _seenRevision = 0;
     glm::vec3 _destination{0.0f};
     float _speed = 3.5f;

@@ -90,7 +90,10 @@ NavWorld::NavWorld(Scene& scene)
 
 NavWorld::~NavWorld() {
     // Agents and obstacles outlive the service only as freed objects: forget them.
-    for (NavAgent* a : _agents) a->_index = -1;
+    for (NavAgent* a : _agents) {
+        a->_index = -1;
+        a->_world = nullptr;
+    }
     for (NavObstacle* o : _obstacles) o->_ref = 0;
     Release();
 }
@@ -140,9 +143,10 @@ bool NavWorld::Bake(const NavBakeSettings& settings) {
 
     float bmin[3], bmax[3];
     rcCalcBounds(verts.data(), nverts, bmin, bmax);
-    // Surfaces are rounded up to the next cell: starting a hair above the lowest point keeps those
-    // a whole number of cells above it (a flat field) at their height rather than a cell higher.
-    bmin[1] += 0.01f * settings.cellHeight;
+    // Recast rounds a surface up to the next cell boundary: starting the cells a hair less than a
+    // cell below the lowest point keeps surfaces a whole number of cells above it (a flat field, a
+    // slab's top) at their height rather than a cell higher.
+    bmin[1] -= 0.99f * settings.cellHeight;
     const float cs = settings.cellSize;
     const float ch = settings.cellHeight;
     const int walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / ch));
@@ -306,11 +310,13 @@ void NavWorld::Add(NavAgent& agent) {
     const auto at = std::upper_bound(_agents.begin(), _agents.end(), agent.Order(),
                                      [](uint64_t order, const NavAgent* a) { return order < a->Order(); });
     _agents.insert(at, &agent);
+    agent._world = this;
     agent.Place();
 }
 
 void NavWorld::Remove(NavAgent& agent) {
     agent.Unplace();
+    agent._world = nullptr;
     std::erase(_agents, &agent);
 }
 

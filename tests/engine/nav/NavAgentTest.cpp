@@ -339,6 +339,28 @@ TEST(NavWorldTest, BakingWithoutSourcesFailsAndAgentsWaitForAMesh) {
     EXPECT_TRUE(agent->IsOnNavMesh()) << "an agent made before the bake is placed by it";
 }
 
+TEST(NavWorldTest, BakesAMeshSourceAndRefusesBrokenMeshes) {
+    TestSupport::TestScene test;
+    auto& ground = test->CreateObject("Ground");
+    ground.GetTransform().SetPosition(glm::vec3(100, 2, 0));
+    auto* source = ground.AddComponent<NavSource>();
+    // A 20 x 20 quad in local space, wound to face up.
+    source->SetMesh({{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}}, {0, 2, 1, 0, 3, 2});
+    ASSERT_EQ(source->GetShape(), NavSource::Shape::Mesh);
+    source->SetMesh({{0, 0, 0}}, {0, 0, 1});
+    source->SetMesh({{0, 0, 0}}, {0, 0});
+    EXPECT_EQ(source->Indices().size(), 6u) << "broken meshes leave the last good one";
+    EXPECT_EQ(test.Log().Count(LogLevel::Error), 2);
+    ASSERT_TRUE(test->Service<NavWorld>().Bake());
+
+    auto& o = test->CreateObject("Agent");
+    o.GetTransform().SetPosition(glm::vec3(105, 2, 5));
+    NavAgent* agent = o.AddComponent<NavAgent>();
+    EXPECT_TRUE(agent->IsOnNavMesh());
+    EXPECT_NEAR(agent->GetTransform().Position().y, 2.0f, 0.05f);
+    EXPECT_FALSE(agent->Warp(glm::vec3(0, 0, 0))) << "the quad moved with its object";
+}
+
 // Same seed, same run: every agent at the same place in every frame.
 std::vector<glm::vec3> SeededRun(uint64_t seed) {
     TestSupport::TestScene test(seed);
