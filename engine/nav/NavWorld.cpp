@@ -30,6 +30,7 @@ namespace {
 constexpr unsigned short WalkableFlag = 1;
 constexpr int LayersPerTile = 4;
 constexpr int MaxQueryNodes = 2048;
+constexpr int MaxTileRebuildsPerStep = 16;
 
 // Tiles are kept as they are built: the field is small and the layers are cheap to keep whole.
 struct PlainCompressor : dtTileCacheCompressor {
@@ -380,7 +381,9 @@ void NavWorld::Step(float deltaTime) {
     if (!_crowd) return;
     for (NavAgent* a : _agents) a->FollowTransformWrites();
     UpdateObstacles();
-    if (!_obstaclesUpToDate) {
+    // The tile cache rebuilds one tile a call: a barrier put down mid-play should block at once,
+    // so a step rebuilds several.
+    for (int i = 0; i < MaxTileRebuildsPerStep && !_obstaclesUpToDate; ++i) {
         bool upToDate = false;
         _tileCache->update(deltaTime, _navMesh.get(), &upToDate);
         _obstaclesUpToDate = upToDate;
