@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ITriggerReceiver.h"
 
+#include <bullet/BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <bullet/btBulletCollisionCommon.h>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -45,9 +46,32 @@ struct TriggerPairFilter : btOverlapFilterCallback {
 
 struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
     ClosestRay(const btVector3& from, const btVector3& to, uint32_t mask, QueryTriggers triggers)
-        : ClosestRayResultCallback(from, to), _mask(mask), _triggers(triggers) {}
+        : ClosestRayResultCallback(from, to), _mask(mask), _triggers(triggers) {
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Accepts(ColliderOf(proxy), _mask, _triggers);
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!Accepts(ColliderOf(object), _mask, _triggers)) return false;
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (shape->getShapeType() != SPHERE_SHAPE_PROXYTYPE) return true;
+        // Spheres (most trigger volumes) are answered here exactly, without the general convex
+        // cast; the world calls this on the callback it was given, which is not const.
+        const_cast<ClosestRay&>(*this).HitSphere(*object, static_cast<const btSphereShape&>(*shape).getRadius());
+        return false;
+    }
+    // A ray starting inside the sphere does not hit it, as with every other shape.
+    void HitSphere(const btCollisionObject& object, btScalar radius) {
+        const btVector3 centre = object.getWorldTransform().getOrigin();
+        const btVector3 d = m_rayToWorld - m_rayFromWorld, f = m_rayFromWorld - centre;
+        const btScalar a = d.dot(d), b = f.dot(d), c = f.dot(f) - radius * radius;
+        const btScalar disc = b * b - a * c;
+        if (a <= 0 || c <= 0 || disc < 0) return;
+        const btScalar t = (-b - std::sqrt(disc)) / a;
+        if (t < 0 || t >= m_closestHitFraction) return;
+        m_closestHitFraction = t;
+        m_collisionObject = &object;
+        m_hitPointWorld = m_rayFromWorld + d * t;
+        m_hitNormalWorld = (m_hitPointWorld - centre) / radius;
     }
     uint32_t _mask;
     QueryTriggers _triggers;

@@ -114,6 +114,14 @@ TEST_F(QueryFixture, CollidersFollowTheirTransformsSizesAndEnabledFlags) {
     EXPECT_FALSE(physics.Raycast(Ray({51, 10, 0}, {0, -1, 0}), hit));
 }
 
+TEST_F(QueryFixture, RaysStartingInsideAColliderPassThroughIt) {
+    RaycastHit hit;
+    ASSERT_TRUE(physics.Raycast(Ray({0, 3.2f, 0}, {0, -1, 0}), hit, Unbounded, PhysicsLayers::AllLayers, Collide));
+    EXPECT_EQ(NameOf(hit.collider), "box");
+    ASSERT_TRUE(physics.Raycast(Ray({0, 1.2f, 0}, {0, -1, 0}), hit));
+    EXPECT_EQ(NameOf(hit.collider), "field");
+}
+
 TEST_F(QueryFixture, CapsuleAndMeshAnswerRays) {
     SceneObject& post = Add("post", {10, 0, 0}, 0);
     post.GetTransform().SetEulerAngles({0, 0, 90});  // lying along x
