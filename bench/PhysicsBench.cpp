@@ -58,7 +58,8 @@ struct Field {
             p.AddComponent<Counter>();
             players.push_back(&p.GetTransform());
         }
-        for (int i = 0; i < 120; ++i) Frame();
+        // Warm up over a whole lap of the loops, so every buffer has met its largest frame.
+        for (int i = 0; i < 2400; ++i) Frame();
     }
 
     void Frame() {

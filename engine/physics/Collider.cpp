@@ -8,10 +8,10 @@
 namespace Engine {
 
 Collider::Collider() = default;
-Collider::~Collider() { LeaveWorld(); }
+Collider::~Collider() { LeaveWorld(false); }
 
-void Collider::LeaveWorld() {
-    if (_physics) _physics->Remove(*this);
+void Collider::LeaveWorld(bool tell) {
+    if (_physics) _physics->Remove(*this, tell);
 }
 
 void Collider::SetTrigger(bool trigger) {

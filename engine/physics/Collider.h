@@ -35,8 +35,9 @@ public:
 
 protected:
     Collider();
-    // Leaves the collision world (a subclass whose shape needs its members calls this when it goes).
-    void LeaveWorld();
+    // Leaves the collision world; from a destructor (a subclass whose shape needs its members calls
+    // this from its own) without telling the pairs, as OnDisable has normally told them already.
+    void LeaveWorld(bool tell = true);
     // A size changed: the shape is refitted before the next query or step.
     void ShapeChanged() { _shapeDirty = true; }
     // The shape must be made anew (MakeShape) before the next query or step.

@@ -6,7 +6,7 @@ namespace Engine {
 
 MeshCollider::MeshCollider() = default;
 // The shape in the world points into the mesh: leave before the mesh goes.
-MeshCollider::~MeshCollider() { LeaveWorld(); }
+MeshCollider::~MeshCollider() { LeaveWorld(false); }
 
 void MeshCollider::SetMesh(std::vector<glm::vec3> vertices, std::vector<int32_t> indices) {
     _vertices = std::move(vertices);

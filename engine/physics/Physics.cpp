@@ -234,7 +234,7 @@ void Physics::Add(Collider& c) {
     w.boundsStale = true;
 }
 
-void Physics::Remove(Collider& c) {
+void Physics::Remove(Collider& c, bool tell) {
     if (c._physics != this) return;
     World& w = *_world;
     w.world.removeCollisionObject(c._body.get());
@@ -242,6 +242,10 @@ void Physics::Remove(Collider& c) {
     std::erase(w.colliders, &c);
     w.boundsStale = true;
 
+    if (!tell) {
+        std::erase_if(w.pairs, [&](const Pair& p) { return p.a == c.Id() || p.b == c.Id(); });
+        return;
+    }
     // Its pairs end now, while both sides can still be told.
     const size_t begin = w.leaving.size();
     std::erase_if(w.pairs, [&](const Pair& p) {

@@ -78,7 +78,8 @@ private:
     struct World;
 
     void Add(Collider& collider);
-    void Remove(Collider& collider);
+    // `tell`: the collider's pairs get exit (not from a destructor, where the collider is half gone).
+    void Remove(Collider& collider, bool tell = true);
     // Brings one collider's body up to its transform and sizes; true when anything changed.
     bool Fit(Collider& collider);
     float ReachFrom(const glm::vec3& origin);
