@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ray.h"
 #include "engine/core/Rect.h"
-#include "engine/render/Bounds.h"
-#include "engine/render/Ray.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>

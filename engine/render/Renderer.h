@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
-#include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
 
 #include <memory>

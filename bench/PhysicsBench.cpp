@@ -1,0 +1,101 @@
+#include "bench/AllocationCounter.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ITriggerReceiver.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PlaneCollider.h"
+#include "engine/physics/SphereCollider.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+struct Counter : Component, ITriggerReceiver {
+    int calls = 0;
+    void OnTriggerEnter(Collider&) override { ++calls; }
+    void OnTriggerStay(Collider&) override { ++calls; }
+    void OnTriggerExit(Collider&) override { ++calls; }
+};
+
+constexpr int ReceiverLayer = 8;
+
+// A field frame's physics: the field surface, 40 trigger volumes, 22 players running loops through
+// them; each frame 22 line casts of length 50 that see triggers and one sphere cast into a buffer.
+struct Field {
+    Scene scene;
+    Physics& physics = scene.Service<Physics>();
+    std::vector<Transform*> players;
+    std::array<RaycastHit, 16> hits{};
+    float t = 0.0f;
+
+    Field() {
+        SceneObject& field = scene.CreateObject("field");
+        field.SetLayer(PhysicsLayers::FieldLayer);
+        field.GetTransform().SetLocalScale({8, 1, 18});
+        field.AddComponent<PlaneCollider>();
+        for (int i = 0; i < 40; ++i) {
+            SceneObject& v = scene.CreateObject("volume");
+            v.GetTransform().SetPosition({static_cast<float>(i % 5) * 14.0f - 28.0f, 1.0f,
+                                          static_cast<float>(i / 5) * 20.0f - 70.0f});
+            auto* s = v.AddComponent<SphereCollider>();
+            s->SetRadius(3.0f);
+            s->SetTrigger(true);
+            v.AddComponent<Counter>();
+        }
+        for (int i = 0; i < 22; ++i) {
+            SceneObject& p = scene.CreateObject("player");
+            p.SetLayer(ReceiverLayer);
+            auto* c = p.AddComponent<CapsuleCollider>();
+            c->SetHeight(2.0f);
+            c->SetRadius(0.5f);
+            p.AddComponent<Counter>();
+            players.push_back(&p.GetTransform());
+        }
+        // Warm up over a whole lap of the loops, so every buffer has met its largest frame.
+        for (int i = 0; i < 2400; ++i) Frame();
+    }
+
+    void Frame() {
+        t += 1.0f / 60.0f;
+        for (size_t i = 0; i < players.size(); ++i) {
+            const float phase = t * 0.5f + static_cast<float>(i);
+            players[i]->SetPosition({30.0f * std::sin(phase), 1.0f, 70.0f * std::cos(phase * 0.7f)});
+        }
+        scene.Step();
+        RaycastHit hit;
+        int found = 0;
+        for (size_t i = 0; i < players.size(); ++i) {
+            const glm::vec3 from = players[i]->Position();
+            found += physics.Linecast(from, from + glm::vec3(0, 0, 50), hit, PhysicsLayers::DefaultRaycastLayers,
+                                      QueryTriggers::Collide);
+        }
+        found += physics.SphereCast(Ray({0, 20, -40}, {0, -0.3f, 1}), 0.5f, hits, 100.0f,
+                                    PhysicsLayers::MaskOf(ReceiverLayer), QueryTriggers::Collide);
+        benchmark::DoNotOptimize(found);
+    }
+};
+
+void BM_PhysicsFieldFrame(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    Field field;
+    uint64_t allocations = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        const uint64_t before = AllocationCounter::Count();
+        field.Frame();
+        allocations += AllocationCounter::Count() - before;
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
+    state.SetItemsProcessed(frames);
+}
+BENCHMARK(BM_PhysicsFieldFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
