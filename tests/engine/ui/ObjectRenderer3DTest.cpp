@@ -23,9 +23,9 @@ const Color BACKDROP(0.2f, 0.3f, 0.9f, 1.0f);
 class ObjectRenderer3DTest : public ::testing::Test {
 protected:
     ObjectRenderer3DTest() {
-        avatar = std::make_shared<Template>(Template{"3D/Avatars/Avatar", [this](Scene& s) -> SceneObject& {
+        figure = std::make_shared<Template>(Template{"3D/Figures/Figure", [this](Scene& s) -> SceneObject& {
                                                           ++built;
-                                                          auto& root = s.CreateObject("Avatar");
+                                                          auto& root = s.CreateObject("Figure");
                                                           auto& body = s.CreateObject("Body");
                                                           body.GetTransform().SetParent(&root.GetTransform());
                                                           body.AddComponent<MeshRenderer>()->SetSharedMesh(
@@ -34,7 +34,7 @@ protected:
                                                       }});
     }
     ObjectRenderer3D& Make() {
-        auto& o = scene.CreateObject("AvatarView");
+        auto& o = scene.CreateObject("FigureView");
         o.AddComponent<RawImage>();
         auto* r = o.AddComponent<ObjectRenderer3D>();
         r->SetEnabled(false);
@@ -42,14 +42,14 @@ protected:
         r->SetBackgroundColor(BACKDROP);
         r->SetRenderLayer(9);
         r->TargetInstantiated += [this] { ++made; };
-        r->SetTargetTemplate(avatar);
+        r->SetTargetTemplate(figure);
         r->SetEnabled(true);
         return *r;
     }
 
     LogCapture log;
     Scene scene;
-    TemplatePtr avatar;
+    TemplatePtr figure;
     int built = 0;
     int made = 0;
 };
@@ -118,4 +118,26 @@ TEST_F(ObjectRenderer3DTest, SwitchingOffAndOnRebuildsAndDestroyCleansUp) {
     r.GetScene().Destroy(r.GetSceneObject());
     scene.Step(FRAME);
     EXPECT_FALSE(target);
+}
+
+// Screens are templates: a renderer made inside one builds its stage once the screen is wired.
+TEST_F(ObjectRenderer3DTest, WorksInsideAnInstantiatedScreen) {
+    const auto screen = std::make_shared<Template>(Template{"UI/Screens/Showcase", [this](Scene& s) -> SceneObject& {
+                                                                auto& root = s.CreateObject("Showcase");
+                                                                auto* r = root.AddComponent<ObjectRenderer3D>();
+                                                                r->SetRenderSize(64, 32);
+                                                                r->SetBackgroundColor(BACKDROP);
+                                                                r->SetTargetTemplate(figure);
+                                                                return root;
+                                                            }});
+    SceneObject* root = scene.Instantiate(screen);
+    ASSERT_TRUE(root);
+    auto* r = root->GetComponent<ObjectRenderer3D>();
+    EXPECT_EQ(built, 1);
+    ASSERT_TRUE(r->Target());
+    ASSERT_TRUE(r->LastRender());
+    EXPECT_EQ(r->LastRender()->Width(), 64);
+    EXPECT_EQ(r->LastRender()->GetPixel32(10, 10), Color32::From(BACKDROP));
+    scene.Step(FRAME);
+    EXPECT_EQ(built, 1);
 }
