@@ -16,16 +16,10 @@ public:
     void SetSprite(std::shared_ptr<Sprite> sprite);
     const Color& GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
-    bool FlipX() const { return _flipX; }
-    void SetFlipX(bool flip) { _flipX = flip; }
-    bool FlipY() const { return _flipY; }
-    void SetFlipY(bool flip) { _flipY = flip; }
 
 private:
     std::shared_ptr<Sprite> _sprite;
     Color _color = Color::White();
-    bool _flipX = false;
-    bool _flipY = false;
 };
 
 } // namespace Engine
