@@ -157,6 +157,29 @@ std::vector<uint8_t> ImageCodec::EncodePng(int width, int height, std::span<cons
     return out;
 }
 
+std::vector<uint8_t> ImageCodec::EncodePngRgb(int width, int height, std::span<const Color32> pixels,
+                                              std::string& error) {
+    if (!CheckEncodable(width, height, pixels, error)) return {};
+    // Three bytes a pixel, top row first: photos saved for the player carry no alpha.
+    const size_t w = static_cast<size_t>(width), h = static_cast<size_t>(height);
+    std::vector<uint8_t> rows(w * h * 3);
+    for (size_t y = 0; y < h; ++y) {
+        const Color32* source = pixels.data() + (h - 1 - y) * w;
+        uint8_t* target = rows.data() + y * w * 3;
+        for (size_t x = 0; x < w; ++x) {
+            target[x * 3] = source[x].r;
+            target[x * 3 + 1] = source[x].g;
+            target[x * 3 + 2] = source[x].b;
+        }
+    }
+    std::vector<uint8_t> out;
+    if (stbi_write_png_to_func(&AppendToVector, &out, width, height, 3, rows.data(), width * 3) == 0 || out.empty()) {
+        error = "the PNG writer failed";
+        return {};
+    }
+    return out;
+}
+
 std::vector<uint8_t> ImageCodec::EncodeJpg(int width, int height, std::span<const Color32> pixels, int quality,
                                            std::string& error) {
     if (quality < 1 || quality > 100) {

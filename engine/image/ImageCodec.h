@@ -35,6 +35,9 @@ public:
 
     // Encode `pixels` (width x height, bottom row first). Empty bytes and `error` set on failure.
     static std::vector<uint8_t> EncodePng(int width, int height, std::span<const Color32> pixels, std::string& error);
+    // The same as 24-bit RGB: alpha is dropped.
+    static std::vector<uint8_t> EncodePngRgb(int width, int height, std::span<const Color32> pixels,
+                                             std::string& error);
     // JPEG has no alpha: it is dropped. `quality` must be 1..100.
     static std::vector<uint8_t> EncodeJpg(int width, int height, std::span<const Color32> pixels, int quality,
                                           std::string& error);

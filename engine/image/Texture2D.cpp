@@ -118,6 +118,13 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
     return bytes;
 }
 
+std::vector<uint8_t> Texture2D::EncodeToRgbPNG() const {
+    std::string error;
+    std::vector<uint8_t> bytes = ImageCodec::EncodePngRgb(_width, _height, _pixels, error);
+    if (bytes.empty()) Log::Warning(fmt::format("{}: EncodeToRgbPNG failed: {}", Describe(), error));
+    return bytes;
+}
+
 std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
     const int clamped = std::clamp(quality, 1, 100);
     if (clamped != quality)

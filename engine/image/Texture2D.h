@@ -69,6 +69,8 @@ public:
     // Encoded bytes of the whole texture; empty (and logged) on failure. JPEG drops alpha; its
     // quality is clamped to 1..100.
     std::vector<uint8_t> EncodeToPNG() const;
+    // 24-bit RGB PNG, alpha dropped.
+    std::vector<uint8_t> EncodeToRgbPNG() const;
     std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
 
 private:

@@ -6,6 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/CameraRegistry.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/RenderTexture.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -45,6 +47,7 @@ void Camera::AllCameras(Scene& scene, std::vector<Camera*>& out) {
 
 void Camera::OnEnable() {
     GetScene().Service<CameraRegistry>().Add(*this);
+    (void)GetScene().Service<RenderService>();  // so texture cameras are drawn every frame
     _registered = true;
 }
 
@@ -119,7 +122,10 @@ void Camera::SetViewportRect(const Rect& rect) {
     _rect = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
 }
 
+void Camera::Render() { GetScene().Service<RenderService>().RenderCamera(*this); }
+
 glm::vec2 Camera::ScreenSize() const {
+    if (_target) return {static_cast<float>(_target->Width()), static_cast<float>(_target->Height())};
     const Screen& screen = GetScene().Service<Screen>();
     return {static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
 }

@@ -10,10 +10,12 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Engine {
 
+class RenderTexture;
 class Scene;
 
 enum class CameraClearFlags : uint8_t { Skybox, SolidColor, Depth, Nothing };
@@ -72,6 +74,14 @@ public:
     float Depth() const { return _depth; }
     void SetDepth(float depth) { _depth = depth; }
 
+    // Where the camera draws: a texture, or the screen when null. With a texture the camera's
+    // pixel rectangle and aspect are the texture's; the scene's RenderService draws it every frame.
+    const std::shared_ptr<RenderTexture>& TargetTexture() const { return _target; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { _target = std::move(texture); }
+    // Draws this camera now, into its target texture (or nowhere for a screen camera, which is
+    // drawn with the frame).
+    void Render();
+
     glm::mat4 WorldToCameraMatrix() const;
     glm::mat4 CameraToWorldMatrix() const;
     // Camera space to clip space: x, y and z in -1..1 inside the frustum, w the distance in front.
@@ -119,6 +129,7 @@ private:
     float _depth = 0;
     Rect _rect{0, 0, 1, 1};
     Color _background{0.1f, 0.1f, 0.12f, 1.0f};
+    std::shared_ptr<RenderTexture> _target;
     uint32_t _cullingMask = 0xFFFFFFFFu;
     CameraClearFlags _clearFlags = CameraClearFlags::Skybox;
     bool _orthographic = false;

@@ -25,6 +25,9 @@ public:
     static constexpr int RENDER_QUEUE_GEOMETRY = 2000;
     static constexpr int RENDER_QUEUE_TRANSPARENT = 3000;
     static constexpr int MAX_RENDER_QUEUE = 5000;
+    // The texture property every shader samples as its main picture.
+    static constexpr const char* MAIN_TEXTURE = "_MainTex";
+    static constexpr const char* MAIN_COLOR = "_Color";
 
     struct Property {
         std::string name;
@@ -58,6 +61,8 @@ public:
     // A texture property may hold no texture.
     void SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture);
     std::shared_ptr<Texture2D> GetTexture(std::string_view name) const;
+    std::shared_ptr<Texture2D> MainTexture() const { return GetTexture(MAIN_TEXTURE); }
+    void SetMainTexture(std::shared_ptr<Texture2D> texture) { SetTexture(MAIN_TEXTURE, std::move(texture)); }
     // Offset and scale of a texture property (made, without a texture, when absent).
     void SetTextureOffset(std::string_view name, glm::vec2 offset);
     glm::vec2 GetTextureOffset(std::string_view name) const;
@@ -82,5 +87,9 @@ private:
     uint64_t _revision = 0;
     mutable std::vector<std::string> _reportedMissing;
 };
+
+class ResourceStore;
+// Materials load from ".mat.json" / ".json" files (MaterialReader).
+void RegisterResourceLoaders(ResourceStore& store, const Material*);
 
 } // namespace Engine

@@ -1,9 +1,11 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraRegistry.h"
 
 #include <fmt/format.h>
 #include <glm/common.hpp>
@@ -76,6 +78,13 @@ Bounds Renderer::WorldBounds() const {
 
 bool Renderer::IsVisibleTo(const Camera& camera) const {
     return IsActiveAndEnabled() && camera.SeesLayer(GetSceneObject().Layer()) && camera.IsVisible(WorldBounds());
+}
+
+bool Renderer::IsVisible() const {
+    if (!IsActiveAndEnabled()) return false;
+    for (const Camera* camera : GetSceneObject().GetScene().Service<CameraRegistry>().Cameras())
+        if (camera->IsActiveAndEnabled() && IsVisibleTo(*camera)) return true;
+    return false;
 }
 
 } // namespace Engine

@@ -45,6 +45,8 @@ public:
 
     // Active, enabled, on a layer the camera draws and inside its frustum.
     bool IsVisibleTo(const Camera& camera) const;
+    // Seen by any of the scene's enabled cameras.
+    bool IsVisible() const;
 
 private:
     bool MakeOwn(size_t slot);

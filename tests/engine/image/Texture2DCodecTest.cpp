@@ -71,6 +71,26 @@ TEST(Texture2DCodec, PngRoundTripKeepsEveryPixel) {
     EXPECT_EQ(decoded.Name(), "target");
 }
 
+// Colour type 2 in the header (RGB, no alpha); every colour survives and alpha comes back opaque.
+TEST(Texture2DCodec, RgbPngDropsAlphaAndKeepsColours) {
+    const Texture2D original = Patterned(6, 4);
+    const std::vector<uint8_t> png = original.EncodeToRgbPNG();
+    ASSERT_GT(png.size(), 26u);
+    EXPECT_EQ(png[24], 8);  // bit depth
+    EXPECT_EQ(png[25], 2);  // colour type: truecolour without alpha
+
+    Texture2D decoded(1, 1);
+    ASSERT_TRUE(decoded.LoadImage(png));
+    ASSERT_EQ(decoded.Width(), 6);
+    ASSERT_EQ(decoded.Height(), 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) {
+            Color32 expected = original.GetPixel32(x, y);
+            expected.a = 255;
+            EXPECT_EQ(decoded.GetPixel32(x, y), expected) << x << "," << y;
+        }
+}
+
 TEST(Texture2DCodec, JpegRoundTripIsCloseAndOpaque) {
     // Bottom half blue, top half red, each with a gentle horizontal ramp; alpha that JPEG must drop.
     constexpr int SIZE = 32, EDGE = 16;
