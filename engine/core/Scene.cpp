@@ -9,9 +9,36 @@ namespace Engine {
 
 namespace {
 
-std::vector<Scene*>& ActiveStack() {
-    static std::vector<Scene*> stack;
-    return stack;
+// The scenes made or stepped, the active one last. Changed only through Push and Remove, which also
+// point Time's static readers at the active scene's clock, so a per-frame DeltaTime() costs a load.
+class ActiveScenes {
+public:
+    bool Empty() const { return _stack.empty(); }
+    Scene* Top() const { return _stack.empty() ? nullptr : _stack.back(); }
+    void Push(Scene* scene) {
+        _stack.push_back(scene);
+        Changed();
+    }
+    void Remove(Scene* scene) {
+        std::erase(_stack, scene);
+        Changed();
+    }
+    // The last entry of `scene` only (a scene may stand more than once while guards are open).
+    void RemoveLast(Scene* scene) {
+        const auto it = std::find(_stack.rbegin(), _stack.rend(), scene);
+        if (it != _stack.rend()) _stack.erase(std::next(it).base());
+        Changed();
+    }
+
+private:
+    void Changed() { Time::SetActive(_stack.empty() ? nullptr : &_stack.back()->GetTime()); }
+
+    std::vector<Scene*> _stack;
+};
+
+ActiveScenes& ActiveStack() {
+    static ActiveScenes scenes;
+    return scenes;
 }
 
 // Keeps a scene active for the length of a call, so static readers see it.
@@ -19,14 +46,12 @@ class ActiveGuard {
 public:
     explicit ActiveGuard(Scene& scene) : _scene(&scene) {
         auto& stack = ActiveStack();
-        _pushed = stack.empty() || stack.back() != &scene;
-        if (_pushed) stack.push_back(&scene);
+        _pushed = stack.Top() != &scene;
+        if (_pushed) stack.Push(&scene);
     }
     ~ActiveGuard() {
         if (!_pushed) return;
-        auto& stack = ActiveStack();
-        const auto it = std::find(stack.rbegin(), stack.rend(), _scene);
-        if (it != stack.rend()) stack.erase(std::next(it).base());
+        ActiveStack().RemoveLast(_scene);
     }
     ActiveGuard(const ActiveGuard&) = delete;
     ActiveGuard& operator=(const ActiveGuard&) = delete;
@@ -40,7 +65,7 @@ private:
 
 Scene::Scene(std::unique_ptr<Clock> clock, uint64_t seed)
     : _clock(clock ? std::move(clock) : std::make_unique<FixedStepClock>()), _random(seed) {
-    ActiveStack().push_back(this);
+    ActiveStack().Push(this);
     _updateList.reserve(256);
     _fixedList.reserve(64);
     _lateList.reserve(64);
@@ -58,25 +83,21 @@ Scene::~Scene() {
         // Services go in reverse order of making.
         while (!_services.empty()) _services.pop_back();
     }
-    auto& stack = ActiveStack();
-    std::erase(stack, this);
+    ActiveStack().Remove(this);
 }
 
 Scene& Scene::Active() {
-    auto& stack = ActiveStack();
-    if (stack.empty()) throw std::logic_error("No active scene");
-    return *stack.back();
+    Scene* top = ActiveStack().Top();
+    if (!top) throw std::logic_error("No active scene");
+    return *top;
 }
 
-Scene* Scene::TryActive() {
-    auto& stack = ActiveStack();
-    return stack.empty() ? nullptr : stack.back();
-}
+Scene* Scene::TryActive() { return ActiveStack().Top(); }
 
 void Scene::MakeActive() {
     auto& stack = ActiveStack();
-    std::erase(stack, this);
-    stack.push_back(this);
+    stack.Remove(this);
+    stack.Push(this);
 }
 
 void Scene::SetClock(std::unique_ptr<Clock> clock) {
@@ -531,16 +552,33 @@ void Scene::DoLoadScene() {
 // ---- frame loop ----
 
 void Scene::RunHooks(std::vector<Component*>& list, uint8_t hook) {
+    void (Component::*step)() = nullptr;
+    const char* name = "";
+    switch (hook) {
+    case Component::HookUpdate: step = &Component::OnUpdate, name = "OnUpdate"; break;
+    case Component::HookFixedUpdate: step = &Component::OnFixedUpdate, name = "OnFixedUpdate"; break;
+    case Component::HookLateUpdate: step = &Component::OnLateUpdate, name = "OnLateUpdate"; break;
+    default: return;
+    }
     ++_iterating;
     const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (!c || !c->_live || !c->_started || !c->GetSceneObject().IsActiveInHierarchy()) continue;
-        switch (hook) {
-        case Component::HookUpdate: SafeCall(*c, "OnUpdate", [c] { c->OnUpdate(); }); break;
-        case Component::HookFixedUpdate: SafeCall(*c, "OnFixedUpdate", [c] { c->OnFixedUpdate(); }); break;
-        case Component::HookLateUpdate: SafeCall(*c, "OnLateUpdate", [c] { c->OnLateUpdate(); }); break;
-        default: break;
+    // One guarded stretch for the whole list: a hook that throws is logged and the walk goes on
+    // with the next one, without a call frame per hook.
+    for (size_t i = 0; i < count;) {
+        try {
+            for (; i < count; ++i) {
+                Component* c = list[i];
+                // Live means enabled on an object active in the hierarchy (every activation walk
+                // keeps it so), so the hot loop does not read the object.
+                if (!c || !c->_live || !c->_started) continue;
+                (c->*step)();
+            }
+        } catch (const std::exception& e) {
+            Log::Exception(e, std::string(name) + " of " + (list[i] ? list[i]->Name() : std::string("?")));
+            ++i;
+        } catch (...) {
+            Log::UnknownException(std::string(name) + " of " + (list[i] ? list[i]->Name() : std::string("?")));
+            ++i;
         }
     }
     --_iterating;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace Engine {
 
@@ -20,16 +21,21 @@ double RealClock::NextFrameSeconds() {
     return seconds;
 }
 
-float Time::DeltaTime() { return Scene::Active().GetTime().deltaTime(); }
-float Time::UnscaledDeltaTime() { return Scene::Active().GetTime().unscaledDeltaTime(); }
-float Time::TimeScale() { return Scene::Active().GetTime().timeScale(); }
-void Time::SetTimeScale(float scale) { Scene::Active().GetTime().setTimeScale(scale); }
-float Time::FixedDeltaTime() { return Scene::Active().GetTime().fixedDeltaTime(); }
-float Time::TimeSinceStart() { return static_cast<float>(Scene::Active().GetTime().time()); }
-float Time::UnscaledTimeSinceStart() { return static_cast<float>(Scene::Active().GetTime().unscaledTime()); }
-float Time::RealtimeSinceStartup() { return static_cast<float>(Scene::Active().GetTime().realtimeSinceStartup()); }
-int64_t Time::FrameCount() { return Scene::Active().GetTime().frameCount(); }
-bool Time::InFixedStep() { return Scene::Active().GetTime().inFixedStep(); }
+Time& Time::Active() {
+    if (!s_active) throw std::logic_error("No active scene");
+    return *s_active;
+}
+
+float Time::DeltaTime() { return Active().deltaTime(); }
+float Time::UnscaledDeltaTime() { return Active().unscaledDeltaTime(); }
+float Time::TimeScale() { return Active().timeScale(); }
+void Time::SetTimeScale(float scale) { Active().setTimeScale(scale); }
+float Time::FixedDeltaTime() { return Active().fixedDeltaTime(); }
+float Time::TimeSinceStart() { return static_cast<float>(Active().time()); }
+float Time::UnscaledTimeSinceStart() { return static_cast<float>(Active().unscaledTime()); }
+float Time::RealtimeSinceStartup() { return static_cast<float>(Active().realtimeSinceStartup()); }
+int64_t Time::FrameCount() { return Active().frameCount(); }
+bool Time::InFixedStep() { return Active().inFixedStep(); }
 
 void Time::setTimeScale(float scale) {
     if (!std::isfinite(scale) || scale < 0) {

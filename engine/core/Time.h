@@ -49,6 +49,8 @@ public:
     static float RealtimeSinceStartup();     // real seconds since the scene started
     static int64_t FrameCount();
     static bool InFixedStep();
+    // Points the static readers at the active scene's clock (none: no scene); the scene list calls it.
+    static void SetActive(Time* time) { s_active = time; }
 
     // Instance state, advanced by the scene.
     void BeginFrame(double realSeconds);
@@ -74,6 +76,10 @@ public:
     int TakeFixedSteps(int maxSteps = 8);
 
 private:
+    // The active scene's clock; throws when there is none.
+    static Time& Active();
+    static inline Time* s_active = nullptr;
+
     float _delta = 0, _unscaledDelta = 0, _timeScale = 1, _fixedDelta = 0.02f, _maxDelta = 1.0f / 3.0f;
     double _time = 0, _fixedTime = 0, _unscaledTime = 0, _realtime = 0, _accumulator = 0;
     int64_t _frameCount = 0;
