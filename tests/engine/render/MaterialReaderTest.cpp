@@ -103,3 +103,13 @@ TEST(MaterialReader, MalformedFilesAreRefusedSayingWhy) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.json << " -> " << error;
     }
 }
+
+// The material the game ships reads as the stealth power expects: a see-through colour drawn late.
+TEST(ShippedMaterials, TheXrayMaterialLoads) {
+    Engine::LogCapture log;
+    Engine::Scene scene;
+    const auto material = scene.Service<Engine::ResourceStore>().Load<Engine::Material>("FX/xray_shader");
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->RenderQueue(), 3000);
+    EXPECT_LT(material->GetColor("_Color").a, 1.0f);
+}
