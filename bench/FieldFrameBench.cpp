@@ -1,4 +1,5 @@
-#include "bench/AllocationCounter.h"
+#include "bench/DetourAllocations.h"
+#include "bench/FrameMeasure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -13,25 +14,15 @@
 #include "engine/physics/SphereCollider.h"
 
 #include <benchmark/benchmark.h>
-#include <recastnavigation/DetourAlloc.h>
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 using namespace Engine;
 
 namespace {
-
-// Detour allocates through its own hook, not operator new: count those as well.
-uint64_t detourAllocations = 0;
-void* CountingDetourAlloc(size_t size, dtAllocHint) {
-    ++detourAllocations;
-    return std::malloc(size);
-}
-void DetourFree(void* p) { std::free(p); }
 
 struct Counter : Component, ITriggerReceiver {
     int calls = 0;
@@ -117,22 +108,9 @@ struct Field {
 
 void BM_FieldFrame(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
-    dtAllocSetCustom(CountingDetourAlloc, DetourFree);
-    {
-        Field field;
-        uint64_t allocations = 0;
-        int64_t frames = 0;
-        for (auto _ : state) {
-            const uint64_t before = AllocationCounter::Count() + detourAllocations;
-            field.Frame();
-            allocations += AllocationCounter::Count() + detourAllocations - before;
-            ++frames;
-        }
-        state.counters["allocs_per_frame"] =
-            benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
-        state.SetItemsProcessed(frames);
-    }
-    dtAllocSetCustom(nullptr, nullptr);
+    const BenchSupport::DetourAllocations detour;
+    Field field;
+    BenchSupport::MeasureFrames(state, [&field] { field.Frame(); }, BenchSupport::DetourAllocations::Count());
 }
 BENCHMARK(BM_FieldFrame)->Unit(benchmark::kMicrosecond);
 

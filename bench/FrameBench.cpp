@@ -1,4 +1,4 @@
-#include "bench/AllocationCounter.h"
+#include "bench/FrameMeasure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/routine/RoutineWait.h"
@@ -56,16 +56,7 @@ struct World {
 void BM_SteadyFrame(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     World world;
-    uint64_t allocations = 0;
-    int64_t frames = 0;
-    for (auto _ : state) {
-        const uint64_t before = AllocationCounter::Count();
-        world.scene.Step();
-        allocations += AllocationCounter::Count() - before;
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
-    state.SetItemsProcessed(frames);
+    BenchSupport::MeasureFrames(state, [&world] { world.scene.Step(); });
 }
 BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMicrosecond);
 

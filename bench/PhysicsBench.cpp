@@ -1,4 +1,4 @@
-#include "bench/AllocationCounter.h"
+#include "bench/FrameMeasure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -85,16 +85,7 @@ struct Field {
 void BM_PhysicsFieldFrame(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     Field field;
-    uint64_t allocations = 0;
-    int64_t frames = 0;
-    for (auto _ : state) {
-        const uint64_t before = AllocationCounter::Count();
-        field.Frame();
-        allocations += AllocationCounter::Count() - before;
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
-    state.SetItemsProcessed(frames);
+    BenchSupport::MeasureFrames(state, [&field] { field.Frame(); });
 }
 BENCHMARK(BM_PhysicsFieldFrame)->Unit(benchmark::kMicrosecond);
 
