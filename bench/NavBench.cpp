@@ -1,16 +1,15 @@
 #include "bench/DetourAllocations.h"
+#include "bench/FieldPieces.h"
 #include "bench/FrameMeasure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavAgent.h"
-#include "engine/nav/NavObstacle.h"
 #include "engine/nav/NavSource.h"
 #include "engine/nav/NavWorld.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -28,20 +27,9 @@ struct Field {
     Field() {
         scene.CreateObject("Field").AddComponent<NavSource>()->SetBox(glm::vec3(0, -0.1f, 0), glm::vec3(80, 0.2f, 180));
         scene.Service<NavWorld>().Bake();
-        for (int i = 0; i < 4; ++i) {
-            auto& barrier = scene.CreateObject("Barrier");
-            barrier.GetTransform().SetPosition(glm::vec3(-15.0f + 10.0f * static_cast<float>(i), 0.5f, -30.0f + 20.0f * static_cast<float>(i)));
-            barrier.AddComponent<NavObstacle>()->SetSize(glm::vec3(6, 1, 1));
-        }
+        BenchSupport::AddBarriers(scene);
         for (int i = 0; i < 22; ++i) {
-            const float fi = static_cast<float>(i);
-            auto& player = scene.CreateObject("Player" + std::to_string(i));
-            player.GetTransform().SetPosition(glm::vec3(-30.0f + 3.0f * fi, 0, (i % 2 ? -1.0f : 1.0f) * 20.0f));
-            auto* agent = player.AddComponent<NavAgent>();
-            agent->SetSpeed(7.5f);
-            agent->SetAngularSpeed(720.0f);
-            agent->SetStoppingDistance(0.5f);
-            agents.push_back(agent);
+            agents.push_back(&BenchSupport::AddChaser(scene, i));
             targets.push_back(&scene.CreateObject("Target" + std::to_string(i)).GetTransform());
         }
         for (int i = 0; i < 240; ++i) Frame();  // warm up: paths, buffers, carving
@@ -49,12 +37,7 @@ struct Field {
 
     void Frame() {
         time += 1.0f / 60.0f;
-        for (size_t i = 0; i < agents.size(); ++i) {
-            const float phase = time * 0.5f + static_cast<float>(i) * 0.3f;
-            const glm::vec3 target(30.0f * std::cos(phase), 0, 70.0f * std::sin(phase));
-            targets[i]->SetPosition(target);
-            agents[i]->SetDestination(target);
-        }
+        BenchSupport::Chase(agents, targets, time);
         scene.Step(1.0 / 60.0);
     }
 };

@@ -1,11 +1,10 @@
+#include "bench/FieldPieces.h"
 #include "bench/FrameMeasure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/ITriggerReceiver.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PlaneCollider.h"
-#include "engine/physics/SphereCollider.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,14 +16,7 @@ using namespace Engine;
 
 namespace {
 
-struct Counter : Component, ITriggerReceiver {
-    int calls = 0;
-    void OnTriggerEnter(Collider&) override { ++calls; }
-    void OnTriggerStay(Collider&) override { ++calls; }
-    void OnTriggerExit(Collider&) override { ++calls; }
-};
-
-constexpr int ReceiverLayer = 8;
+using namespace BenchSupport;
 
 // A field frame's physics: the field surface, 40 trigger volumes, 22 players running loops through
 // them; each frame 22 line casts of length 50 that see triggers and one sphere cast into a buffer.
@@ -40,22 +32,14 @@ struct Field {
         field.SetLayer(PhysicsLayers::FieldLayer);
         field.GetTransform().SetLocalScale({8, 1, 18});
         field.AddComponent<PlaneCollider>();
-        for (int i = 0; i < 40; ++i) {
-            SceneObject& v = scene.CreateObject("volume");
-            v.GetTransform().SetPosition({static_cast<float>(i % 5) * 14.0f - 28.0f, 1.0f,
-                                          static_cast<float>(i / 5) * 20.0f - 70.0f});
-            auto* s = v.AddComponent<SphereCollider>();
-            s->SetRadius(3.0f);
-            s->SetTrigger(true);
-            v.AddComponent<Counter>();
-        }
+        AddTriggerVolumes(scene);
         for (int i = 0; i < 22; ++i) {
             SceneObject& p = scene.CreateObject("player");
             p.SetLayer(ReceiverLayer);
             auto* c = p.AddComponent<CapsuleCollider>();
             c->SetHeight(2.0f);
             c->SetRadius(0.5f);
-            p.AddComponent<Counter>();
+            p.AddComponent<TriggerCounter>();
             players.push_back(&p.GetTransform());
         }
         // Warm up over a whole lap of the loops, so every buffer has met its largest frame.

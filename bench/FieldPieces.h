@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavObstacle.h"
+#include "engine/physics/ITriggerReceiver.h"
+#include "engine/physics/SphereCollider.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+// What the field benchmarks share: trigger volumes with their receivers, navigation barriers, and
+// players chasing targets that circle the field.
+namespace BenchSupport {
+
+struct TriggerCounter : Engine::Component, Engine::ITriggerReceiver {
+    int calls = 0;
+    void OnTriggerEnter(Engine::Collider&) override { ++calls; }
+    void OnTriggerStay(Engine::Collider&) override { ++calls; }
+    void OnTriggerExit(Engine::Collider&) override { ++calls; }
+};
+
+// The players' layer, which the sphere casts look for.
+inline constexpr int ReceiverLayer = 8;
+
+// 40 trigger spheres over the field in a 5 x 8 grid.
+inline void AddTriggerVolumes(Engine::Scene& scene) {
+    for (int i = 0; i < 40; ++i) {
+        Engine::SceneObject& v = scene.CreateObject("Volume");
+        v.GetTransform().SetPosition({static_cast<float>(i % 5) * 14.0f - 28.0f, 1.0f, static_cast<float>(i / 5) * 20.0f - 70.0f});
+        auto* s = v.AddComponent<Engine::SphereCollider>();
+        s->SetRadius(3.0f);
+        s->SetTrigger(true);
+        v.AddComponent<TriggerCounter>();
+    }
+}
+
+// Four barriers carved into the navigation mesh.
+inline void AddBarriers(Engine::Scene& scene) {
+    for (int i = 0; i < 4; ++i) {
+        auto& barrier = scene.CreateObject("Barrier");
+        const float fi = static_cast<float>(i);
+        barrier.GetTransform().SetPosition(glm::vec3(-15.0f + 10.0f * fi, 0.5f, -30.0f + 20.0f * fi));
+        barrier.AddComponent<Engine::NavObstacle>()->SetSize(glm::vec3(6, 1, 1));
+    }
+}
+
+// Player `i` on its start spot with a running back's agent.
+inline Engine::NavAgent& AddChaser(Engine::Scene& scene, int i) {
+    auto& player = scene.CreateObject("Player" + std::to_string(i));
+    player.GetTransform().SetPosition(glm::vec3(-30.0f + 3.0f * static_cast<float>(i), 0, (i % 2 ? -1.0f : 1.0f) * 20.0f));
+    auto* agent = player.AddComponent<Engine::NavAgent>();
+    agent->SetSpeed(7.5f);
+    agent->SetAngularSpeed(720.0f);
+    agent->SetStoppingDistance(0.5f);
+    return *agent;
+}
+
+// Moves each target along its loop round the field at `time` and sends its chaser after it.
+inline void Chase(const std::vector<Engine::NavAgent*>& agents, const std::vector<Engine::Transform*>& targets, float time) {
+    for (size_t i = 0; i < agents.size(); ++i) {
+        const float phase = time * 0.5f + static_cast<float>(i) * 0.3f;
+        const glm::vec3 target(30.0f * std::cos(phase), 0, 70.0f * std::sin(phase));
+        targets[i]->SetPosition(target);
+        agents[i]->SetDestination(target);
+    }
+}
+
+} // namespace BenchSupport
