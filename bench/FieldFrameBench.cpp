@@ -9,7 +9,6 @@
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PlaneCollider.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,11 +33,7 @@ struct Field {
     float time = 0.0f;
 
     Field() {
-        SceneObject& field = scene.CreateObject("Field");
-        field.SetLayer(PhysicsLayers::FieldLayer);
-        field.GetTransform().SetLocalScale({8, 1, 18});
-        field.AddComponent<PlaneCollider>();
-        field.AddComponent<NavSource>()->SetBox(glm::vec3(0, -0.1f, 0), glm::vec3(10, 0.2f, 10));
+        AddFieldSurface(scene).AddComponent<NavSource>()->SetBox(glm::vec3(0, -0.1f, 0), glm::vec3(10, 0.2f, 10));
         scene.Service<NavWorld>().Bake();
         AddBarriers(scene);
         AddTriggerVolumes(scene);
@@ -61,15 +56,7 @@ struct Field {
         time += 1.0f / 60.0f;
         Chase(agents, targets, time);
         scene.Step(1.0 / 60.0);
-        RaycastHit hit;
-        int found = 0;
-        for (const NavAgent* agent : agents) {
-            const glm::vec3 from = agent->GetTransform().Position() + glm::vec3(0, 1, 0);
-            found += physics.Linecast(from, from + glm::vec3(0, 0, 50), hit, PhysicsLayers::DefaultRaycastLayers,
-                                      QueryTriggers::Collide);
-        }
-        found += physics.SphereCast(Ray({0, 20, -40}, {0, -0.3f, 1}), 0.5f, hits, 100.0f,
-                                    PhysicsLayers::MaskOf(ReceiverLayer), QueryTriggers::Collide);
+        const int found = CastAcrossField(physics, agents.size(), [this](size_t i) { return agents[i]->GetTransform().Position() + glm::vec3(0, 1, 0); }, hits);
         benchmark::DoNotOptimize(found);
     }
 };

@@ -5,15 +5,21 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/physics/ITriggerReceiver.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PlaneCollider.h"
 #include "engine/physics/SphereCollider.h"
 
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
 // What the field benchmarks share: trigger volumes with their receivers, navigation barriers, and
 // players chasing targets that circle the field.
 namespace BenchSupport {
+
+// The players' layer, which the sphere casts look for.
+inline constexpr int ReceiverLayer = 8;
 
 struct TriggerCounter : Engine::Component, Engine::ITriggerReceiver {
     int calls = 0;
@@ -22,8 +28,31 @@ struct TriggerCounter : Engine::Component, Engine::ITriggerReceiver {
     void OnTriggerExit(Engine::Collider&) override { ++calls; }
 };
 
-// The players' layer, which the sphere casts look for.
-inline constexpr int ReceiverLayer = 8;
+
+// The field's surface: a plane 80 x 180 on the field layer.
+inline Engine::SceneObject& AddFieldSurface(Engine::Scene& scene) {
+    Engine::SceneObject& field = scene.CreateObject("Field");
+    field.SetLayer(Engine::PhysicsLayers::FieldLayer);
+    field.GetTransform().SetLocalScale({8, 1, 18});
+    field.AddComponent<Engine::PlaneCollider>();
+    return field;
+}
+
+// The queries of a field frame: a line cast of 50 ahead from each of `from` that sees triggers, and
+// one sphere cast across the field for players into `hits`. Answers how many hit.
+template <class From>
+int CastAcrossField(Engine::Physics& physics, size_t count, From&& from, std::span<Engine::RaycastHit> hits) {
+    Engine::RaycastHit hit;
+    int found = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const glm::vec3 start = from(i);
+        found += physics.Linecast(start, start + glm::vec3(0, 0, 50), hit, Engine::PhysicsLayers::DefaultRaycastLayers,
+                                  Engine::QueryTriggers::Collide);
+    }
+    found += physics.SphereCast(Engine::Ray({0, 20, -40}, {0, -0.3f, 1}), 0.5f, hits, 100.0f,
+                                Engine::PhysicsLayers::MaskOf(ReceiverLayer), Engine::QueryTriggers::Collide);
+    return found;
+}
 
 // 40 trigger spheres over the field in a 5 x 8 grid.
 inline void AddTriggerVolumes(Engine::Scene& scene) {

@@ -4,7 +4,6 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PlaneCollider.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,10 +27,7 @@ struct Field {
     float t = 0.0f;
 
     Field() {
-        SceneObject& field = scene.CreateObject("field");
-        field.SetLayer(PhysicsLayers::FieldLayer);
-        field.GetTransform().SetLocalScale({8, 1, 18});
-        field.AddComponent<PlaneCollider>();
+        AddFieldSurface(scene);
         AddTriggerVolumes(scene);
         for (int i = 0; i < 22; ++i) {
             SceneObject& p = scene.CreateObject("player");
@@ -53,15 +49,7 @@ struct Field {
             players[i]->SetPosition({30.0f * std::sin(phase), 1.0f, 70.0f * std::cos(phase * 0.7f)});
         }
         scene.Step();
-        RaycastHit hit;
-        int found = 0;
-        for (size_t i = 0; i < players.size(); ++i) {
-            const glm::vec3 from = players[i]->Position();
-            found += physics.Linecast(from, from + glm::vec3(0, 0, 50), hit, PhysicsLayers::DefaultRaycastLayers,
-                                      QueryTriggers::Collide);
-        }
-        found += physics.SphereCast(Ray({0, 20, -40}, {0, -0.3f, 1}), 0.5f, hits, 100.0f,
-                                    PhysicsLayers::MaskOf(ReceiverLayer), QueryTriggers::Collide);
+        const int found = CastAcrossField(physics, players.size(), [this](size_t i) { return players[i]->Position(); }, hits);
         benchmark::DoNotOptimize(found);
     }
 };
