@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ExactShapes.h"
 #include "engine/physics/ITriggerReceiver.h"
 
 #include <bullet/BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -44,6 +46,64 @@ struct TriggerPairFilter : btOverlapFilterCallback {
     }
 };
 
+// The shapes answered in closed form: spheres and capsules as capsules, boxes as boxes.
+std::optional<ExactShapes::Capsule> AsCapsule(const btCollisionObject& object) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    const btTransform& placement = object.getWorldTransform();
+    const glm::vec3 centre = ToGlm(placement.getOrigin());
+    if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+        return ExactShapes::Capsule{centre, centre, static_cast<const btSphereShape*>(shape)->getRadius()};
+    if (shape->getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+        const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+        const glm::vec3 half = ToGlm(placement.getBasis().getColumn(capsule->getUpAxis())) * capsule->getHalfHeight();
+        return ExactShapes::Capsule{centre - half, centre + half, capsule->getRadius()};
+    }
+    return std::nullopt;
+}
+
+std::optional<ExactShapes::Box> AsBox(const btCollisionObject& object) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return std::nullopt;
+    const btTransform& placement = object.getWorldTransform();
+    const btMatrix3x3& basis = placement.getBasis();
+    return ExactShapes::Box{ToGlm(placement.getOrigin()),
+                            {ToGlm(basis.getColumn(0)), ToGlm(basis.getColumn(1)), ToGlm(basis.getColumn(2))},
+                            ToGlm(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin())};
+}
+
+// Whether a capsule-like shape touches the triangles of a mesh, tested in the mesh's frame.
+struct TouchesTriangles : btTriangleCallback {
+    explicit TouchesTriangles(const ExactShapes::Capsule& capsule) : capsule(capsule) {}
+    void processTriangle(btVector3* t, int, int) override {
+        touching = touching || ExactShapes::Overlap(capsule, ToGlm(t[0]), ToGlm(t[1]), ToGlm(t[2]));
+    }
+    ExactShapes::Capsule capsule;
+    bool touching = false;
+};
+
+enum class Contact : uint8_t { Touching, Apart, Unknown };
+
+bool IsMesh(const btCollisionShape& shape) {
+    return shape.getShapeType() == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE ||
+           shape.getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
+}
+
+Contact ExactContact(const btCollisionObject& x, const btCollisionObject& y) {
+    const auto cx = AsCapsule(x), cy = AsCapsule(y);
+    if (cx && cy) return ExactShapes::Overlap(*cx, *cy) ? Contact::Touching : Contact::Apart;
+    const auto& capsule = cx ? cx : cy;
+    const btCollisionObject& other = cx ? y : x;
+    if (!capsule || !IsMesh(*other.getCollisionShape())) return Contact::Unknown;
+    const btTransform& frame = other.getWorldTransform();
+    ExactShapes::Capsule local{ToGlm(frame.invXform(ToBt(capsule->a))), ToGlm(frame.invXform(ToBt(capsule->b))),
+                               capsule->radius};
+    const glm::vec3 reach(local.radius);
+    TouchesTriangles touches(local);
+    static_cast<const btConcaveShape*>(other.getCollisionShape())
+        ->processAllTriangles(&touches, ToBt(glm::min(local.a, local.b) - reach), ToBt(glm::max(local.a, local.b) + reach));
+    return touches.touching ? Contact::Touching : Contact::Apart;
+}
+
 struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
     ClosestRay(const btVector3& from, const btVector3& to, uint32_t mask, QueryTriggers triggers)
         : ClosestRayResultCallback(from, to), _mask(mask), _triggers(triggers) {
@@ -52,26 +112,22 @@ struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (!Accepts(ColliderOf(object), _mask, _triggers)) return false;
-        const btCollisionShape* shape = object->getCollisionShape();
-        if (shape->getShapeType() != SPHERE_SHAPE_PROXYTYPE) return true;
-        // Spheres (most trigger volumes) are answered here exactly, without the general convex
-        // cast; the world calls this on the callback it was given, which is not const.
-        const_cast<ClosestRay&>(*this).HitSphere(*object, static_cast<const btSphereShape&>(*shape).getRadius());
+        // Spheres, capsules and boxes (most colliders) are answered here exactly, without the
+        // general convex cast; the world calls this on the callback it was given, which is not const.
+        const glm::vec3 from = ToGlm(m_rayFromWorld), to = ToGlm(m_rayToWorld);
+        std::optional<ExactShapes::RayHit> hit;
+        if (const auto capsule = AsCapsule(*object)) hit = ExactShapes::Raycast(from, to, *capsule);
+        else if (const auto box = AsBox(*object)) hit = ExactShapes::Raycast(from, to, *box);
+        else return true;
+        if (hit) const_cast<ClosestRay&>(*this).Take(*object, *hit);
         return false;
     }
-    // A ray starting inside the sphere does not hit it, as with every other shape.
-    void HitSphere(const btCollisionObject& object, btScalar radius) {
-        const btVector3 centre = object.getWorldTransform().getOrigin();
-        const btVector3 d = m_rayToWorld - m_rayFromWorld, f = m_rayFromWorld - centre;
-        const btScalar a = d.dot(d), b = f.dot(d), c = f.dot(f) - radius * radius;
-        const btScalar disc = b * b - a * c;
-        if (a <= 0 || c <= 0 || disc < 0) return;
-        const btScalar t = (-b - std::sqrt(disc)) / a;
-        if (t < 0 || t >= m_closestHitFraction) return;
-        m_closestHitFraction = t;
+    void Take(const btCollisionObject& object, const ExactShapes::RayHit& hit) {
+        if (hit.t >= m_closestHitFraction) return;
+        m_closestHitFraction = hit.t;
         m_collisionObject = &object;
-        m_hitPointWorld = m_rayFromWorld + d * t;
-        m_hitNormalWorld = (m_hitPointWorld - centre) / radius;
+        m_hitPointWorld = m_rayFromWorld.lerp(m_rayToWorld, hit.t);
+        m_hitNormalWorld = ToBt(hit.normal);
     }
     uint32_t _mask;
     QueryTriggers _triggers;
@@ -151,9 +207,34 @@ Collider* ResolveCollider(ObjectId id) { return static_cast<Collider*>(Object::R
 
 } // namespace
 
+namespace {
+
+// Pairs of shapes with a closed-form test are decided here and listed; the rest go to Bullet's
+// narrow phase, whose contacts are read from its manifolds.
+struct TriggerDispatcher : btCollisionDispatcher {
+    explicit TriggerDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
+        setNearCallback(&NearCallback);
+    }
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+        auto& self = static_cast<TriggerDispatcher&>(dispatcher);
+        const auto* x = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* y = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        switch (ExactContact(*x, *y)) {
+        case Contact::Touching:
+            if (const Collider *a = ColliderOf(x), *b = ColliderOf(y); a && b) self.touching->push_back(MakePair(*a, *b));
+            break;
+        case Contact::Apart: break;
+        case Contact::Unknown: defaultNearCallback(pair, dispatcher, info); break;
+        }
+    }
+    std::vector<Pair>* touching = nullptr;
+};
+
+} // namespace
+
 struct Physics::World {
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    TriggerDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &config};
     TriggerPairFilter filter;
@@ -176,6 +257,7 @@ struct Physics::World {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         world.setForceUpdateAllAabbs(false);
         queryObject.setCollisionShape(&querySphere);
+        dispatcher.touching = &next;
     }
 
     void AddBody(Collider& c, btCollisionObject& body) {
@@ -423,9 +505,9 @@ void Physics::StepTriggers() {
     }
     SyncTransforms();
     w.world.computeOverlappingPairs();
+    w.next.clear();
     w.dispatcher.dispatchAllCollisionPairs(w.broadphase.getOverlappingPairCache(), w.world.getDispatchInfo(),
                                            &w.dispatcher);
-    w.next.clear();
     const int manifolds = w.dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = w.dispatcher.getManifoldByIndexInternal(i);

@@ -1,7 +1,9 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ITriggerReceiver.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PlaneCollider.h"
 #include "engine/physics/SphereCollider.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +205,61 @@ std::vector<std::string> WanderingRun(uint64_t seed) {
     }
     return log;
 }
+
+// A trigger of each kind of shape lowered towards a body of each kind standing on y = 0: it enters
+// when the gap closes, whichever test (closed form or general) decides the pair.
+enum class Kind { Sphere, Capsule, Box, Plane };
+struct ContactCase {
+    const char* name;
+    Kind trigger, body;
+    float touchingY, apartY;  // heights of the trigger's object
+};
+
+class ContactKinds : public TriggerFixture, public ::testing::WithParamInterface<ContactCase> {
+protected:
+    // Radius 0.5 for spheres and capsules (capsules 2 tall, upright), size 1 for boxes, 10 x 10 planes.
+    static void Shape(SceneObject& o, Kind kind, bool trigger) {
+        Collider* c = nullptr;
+        switch (kind) {
+        case Kind::Sphere: c = o.AddComponent<SphereCollider>(); static_cast<SphereCollider*>(c)->SetRadius(0.5f); break;
+        case Kind::Capsule: {
+            auto* capsule = o.AddComponent<CapsuleCollider>();
+            capsule->SetRadius(0.5f);
+            capsule->SetHeight(2.0f);
+            c = capsule;
+            break;
+        }
+        case Kind::Box: c = o.AddComponent<BoxCollider>(); break;
+        case Kind::Plane: c = o.AddComponent<PlaneCollider>(); break;
+        }
+        c->SetTrigger(trigger);
+    }
+};
+
+TEST_P(ContactKinds, EnterWhenTheGapCloses) {
+    const ContactCase& c = GetParam();
+    SceneObject& body = Make("B", glm::vec3(0.0f));
+    Shape(body, c.body, false);
+    SceneObject& trigger = Make("T", {0.2f, c.apartY, 0.1f});
+    Shape(trigger, c.trigger, true);
+    Frame(1);
+    trigger.GetTransform().SetPosition({0.2f, c.touchingY, 0.1f});
+    Frame(1);
+    trigger.GetTransform().SetPosition({0.2f, c.apartY, 0.1f});
+    Frame(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"|", "B+T", "T+B", "|", "B-T", "T-B", "|"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, ContactKinds,
+    ::testing::Values(ContactCase{"SphereOnSphere", Kind::Sphere, Kind::Sphere, 0.95f, 1.05f},
+                      ContactCase{"SphereOnCapsule", Kind::Sphere, Kind::Capsule, 1.45f, 1.55f},
+                      ContactCase{"CapsuleOnCapsule", Kind::Capsule, Kind::Capsule, 1.95f, 2.05f},
+                      ContactCase{"SphereOnPlane", Kind::Sphere, Kind::Plane, 0.45f, 0.55f},
+                      ContactCase{"CapsuleOnPlane", Kind::Capsule, Kind::Plane, 0.95f, 1.05f},
+                      ContactCase{"SphereOnBox", Kind::Sphere, Kind::Box, 0.95f, 1.1f},
+                      ContactCase{"BoxOnPlane", Kind::Box, Kind::Plane, 0.45f, 0.6f}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(PhysicsDeterminism, SameSeedGivesTheSameCallbacks) {
     const std::vector<std::string> first = WanderingRun(7);
