@@ -6,13 +6,8 @@ namespace Engine {
 
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-
 struct ObjectTable {
-    std::vector<Slot> slots = std::vector<Slot>(1);
+    std::vector<Detail::ObjectSlot> slots;
     std::vector<uint32_t> freeList;
     int live = 0;
 };
@@ -31,8 +26,11 @@ Object::Object() {
         index = t.freeList.back();
         t.freeList.pop_back();
     } else {
+        if (t.slots.empty()) t.slots.emplace_back();  // index 0 stays unused
         index = static_cast<uint32_t>(t.slots.size());
         t.slots.emplace_back();
+        s_slots = t.slots.data();
+        s_slotCount = static_cast<uint32_t>(t.slots.size());
     }
     t.slots[index].object = this;
     _id = {index, t.slots[index].generation};
@@ -41,20 +39,12 @@ Object::Object() {
 
 Object::~Object() {
     auto& t = Table();
-    Slot& slot = t.slots[_id.index];
+    Detail::ObjectSlot& slot = t.slots[_id.index];
     slot.object = nullptr;
     ++slot.generation;
     if (slot.generation == 0) slot.generation = 1;
     t.freeList.push_back(_id.index);
     --t.live;
-}
-
-Object* Object::Resolve(ObjectId id) {
-    if (!id) return nullptr;
-    auto& t = Table();
-    if (id.index >= t.slots.size()) return nullptr;
-    const Slot& slot = t.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 int Object::LiveCount() { return Table().live; }

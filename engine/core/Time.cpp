@@ -21,16 +21,9 @@ double RealClock::NextFrameSeconds() {
     return seconds;
 }
 
-Time& Time::Active() {
-    if (!s_active) throw std::logic_error("No active scene");
-    return *s_active;
-}
+void Time::NoActiveScene() { throw std::logic_error("No active scene"); }
 
-float Time::DeltaTime() { return Active().deltaTime(); }
-float Time::UnscaledDeltaTime() { return Active().unscaledDeltaTime(); }
-float Time::TimeScale() { return Active().timeScale(); }
 void Time::SetTimeScale(float scale) { Active().setTimeScale(scale); }
-float Time::FixedDeltaTime() { return Active().fixedDeltaTime(); }
 float Time::TimeSinceStart() { return static_cast<float>(Active().time()); }
 float Time::UnscaledTimeSinceStart() { return static_cast<float>(Active().unscaledTime()); }
 float Time::RealtimeSinceStartup() { return static_cast<float>(Active().realtimeSinceStartup()); }

@@ -39,11 +39,11 @@ private:
 class Time {
 public:
     // Static readers of the active scene's clock.
-    static float DeltaTime();
-    static float UnscaledDeltaTime();
-    static float TimeScale();
+    static float DeltaTime() { return Active().deltaTime(); }
+    static float UnscaledDeltaTime() { return Active().unscaledDeltaTime(); }
+    static float TimeScale() { return Active().timeScale(); }
     static void SetTimeScale(float scale);
-    static float FixedDeltaTime();
+    static float FixedDeltaTime() { return Active().fixedDeltaTime(); }
     static float TimeSinceStart();           // scaled seconds since the scene started
     static float UnscaledTimeSinceStart();
     static float RealtimeSinceStartup();     // real seconds since the scene started
@@ -77,7 +77,12 @@ public:
 
 private:
     // The active scene's clock; throws when there is none.
-    static Time& Active();
+    static Time& Active() {
+        if (!s_active) [[unlikely]]
+            NoActiveScene();
+        return *s_active;
+    }
+    [[noreturn]] static void NoActiveScene();
     static inline Time* s_active = nullptr;
 
     float _delta = 0, _unscaledDelta = 0, _timeScale = 1, _fixedDelta = 0.02f, _maxDelta = 1.0f / 3.0f;
