@@ -12,6 +12,7 @@
 #include "game/data/services/ThemeManager.h"
 #include "game/shell/GameController.h"
 #include "game/shell/templates/ShellTemplates.h"
+#include "game/ui/UITemplates.h"
 
 #include <glm/vec3.hpp>
 
@@ -52,6 +53,7 @@ void AddMainCamera(Engine::Scene& scene) {
 
 void GameScene::Build(Engine::Scene& scene) {
     scene.MakeActive();
+    UI::UITemplates::Register(scene.Service<Engine::ResourceStore>());
     ShellTemplates::RegisterMissing(scene.Service<Engine::ResourceStore>());
     AddMainCamera(scene);
     scene.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();

@@ -1,0 +1,21 @@
+#include "game/ui/UITemplates.h"
+
+#include "game/ui/coins/templates/CoinsTemplates.h"
+#include "game/ui/flow/templates/FlowTemplates.h"
+#include "game/ui/menus/templates/MenusTemplates.h"
+#include "game/ui/overlays/templates/OverlaysTemplates.h"
+#include "game/ui/weekly/templates/WeeklyTemplates.h"
+#include "game/ui/widgets/templates/WidgetsTemplates.h"
+
+namespace Zorvex::Project::UI {
+
+void UITemplates::Register(Engine::ResourceStore& store) {
+    WidgetsTemplates::Register(store);
+    FlowTemplates::Register(store);
+    OverlaysTemplates::Register(store);
+    MenusTemplates::Register(store);
+    CoinsTemplates::Register(store);
+    WeeklyTemplates::Register(store);
+}
+
+} // namespace Zorvex::Project::UI

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
+
+#include <glm/vec2.hpp>
+
+#include <string>
+
+namespace Engine {
+class ResourceStore;
+class Scene;
+class Transform;
+}
+
+// Pieces the game's UI templates are built from, so every screen is laid out the same way: a
+// placement (anchors, pivot, position, size), panels, coloured images, texts, buttons with labels.
+// Templates lay out at the canvas's reference resolution, 2048 x 1536.
+namespace Zorvex::Project::UI::Build {
+
+inline constexpr float ReferenceWidth = 2048.0f;
+inline constexpr float ReferenceHeight = 1536.0f;
+
+struct Placement {
+    glm::vec2 anchorMin{0.5f, 0.5f};
+    glm::vec2 anchorMax{0.5f, 0.5f};
+    glm::vec2 pivot{0.5f, 0.5f};
+    glm::vec2 position{0.0f, 0.0f};  // anchored position
+    glm::vec2 size{0.0f, 0.0f};      // size delta
+
+    // Stretched over the whole parent.
+    static Placement Fill() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
+    // Stretched over the parent, `inset` in from every edge.
+    static Placement Inset(float inset) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * inset, -2 * inset}}; }
+    // A fixed size at `position` from the parent's point `anchor` (0..1 on each axis), pivot there too.
+    static Placement At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+        return {anchor, anchor, anchor, position, size};
+    }
+    // A fixed size centred at `position` from the parent's centre.
+    static Placement Centred(glm::vec2 position, glm::vec2 size) { return At({0.5f, 0.5f}, position, size); }
+};
+
+// Colours of the placeholder look.
+struct Palette {
+    static constexpr Engine::Color Backdrop{0.0f, 0.0f, 0.0f, 0.6f};
+    static constexpr Engine::Color Panel{0.11f, 0.16f, 0.30f, 1.0f};
+    static constexpr Engine::Color PanelLight{0.20f, 0.28f, 0.48f, 1.0f};
+    static constexpr Engine::Color Button{0.95f, 0.62f, 0.10f, 1.0f};
+    static constexpr Engine::Color ButtonSecondary{0.30f, 0.55f, 0.85f, 1.0f};
+    static constexpr Engine::Color Text{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr Engine::Color TextDark{0.08f, 0.08f, 0.12f, 1.0f};
+    static constexpr Engine::Color Accent{0.78f, 0.84f, 0.02f, 1.0f};
+};
+
+Engine::RectTransform& RectOf(Engine::SceneObject& object);
+void Place(Engine::RectTransform& rect, const Placement& placement);
+
+// An empty UI object under `parent` (none: a root).
+Engine::SceneObject& Panel(Engine::Scene& scene, const std::string& name, Engine::Transform* parent,
+                           const Placement& placement);
+// A panel with a coloured image (a raycast target, so it takes taps and blocks those below).
+Engine::Image& ImagePanel(Engine::Scene& scene, const std::string& name, Engine::Transform* parent,
+                          const Placement& placement, const Engine::Color& color);
+// A text that does not take taps.
+Engine::Text& Label(Engine::Scene& scene, const std::string& name, Engine::Transform* parent, const Placement& placement,
+                    const std::string& text, int fontSize = 48, Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter,
+                    const Engine::Color& color = Palette::Text);
+// A button with a coloured face and, when `label` is not empty, a centred label child named "Label".
+Engine::Button& ButtonPanel(Engine::Scene& scene, const std::string& name, Engine::Transform* parent,
+                            const Placement& placement, const std::string& label, const Engine::Color& face = Palette::Button,
+                            int fontSize = 48);
+// The label of a ButtonPanel; none when it has none.
+Engine::Text* ButtonLabel(const Engine::Button& button);
+
+// A view's root: stretched over its stack.
+Engine::SceneObject& ViewRoot(Engine::Scene& scene, const std::string& name);
+
+// Registers a template under `path` unless one is registered there already (tests register their
+// variants first).
+void RegisterIfMissing(Engine::ResourceStore& store, std::string_view path, Engine::Template::Builder builder);
+
+} // namespace Zorvex::Project::UI::Build

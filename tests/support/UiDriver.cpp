@@ -1,0 +1,72 @@
+#include "tests/support/UiDriver.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace TestSupport {
+
+glm::vec2 UiDriver::Centre(const Engine::SceneObject& element) {
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&element.GetTransform());
+    if (!rect) return {0, 0};
+    std::array<glm::vec3, 4> corners;
+    rect->GetWorldCorners(corners);
+    return glm::vec2(corners[0] + corners[2]) * 0.5f;
+}
+
+bool UiDriver::Tappable(const Engine::SceneObject& element) const {
+    if (!element.IsActiveInHierarchy()) return false;
+    if (const auto* selectable = element.GetComponent<Engine::Selectable>();
+        selectable && (!selectable->IsActiveAndEnabled() || !selectable->IsInteractable()))
+        return false;
+    std::vector<Engine::RaycastResult> hits;
+    Engine::EventSystem::Current(_test.GetScene()).RaycastAll(Centre(element), hits);
+    if (hits.empty() || !hits.front().Object()) return false;
+    for (const Engine::Transform* t = &hits.front().Object()->GetTransform(); t; t = t->Parent())
+        if (&t->GetSceneObject() == &element) return true;
+    return false;
+}
+
+Engine::SceneObject* UiDriver::Find(const std::string& nameOrPath) const { return _test.GetScene().Find(nameOrPath); }
+
+bool UiDriver::Tap(const std::function<Engine::SceneObject*()>& find, const std::string& what, int maxFrames) {
+    Engine::SceneObject* element = nullptr;
+    const bool found = _test.RunUntil(
+        [&] {
+            element = find();
+            return element && Tappable(*element);
+        },
+        maxFrames, "a tappable " + what);
+    if (!found) return false;
+    const glm::vec2 at = Centre(*element);
+    _test.Input().InjectTouch(0, Engine::TouchPhase::Began, at);
+    _test.Step();
+    _test.Input().InjectTouch(0, Engine::TouchPhase::Ended, at);
+    _test.Step();
+    return true;
+}
+
+bool UiDriver::Tap(const std::string& nameOrPath, int maxFrames) {
+    return Tap([this, nameOrPath] { return Find(nameOrPath); }, nameOrPath, maxFrames);
+}
+
+void UiDriver::Drag(glm::vec2 from, glm::vec2 to, int frames) {
+    _test.Input().InjectTouch(0, Engine::TouchPhase::Began, from);
+    _test.Step();
+    for (int i = 1; i <= frames; ++i) {
+        _test.Input().InjectTouch(0, Engine::TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+        _test.Step();
+    }
+    _test.Input().InjectTouch(0, Engine::TouchPhase::Ended, to);
+    _test.Step();
+}
+
+} // namespace TestSupport
