@@ -2,6 +2,7 @@
 
 #include "game/ui/coins/templates/CoinsTemplates.h"
 #include "game/ui/flow/templates/FlowTemplates.h"
+#include "game/ui/home/templates/HomeTemplates.h"
 #include "game/ui/menus/templates/MenusTemplates.h"
 #include "game/ui/overlays/templates/OverlaysTemplates.h"
 #include "game/ui/weekly/templates/WeeklyTemplates.h"
@@ -13,6 +14,7 @@ void UITemplates::Register(Engine::ResourceStore& store) {
     WidgetsTemplates::Register(store);
     FlowTemplates::Register(store);
     OverlaysTemplates::Register(store);
+    HomeTemplates::Register(store);
     MenusTemplates::Register(store);
     CoinsTemplates::Register(store);
     WeeklyTemplates::Register(store);
