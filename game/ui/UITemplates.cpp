@@ -1,5 +1,6 @@
 #include "game/ui/UITemplates.h"
 
+#include "game/ui/arcade/templates/ArcadeTemplates.h"
 #include "game/ui/coins/templates/CoinsTemplates.h"
 #include "game/ui/flow/templates/FlowTemplates.h"
 #include "game/ui/home/templates/HomeTemplates.h"
@@ -15,6 +16,7 @@ void UITemplates::Register(Engine::ResourceStore& store) {
     FlowTemplates::Register(store);
     OverlaysTemplates::Register(store);
     HomeTemplates::Register(store);
+    ArcadeTemplates::Register(store);
     MenusTemplates::Register(store);
     CoinsTemplates::Register(store);
     WeeklyTemplates::Register(store);
