@@ -11,7 +11,7 @@ namespace Zorvex::Project {
 int WeeklyChallenge::RewardTierFor(int32_t bestScore) const {
     int tier = NO_TIER;
     for (size_t place = Scores.size(); place > 0; --place) {
-        if (bestScore <= Scores[place - 1]) break;
+        if (!ReachesThreshold(bestScore, Scores[place - 1])) break;
         tier = static_cast<int>(place);
     }
     return tier;

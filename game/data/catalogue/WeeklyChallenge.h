@@ -32,8 +32,11 @@ struct WeeklyChallenge {
     // Thresholds of places 1 to 5; a record read from JSON always has five, strictly descending.
     std::vector<int32_t> Scores = std::vector<int32_t>(PLACE_COUNT, 0);
 
-    // The best place (1 is first) whose threshold `bestScore` beats strictly, counting up from
-    // fifth place and stopping at the first threshold not beaten; NO_TIER when none is beaten.
+    // A score reaches a place when it is at least the place's threshold. The manager's tier and
+    // the screens' payments both use this, so a score equal to a threshold pays that place once.
+    static constexpr bool ReachesThreshold(int32_t score, int32_t threshold) { return score >= threshold; }
+    // The best place (1 is first) whose threshold `bestScore` reaches, counting up from fifth place
+    // and stopping at the first threshold not reached; NO_TIER when none is reached.
     int RewardTierFor(int32_t bestScore) const;
 
     static constexpr auto JsonMembers() {

@@ -26,18 +26,18 @@ struct TierCase {
 
 class WeeklyChallengeTierTest : public testing::TestWithParam<TierCase> {};
 
-// Thresholds of the snowball week: 1200 800 450 220 80. A score equal to a threshold does not reach
-// that place; one point more does.
-TEST_P(WeeklyChallengeTierTest, TierIsTheBestPlaceBeatenStrictly) {
+// Thresholds of the snowball week: 1200 800 450 220 80. A score equal to a threshold reaches that
+// place; one point less does not.
+TEST_P(WeeklyChallengeTierTest, TierIsTheBestPlaceReached) {
     const WeeklyChallenge challenge = WithScores({1200, 800, 450, 220, 80});
     EXPECT_EQ(challenge.RewardTierFor(GetParam().score), GetParam().tier) << GetParam().score;
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, WeeklyChallengeTierTest,
                          testing::Values(TierCase{-5, WeeklyChallenge::NO_TIER}, TierCase{0, WeeklyChallenge::NO_TIER},
-                                         TierCase{80, WeeklyChallenge::NO_TIER}, TierCase{81, 5}, TierCase{220, 5},
-                                         TierCase{221, 4}, TierCase{450, 4}, TierCase{451, 3}, TierCase{800, 3},
-                                         TierCase{801, 2}, TierCase{1200, 2}, TierCase{1201, 1},
+                                         TierCase{79, WeeklyChallenge::NO_TIER}, TierCase{80, 5}, TierCase{219, 5},
+                                         TierCase{220, 4}, TierCase{449, 4}, TierCase{450, 3}, TierCase{799, 3},
+                                         TierCase{800, 2}, TierCase{1199, 2}, TierCase{1200, 1},
                                          TierCase{1000000, 1}));
 
 TEST(WeeklyChallengeTest, ReadsAWeeklyChallengeFile) {
