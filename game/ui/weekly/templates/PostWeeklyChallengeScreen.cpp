@@ -1,0 +1,82 @@
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/RawImage.h"
+#include "game/ui/coins/CurrencyControl.h"
+#include "game/ui/templates/UiBuild.h"
+#include "game/ui/weekly/PostWeeklyChallengeScreen.h"
+#include "game/ui/weekly/templates/WeeklyScreenBuilders.h"
+
+namespace Zorvex::Project::UI {
+
+// First step: the best score and the score just made side by side, the avatar between them below.
+// Second step (starting above the screen): the five places with the schedule's tab. Back, the coin
+// counter and play again stay on top of both.
+Engine::SceneObject& WeeklyScreenBuilders::BuildPostWeeklyChallengeScreen(Engine::Scene& scene) {
+    using namespace Build;
+    Engine::SceneObject& root = ViewRoot(scene, "PostWeeklyChallengeScreen");
+    Engine::Transform* top = &root.GetTransform();
+    ImagePanel(scene, "Backdrop", top, Placement::Fill(), Palette::Panel);
+    Label(scene, "Title", top, Placement::Centred({0.0f, 680.0f}, {1000.0f, 120.0f}), "WEEKLY RESULTS", 80);
+    auto* screen = root.AddComponent<PostWeeklyChallengeScreen>();
+
+    Engine::SceneObject& first = Panel(scene, "FirstStep", top, Placement::Fill());
+    screen->_firstStepPanel = &first;
+    Engine::Image& best = ImagePanel(scene, "HighScore", &first.GetTransform(), Placement::Centred({-450.0f, 150.0f}, {700.0f, 400.0f}),
+                                     Palette::PanelLight);
+    best.SetRaycastTarget(false);
+    screen->_highScoreImage = &best;
+    screen->_highScoreHeader =
+        &Label(scene, "HighScoreHeader", &best.GetTransform(), Placement::At({0.5f, 1.0f}, {0.0f, -20.0f}, {660.0f, 90.0f}), "HIGH SCORE", 60);
+    screen->_highScoreText =
+        &Label(scene, "HighScoreText", &best.GetTransform(), Placement::Centred({0.0f, -40.0f}, {660.0f, 200.0f}), "0", 120);
+    Engine::Image& yours = ImagePanel(scene, "YourScore", &first.GetTransform(), Placement::Centred({450.0f, 150.0f}, {700.0f, 400.0f}),
+                                      Palette::PanelLight);
+    yours.SetRaycastTarget(false);
+    screen->_yourScoreImage = &yours;
+    screen->_regularScoreHeader =
+        &Label(scene, "YourScoreHeader", &yours.GetTransform(), Placement::At({0.5f, 1.0f}, {0.0f, -20.0f}, {660.0f, 90.0f}), "YOUR SCORE", 60);
+    screen->_currentScoreText = &Label(scene, "CurrentScore", &first.GetTransform(),
+                                       Placement::Centred({-450.0f, -150.0f}, {500.0f, 100.0f}), "0", 72, Engine::TextAnchor::MiddleCenter,
+                                       Palette::Accent);
+    Engine::SceneObject& avatar = Panel(scene, "AvatarRender", &first.GetTransform(), Placement::Centred({0.0f, -350.0f}, {360.0f, 360.0f}));
+    auto* render = avatar.AddComponent<Engine::RawImage>();
+    render->SetRaycastTarget(false);
+    screen->_avatarRender = render;
+
+    Engine::SceneObject& second = Panel(scene, "SecondStep", top, Placement::Fill());
+    screen->_secondStepPanel = &second;
+    Label(scene, "RowsHeading", &second.GetTransform(), Placement::Centred({0.0f, 480.0f}, {1000.0f, 80.0f}), "THIS WEEK'S PLACES", 48);
+    for (int index = 0; index < WeeklyRewards::PLACE_COUNT; ++index) {
+        screen->_scoreEntries[static_cast<size_t>(index)] =
+            &ScoreEntry(scene, second.GetTransform(), index, {0.0f, 320.0f - RowPitch * static_cast<float>(index)}, 1000.0f);
+    }
+    screen->_scheduleView = &Schedule(scene, second.GetTransform(), 640.0f, 700.0f);
+    second.SetActive(false);
+
+    Engine::SceneObject& container = Panel(scene, "NewScore", top, Placement::Centred({450.0f, 110.0f}, {600.0f, 220.0f}));
+    screen->_newScoreContainer = &container;
+    screen->_newScoreText = &Label(scene, "NewScoreText", &container.GetTransform(), Placement::Fill(), "0", 120);
+
+    Engine::SceneObject& effects = Panel(scene, "Celebration", top, Placement::Centred({0.0f, 0.0f}, {10.0f, 10.0f}));
+    auto* particles = effects.AddComponent<Engine::ParticleSystem>();
+    particles->playOnAwake = false;
+    particles->loop = false;
+    particles->duration = 1.5f;
+    screen->_particles.emplace_back(particles);
+
+    Engine::Image& coins = ImagePanel(scene, "Currency", top, Placement::Centred({820.0f, 680.0f}, {320.0f, 110.0f}), Palette::Accent);
+    coins.SetRaycastTarget(false);
+    auto* counter = coins.GetSceneObject().AddComponent<CurrencyControl>();
+    counter->SetAmountText(&Label(scene, "Amount", &coins.GetTransform(), Placement::Inset(8.0f), "0", 60,
+                                  Engine::TextAnchor::MiddleCenter, Palette::TextDark));
+    screen->_currency = &coins.GetSceneObject();
+
+    screen->_backButton = &ButtonPanel(scene, "Back", top, Placement::Centred({-880.0f, 680.0f}, {220.0f, 120.0f}), "BACK",
+                                       Palette::ButtonSecondary);
+    screen->_replayButton = &ButtonPanel(scene, "PlayAgain", top, Placement::Centred({0.0f, -660.0f}, {500.0f, 140.0f}), "PLAY AGAIN",
+                                         Palette::Button, 60);
+    return root;
+}
+
+} // namespace Zorvex::Project::UI

@@ -1,0 +1,106 @@
+#include "tests/game/ui/weekly/WeeklyFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace WeeklyTesting;
+
+namespace {
+
+class WeeklyChallengesScreenTest : public WeeklyFixture {};
+
+// The week's lobby to the week's game, the game's end to the post-weekly screen and its payment,
+// and back to a fresh home screen, tapping as a player does.
+TEST_F(WeeklyChallengesScreenTest, PlaysTheWeeksGameAndPaysThePlacesReached) {
+    Boot();
+    const int32_t balanceBefore = Data().GetCurrencyAmount();
+    ShowMenu(MenuState::WeeklyChallenges);
+    ASSERT_NE(Screen<WeeklyChallengesScreen>(), nullptr);
+
+    TestSupport::UiDriver driver = Driver();
+    ASSERT_TRUE(driver.Tap("UICanvas/Screens/WeeklyChallengeScreen/Play"));
+    ASSERT_TRUE(RunUntilSettled<GameMode>("the weekly game"));
+    ASSERT_EQ(gamesGoals.size(), 1u);
+    ASSERT_NE(gamesGoals[0], nullptr);
+    EXPECT_NE(gamesGoals[0].get(), Manager()->GetChallengeGoalData()) << "the game gets a copy to own";
+    EXPECT_EQ(gamesGoals[0]->assignedChallengeType, Manager()->GetChallengeGoalData()->assignedChallengeType);
+    EXPECT_EQ(Current<GameMode>()->Type(), Manager()->GetChallengeGoalData()->assignedChallengeType);
+
+    FinishWeeklyGame(Threshold(2));  // third place, the first game of the week
+    PostWeeklyChallengeScreen& post = *Screen<PostWeeklyChallengeScreen>();
+    EXPECT_EQ(Manager()->TemporaryScore, 0) << "read once";
+    EXPECT_EQ(post.Earned(), 10 + 20 + 30);
+    ASSERT_TRUE(RunUntilPaid(post));
+    EXPECT_EQ(Shower().rains, (std::vector<int32_t>{10, 20, 30})) << "fifth place first, each rain its place's reward";
+    EXPECT_EQ(Data().GetCurrencyAmount(), balanceBefore + 60);
+    EXPECT_EQ(Manager()->HighestRewardTier(), 3);
+    for (int index = 0; index < 5; ++index) {
+        const WeeklyChallengeScoreEntry& row = *post._scoreEntries[static_cast<size_t>(index)].Get();
+        EXPECT_EQ(row._claimedRewardObject->IsActiveSelf(), index >= 2) << "row " << index;
+        EXPECT_EQ(row._newBadgeObject->IsActiveSelf(), index == 2) << "row " << index;
+    }
+    EXPECT_EQ(post._scoreEntries[2]->_scoreText->GetText(), "+" + std::to_string(Threshold(2)));
+
+    ASSERT_TRUE(driver.Tap("UICanvas/Screens/PostWeeklyChallengeScreen/Back"));
+    ASSERT_TRUE(RunUntilSettled<MenuMode>("the home screen again"));
+    EXPECT_EQ(TopPath("Screens"), AssetPaths::UI::MainMenuScreen);
+    EXPECT_EQ(Data().GetCurrencyAmount(), balanceBefore + 60) << "nothing more when the screen goes";
+    const auto navigation = Events("Screen_WeeklyChallengeMenu_PostGame");
+    ASSERT_FALSE(navigation.empty());
+    EXPECT_EQ(navigation.back().at("navigation"), "back");
+}
+
+struct ClaimedCase {
+    const char* name;
+    int bestIndex;        // the place index the week's best reaches; -1 none
+    const char* rank;
+    std::vector<bool> claimed;            // by row, first place first
+    std::vector<std::string> claimedText; // what each claimed badge shows
+};
+
+void PrintTo(const ClaimedCase& c, std::ostream* os) { *os << c.name; }
+
+class WeeklyClaimedRowsTest : public WeeklyFixture, public testing::WithParamInterface<ClaimedCase> {};
+
+// A claimed row shows what it paid; only first place pays its again-reward of 50.
+TEST_P(WeeklyClaimedRowsTest, ClaimedRowsShowWhatTheyPaid) {
+    const ClaimedCase& c = GetParam();
+    Boot();
+    if (c.bestIndex >= 0) Manager()->LogScore(Threshold(c.bestIndex));
+    ShowMenu(MenuState::WeeklyChallenges);
+    const WeeklyChallengesScreen& screen = *Screen<WeeklyChallengesScreen>();
+    for (size_t index = 0; index < 5; ++index) {
+        const WeeklyChallengeScoreEntry& row = *screen._scoreEntries[index].Get();
+        EXPECT_EQ(row._scoreText->GetText(), std::to_string(Threshold(static_cast<int>(index))));
+        EXPECT_EQ(row._claimedRewardObject->IsActiveSelf(), c.claimed[index]) << "row " << index;
+        EXPECT_EQ(row._rewardObject->IsActiveSelf(), !c.claimed[index]) << "row " << index;
+        EXPECT_EQ(row._claimedRewardText->GetText(), c.claimedText[index]) << "row " << index;
+    }
+    const auto visits = Events("Screen_WeeklyChallengeMenu");
+    ASSERT_EQ(visits.size(), 1u);
+    EXPECT_EQ(visits[0].at("rank"), c.rank);
+    EXPECT_EQ(visits[0].at("first_time"), "True");
+    EXPECT_EQ(visits[0].at("game"), Manager()->ActiveWeeklyChallenge()->WeeklyChallengeName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tiers, WeeklyClaimedRowsTest,
+    testing::Values(ClaimedCase{"NoPlace", -1, "N/A", {false, false, false, false, false}, {"+100", "+40", "+30", "+20", "+10"}},
+                    ClaimedCase{"ThirdPlace", 2, "3", {false, false, true, true, true}, {"+100", "+40", "+30", "+20", "+10"}},
+                    ClaimedCase{"FirstPlace", 0, "1", {true, true, true, true, true}, {"+50", "+40", "+30", "+20", "+10"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WeeklyChallengesScreenTest, OnlyTheFirstVisitOfAChallengeIsReportedAsFirst) {
+    Boot();
+    ShowMenu(MenuState::WeeklyChallenges);
+    ShowMenu(MenuState::Default);
+    ShowMenu(MenuState::WeeklyChallenges);
+    const auto visits = Events("Screen_WeeklyChallengeMenu");
+    ASSERT_EQ(visits.size(), 2u);
+    EXPECT_EQ(visits[0].at("first_time"), "True");
+    EXPECT_EQ(visits[1].at("first_time"), "False");
+    EXPECT_TRUE(Manager()->HaveVisitedScreen());
+}
+
+} // namespace
