@@ -9,7 +9,8 @@
 
 namespace Zorvex::Project::UI {
 
-// First step: the best score and the score just made side by side, the avatar between them below.
+// First step: the best score and the score just made side by side (on a new best the score rises
+// to the top of its box and the new best shows under the old one), the avatar between them below.
 // Second step (starting above the screen): the five places with the schedule's tab. Back, the coin
 // counter and play again stay on top of both.
 Engine::SceneObject& WeeklyScreenBuilders::BuildPostWeeklyChallengeScreen(Engine::Scene& scene) {
@@ -22,20 +23,20 @@ Engine::SceneObject& WeeklyScreenBuilders::BuildPostWeeklyChallengeScreen(Engine
 
     Engine::SceneObject& first = Panel(scene, "FirstStep", top, Placement::Fill());
     screen->_firstStepPanel = &first;
-    Engine::Image& best = ImagePanel(scene, "HighScore", &first.GetTransform(), Placement::Centred({-450.0f, 150.0f}, {700.0f, 400.0f}),
+    Engine::Image& best = ImagePanel(scene, "HighScore", &first.GetTransform(), Placement::Centred({-450.0f, 150.0f}, {700.0f, 440.0f}),
                                      Palette::PanelLight);
     best.SetRaycastTarget(false);
     screen->_highScoreImage = &best;
     screen->_highScoreHeader =
-        &Label(scene, "HighScoreHeader", &best.GetTransform(), Placement::At({0.5f, 1.0f}, {0.0f, -20.0f}, {660.0f, 90.0f}), "HIGH SCORE", 60);
+        &Label(scene, "HighScoreHeader", &best.GetTransform(), Placement::At({0.5f, 1.0f}, {0.0f, -20.0f}, {660.0f, 70.0f}), "HIGH SCORE", 60);
     screen->_highScoreText =
         &Label(scene, "HighScoreText", &best.GetTransform(), Placement::Centred({0.0f, -40.0f}, {660.0f, 200.0f}), "0", 120);
-    Engine::Image& yours = ImagePanel(scene, "YourScore", &first.GetTransform(), Placement::Centred({450.0f, 150.0f}, {700.0f, 400.0f}),
+    Engine::Image& yours = ImagePanel(scene, "YourScore", &first.GetTransform(), Placement::Centred({450.0f, 150.0f}, {700.0f, 440.0f}),
                                       Palette::PanelLight);
     yours.SetRaycastTarget(false);
     screen->_yourScoreImage = &yours;
     screen->_regularScoreHeader =
-        &Label(scene, "YourScoreHeader", &yours.GetTransform(), Placement::At({0.5f, 1.0f}, {0.0f, -20.0f}, {660.0f, 90.0f}), "YOUR SCORE", 60);
+        &Label(scene, "YourScoreHeader", &yours.GetTransform(), Placement::At({0.5f, 1.0f}, {0.0f, -20.0f}, {660.0f, 70.0f}), "YOUR SCORE", 60);
     screen->_currentScoreText = &Label(scene, "CurrentScore", &first.GetTransform(),
                                        Placement::Centred({-450.0f, -150.0f}, {500.0f, 100.0f}), "0", 72, Engine::TextAnchor::MiddleCenter,
                                        Palette::Accent);
@@ -54,9 +55,9 @@ Engine::SceneObject& WeeklyScreenBuilders::BuildPostWeeklyChallengeScreen(Engine
     screen->_scheduleView = &Schedule(scene, second.GetTransform(), 640.0f, 700.0f);
     second.SetActive(false);
 
-    Engine::SceneObject& container = Panel(scene, "NewScore", top, Placement::Centred({450.0f, 110.0f}, {600.0f, 220.0f}));
+    Engine::SceneObject& container = Panel(scene, "NewScore", top, Placement::Centred({450.0f, 40.0f}, {600.0f, 180.0f}));
     screen->_newScoreContainer = &container;
-    screen->_newScoreText = &Label(scene, "NewScoreText", &container.GetTransform(), Placement::Fill(), "0", 120);
+    screen->_newScoreText = &Label(scene, "NewScoreText", &container.GetTransform(), Placement::Fill(), "0", 110);
 
     Engine::SceneObject& effects = Panel(scene, "Celebration", top, Placement::Centred({0.0f, 0.0f}, {10.0f, 10.0f}));
     auto* particles = effects.AddComponent<Engine::ParticleSystem>();

@@ -19,8 +19,12 @@ TEST_F(WeeklyChallengesScreenTest, PlaysTheWeeksGameAndPaysThePlacesReached) {
     ASSERT_NE(Screen<WeeklyChallengesScreen>(), nullptr);
 
     TestSupport::UiDriver driver = Driver();
+    modes.clear();
     ASSERT_TRUE(driver.Tap("UICanvas/Screens/WeeklyChallengeScreen/Play"));
+    ASSERT_NE(Screen<WeeklyChallengesScreen>(), nullptr) << "still under the curtain";
+    Screen<WeeklyChallengesScreen>()->OnPlayClicked();  // a second tap
     ASSERT_TRUE(RunUntilSettled<GameMode>("the weekly game"));
+    EXPECT_EQ(modes, (Journal{"changed GameMode", "ready GameMode"})) << "the game starts once";
     ASSERT_EQ(gamesGoals.size(), 1u);
     ASSERT_NE(gamesGoals[0], nullptr);
     EXPECT_NE(gamesGoals[0].get(), Manager()->GetChallengeGoalData()) << "the game gets a copy to own";
