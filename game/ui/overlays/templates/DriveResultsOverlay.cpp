@@ -13,8 +13,8 @@ Engine::SceneObject& OverlaysTemplates::BuildDriveResultsOverlay(Engine::Scene& 
     Label(scene, "Title", &panel, Placement::Centred({0, 360}, {1100, 120}), "DRIVE RESULTS", 80);
 
     DriveResultsOverlay::Parts parts;
-    Label(scene, "GoalCaption", &panel, Placement::Centred({-300, 210}, {500, 100}), "GOAL", 56);
-    parts.goalText = &Label(scene, "Goal", &panel, Placement::Centred({200, 210}, {600, 100}), "FIELD GOAL", 64);
+    Label(scene, "GoalCaption", &panel, Placement::Centred({-300, 210}, {440, 100}), "GOAL", 56);
+    parts.goalText = &Label(scene, "Goal", &panel, Placement::Centred({220, 210}, {520, 100}), "FIELD GOAL", 64);
     parts.successCheckMark =
         &ImagePanel(scene, "SuccessMark", &panel, Placement::Centred({-250, 80}, {100, 100}), Engine::Color(0.2f, 0.8f, 0.3f, 1))
              .GetSceneObject();
@@ -22,8 +22,8 @@ Engine::SceneObject& OverlaysTemplates::BuildDriveResultsOverlay(Engine::Scene& 
         &ImagePanel(scene, "FailureMark", &panel, Placement::Centred({-250, 80}, {100, 100}), Engine::Color(0.9f, 0.2f, 0.2f, 1))
              .GetSceneObject();
     parts.goalResultText = &Label(scene, "GoalResult", &panel, Placement::Centred({150, 80}, {500, 100}), "", 64);
-    Label(scene, "PlaysCaption", &panel, Placement::Centred({-300, -50}, {500, 100}), "PLAYS", 56);
-    parts.attemptsConsumedText = &Label(scene, "PlaysUsed", &panel, Placement::Centred({200, -50}, {600, 100}), "0/0", 64);
+    Label(scene, "PlaysCaption", &panel, Placement::Centred({-300, -50}, {440, 100}), "PLAYS", 56);
+    parts.attemptsConsumedText = &Label(scene, "PlaysUsed", &panel, Placement::Centred({220, -50}, {520, 100}), "0/0", 64);
     parts.coinRewardIcon =
         &ImagePanel(scene, "CoinIcon", &panel, Placement::Centred({-120, -180}, {90, 90}), Palette::Accent).GetSceneObject();
     parts.rewardAmountText = &Label(scene, "Reward", &panel, Placement::Centred({100, -180}, {300, 100}), "", 64,
