@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -122,6 +125,13 @@ TEST_F(SurveyOverlayTest, TakingTheSurveyOpensTheFormAndPaysOnceWhenTheFirstStar
     EXPECT_GE(seconds, 0.5 + 0.75);
     EXPECT_LE(seconds, 0.5 + 1.25 + 0.2);
     EXPECT_EQ(survey->StarCount(), 10);
+    // The first star has landed just left of the counter's middle, a third of its width in from its right edge.
+    const auto& counter = static_cast<const Engine::RectTransform&>(Scene().Find("CoinCounter")->GetTransform());
+    const glm::vec3 landing = counter.Position() - glm::vec3(counter.RectSize().x / 3.0f, 0.0f, 0.0f);
+    float nearest = 1e9f;
+    for (const Engine::Transform* star : Element("SurveyOverlay/Stars")->GetTransform().Children())
+        if (star->GetSceneObject().Name() == "Star") nearest = std::min(nearest, glm::length(star->Position() - landing));
+    EXPECT_LT(nearest, 1.0f);
 
     ASSERT_TRUE(RunUntilEmpty("Overlays", "the burst to end and the overlay to go"));
     testScene->Step(30);
