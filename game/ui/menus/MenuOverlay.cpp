@@ -108,9 +108,17 @@ void MenuOverlay::TrackSelection(std::string_view id) const {
 }
 
 void MenuOverlay::OnNavGridItemClicked(Controls::GridControlItem* item) {
-    if (!item) return;
+    // One navigation per overlay: a second tap before the first has taken effect would start a
+    // second load of the game or push the screen again.
+    if (!item || _navigating) return;
     const std::optional<ApplicationSection> section = SectionOf(item->Data());
     if (!section || *section > ApplicationSection::Interception) return;
+    if (*section == ApplicationSection::Settings && !IsDevelopmentBuild()) return;
+    const bool startsGame = GameOf(*section).has_value();
+    const bool opensScreen = *section <= ApplicationSection::Character || *section == ApplicationSection::Settings;
+    if (!startsGame && !opensScreen) return;
+    _navigating = true;
+    if (Controls::GridControl* grid = _navButtonGrid.Get()) grid->SetInteractable(false);
     switch (*section) {
     case ApplicationSection::Home:
         TrackSelection("Home");
@@ -125,7 +133,7 @@ void MenuOverlay::OnNavGridItemClicked(Controls::GridControlItem* item) {
         GoToNextView(AssetPaths::UI::AvatarScreen);
         return;
     case ApplicationSection::Settings:
-        if (IsDevelopmentBuild()) GoToNextView(AssetPaths::UI::QaScreen);
+        GoToNextView(AssetPaths::UI::QaScreen);
         return;
     default:
         if (const std::optional<ChallengeType> type = GameOf(*section)) StartGame(*type);

@@ -81,6 +81,7 @@ private:
     Engine::Ref<Controls::GridControl> _navButtonGrid;
     Engine::Ref<Engine::SceneObject> _qaSettings;
     GameController* _gameController = nullptr;
+    bool _navigating = false;
 };
 
 } // namespace Zorvex::Project::UI

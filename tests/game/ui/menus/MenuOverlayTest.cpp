@@ -114,6 +114,18 @@ TEST_F(MenuOverlayTest, ItemsWithoutATargetDoNothingAndTheMenuStays) {
     EXPECT_TRUE(Selections().empty());
 }
 
+// A second tap on a game section before the game has covered the screen starts no second load.
+TEST_F(MenuOverlayTest, ADoubleTapOnAGameSectionStartsOneGame) {
+    Boot(false);
+    MenuOverlay* menu = OpenMenu();
+    ASSERT_TRUE(TapIn(UIConstants::Overlays, "Side/NavGrid/Content/Kicking"));
+    menu->OnNavGridItemClicked(menu->NavButtonGrid()->Item(5));
+    ASSERT_TRUE(RunUntilSettled<GameMode>("the game"));
+    testScene->Step(30);
+    EXPECT_EQ(std::count(modes.begin(), modes.end(), "changed GameMode"), 1);
+    EXPECT_EQ(std::count(modes.begin(), modes.end(), "ready GameMode"), 1);
+}
+
 // Wiping every preference and quitting is a developer's tool: a player's build has neither that
 // button nor the QA screen's item, and even a developer confirms before anything is lost.
 TEST_F(MenuOverlayTest, ClearingPreferencesIsADevelopersToolBehindAConfirm) {
