@@ -115,7 +115,8 @@ void MenuOverlay::OnNavGridItemClicked(Controls::GridControlItem* item) {
     if (!section || *section > ApplicationSection::Interception) return;
     if (*section == ApplicationSection::Settings && !IsDevelopmentBuild()) return;
     const bool startsGame = GameOf(*section).has_value();
-    const bool opensScreen = *section <= ApplicationSection::Character || *section == ApplicationSection::Settings;
+    const bool opensScreen = *section == ApplicationSection::Home || *section == ApplicationSection::Team ||
+                             *section == ApplicationSection::Character || *section == ApplicationSection::Settings;
     if (!startsGame && !opensScreen) return;
     _navigating = true;
     if (Controls::GridControl* grid = _navButtonGrid.Get()) grid->SetInteractable(false);

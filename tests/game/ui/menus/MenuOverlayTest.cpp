@@ -102,7 +102,7 @@ TEST_F(MenuOverlayTest, ItemsWithoutATargetDoNothingAndTheMenuStays) {
     Boot(false);
     MenuOverlay* menu = OpenMenu();
     Controls::GridControlItem* item = menu->NavButtonGrid()->Item(0);
-    for (const char* data : {"Plenz", "Challenges", "Legendaries", "Arcade", "Nowhere", "", "12"}) {
+    for (const char* data : {"Plenz", "Challenges", "Legendaries", "Arcade", "Nowhere", "", "12", "-1"}) {
         SCOPED_TRACE(data);
         item->SetData(data);
         ASSERT_TRUE(TapIn(UIConstants::Overlays, "Side/NavGrid/Content/Home"));
@@ -112,6 +112,11 @@ TEST_F(MenuOverlayTest, ItemsWithoutATargetDoNothingAndTheMenuStays) {
         EXPECT_NE(Current<MenuMode>(), nullptr);
     }
     EXPECT_TRUE(Selections().empty());
+
+    // Taps that did nothing leave the menu usable.
+    item->SetData("Team");
+    ASSERT_TRUE(TapIn(UIConstants::Overlays, "Side/NavGrid/Content/Home"));
+    EXPECT_TRUE(RunUntilTop(UIConstants::Screens, AssetPaths::UI::FTUX::FTUXTeamSelectionScreen));
 }
 
 // A second tap on a game section before the game has covered the screen starts no second load.
