@@ -1,4 +1,8 @@
 #include "engine/ui/Selectable.h"
+#include "game/ui/menus/DevDebugOverlay.h"
+#include "game/ui/menus/MenuOverlay.h"
+#include "game/ui/menus/QaScreen.h"
+#include "game/ui/menus/SettingsOverlay.h"
 #include "tests/game/ui/menus/MenusFixture.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +46,22 @@ INSTANTIATE_TEST_SUITE_P(Templates, MenusTemplatesTest,
                                            TemplateCase{UIConstants::Overlays, AssetPaths::UI::SettingsOverlay, 7},
                                            TemplateCase{UIConstants::Screens, AssetPaths::UI::QaScreen, 6},
                                            TemplateCase{UIConstants::Overlays, AssetPaths::UI::DevDebugOverlay, 10}));
+
+// The game's own scene build registers the four templates, each making its view.
+class MenusRegistrationTest : public ShellFixture {};
+
+TEST_F(MenusRegistrationTest, TheGameSceneRegistersTheMenusTemplates) {
+    SetFirstRunFlags(true, true);
+    Build();
+    ASSERT_TRUE(testScene->RunUntil([&] { return root->ViewManager() != nullptr; }, 10, "the view stacks"));
+    using namespace Zorvex::Project::UI;
+    auto* overlays = Stack(UIConstants::Overlays);
+    auto* screens = Stack(UIConstants::Screens);
+    EXPECT_NE(overlays->Push<MenuOverlay>(root->GetAsset<Engine::Template>(AssetPaths::UI::MenuOverlay)), nullptr);
+    EXPECT_NE(overlays->Push<SettingsOverlay>(root->GetAsset<Engine::Template>(AssetPaths::UI::SettingsOverlay)), nullptr);
+    EXPECT_NE(overlays->Push<DevDebugOverlay>(root->GetAsset<Engine::Template>(AssetPaths::UI::DevDebugOverlay)), nullptr);
+    EXPECT_NE(screens->Push<QaScreen>(root->GetAsset<Engine::Template>(AssetPaths::UI::QaScreen)), nullptr);
+}
 
 } // namespace
 } // namespace MenusTesting
