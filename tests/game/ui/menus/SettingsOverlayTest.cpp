@@ -145,7 +145,7 @@ TEST_F(SettingsOverlayTest, TapsWhileInputIsOffOnlyClick) {
     overlay->TeamSelectButtonPressed();
     overlay->CloseButtonPressed();
     EXPECT_FALSE(overlay->MusicMuted());
-    EXPECT_FALSE(Prefs().HasKey("Music.muted") && Prefs().GetInt("Music.muted", 0) == 1);
+    EXPECT_EQ(Prefs().GetInt("Music.muted", 0), 0);
     EXPECT_EQ(Stack(UIConstants::Overlays)->TopView(), overlay);
     EXPECT_EQ(Current<MenuMode>()->State(), MenuState::Default);
     EXPECT_TRUE(navigations.empty());
