@@ -38,11 +38,23 @@ bool UiDriver::Tappable(const Engine::SceneObject& element) const {
 Engine::SceneObject* UiDriver::Find(const std::string& nameOrPath) const { return _test.GetScene().Find(nameOrPath); }
 
 bool UiDriver::Tap(const std::function<Engine::SceneObject*()>& find, const std::string& what, int maxFrames) {
+    // Tappable in two frames running at the same place: a view just pushed is still settling under
+    // its stack, and a finger lifted somewhere else than it went down is no tap.
     Engine::SceneObject* element = nullptr;
+    Engine::ObjectId seen;
+    glm::vec2 seenAt{0, 0};
     const bool found = _test.RunUntil(
         [&] {
             element = find();
-            return element && Tappable(*element);
+            if (!element || !Tappable(*element)) {
+                seen = {};
+                return false;
+            }
+            const glm::vec2 at = Centre(*element);
+            const bool settled = seen == element->Id() && at == seenAt;
+            seen = element->Id();
+            seenAt = at;
+            return settled;
         },
         maxFrames, "a tappable " + what);
     if (!found) return false;

@@ -26,7 +26,7 @@ public:
     // The first active object of that name or path ("Screen/Panel/Play") in the scene.
     Engine::SceneObject* Find(const std::string& nameOrPath) const;
 
-    // Steps until `find` answers a tappable element, then taps it and steps two frames (the touch
+    // Steps until `find` answers an element that stays tappable at one place for two frames, then taps it and steps two frames (the touch
     // begins in one frame and ends in the next). A test failure naming `what` when `maxFrames` run
     // out first.
     bool Tap(const std::function<Engine::SceneObject*()>& find, const std::string& what, int maxFrames = 600);
