@@ -199,4 +199,21 @@ TEST_F(CoinShowerTest, ACounterAlreadyShownStaysAndTheFirstCoinStillWaitsForTheS
     EXPECT_FALSE(shower->IsTransitioning());
 }
 
+TEST_F(CoinShowerTest, APlainRainAfterAnEndPointOneStillBringsTheCounterIn) {
+    BootToHome(150);
+    CoinShower* shower = SharedShower();
+    ASSERT_NE(shower, nullptr);
+    shower->MakeItRain(20, Start, End);
+    testScene->Step(5);
+    shower->MakeItRain(40, Start);  // stops the end-point rain before it could clear its flag
+    bool cameIn = false;
+    ASSERT_TRUE(testScene->RunUntil(
+        [&] {
+            cameIn = cameIn || shower->IsShown();
+            return cameIn && !shower->IsAnimatingCoinShower() && !shower->IsTransitioning() && !shower->IsShown();
+        },
+        400, "the counter to come in and go again"));
+    EXPECT_EQ(Balance(), 210);
+}
+
 } // namespace
