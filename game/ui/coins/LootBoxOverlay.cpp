@@ -134,10 +134,7 @@ void LootBoxOverlay::ConfirmClick() {
     _openedLootBox = true;
     CostumeManager::Instance().AddAvatarOutfitToOwned(outfit->ID);
     // The price and the outfit reach storage together, before the box opens.
-    if (GameController* root = GameController::Instance(); root && root->PrefsManager()) {
-        root->PrefsManager()->MarkDirty();
-        root->PrefsManager()->Save();
-    }
+    if (GameController* root = GameController::Instance(); root && root->PrefsManager()) root->PrefsManager()->Save();
     if (Engine::SceneObject* price = _purchasePrice.Get()) price->SetActive(false);
 
     // Without a box there is nothing to watch open.
