@@ -109,7 +109,7 @@ TEST_F(LootBoxTest, BuyingWithEnoughCoinsChargesGrantsSavesOnceAndHandsTheOutfit
     const int savesBefore = Prefs().SaveCount();
 
     ASSERT_TRUE(ui.Tap("PurchasePrice"));
-    EXPECT_EQ(Balance(), 50);
+    ASSERT_EQ(Balance(), 50);
     ASSERT_TRUE(lootBox->Outfit().has_value());
     const AvatarOutfitData won = *lootBox->Outfit();
     EXPECT_GT(won.Cost, 0);

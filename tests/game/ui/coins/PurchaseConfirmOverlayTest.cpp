@@ -1,5 +1,6 @@
 #include "tests/game/ui/coins/CoinsFixture.h"
 
+#include "engine/ui/Button.h"
 #include "framework/ui/IViewStack.h"
 #include "game/ui/coins/PurchaseConfirmOverlay.h"
 #include "game/ui/coins/templates/CoinsTemplates.h"
@@ -34,9 +35,14 @@ TEST_F(PurchaseConfirmOverlayTest, EachAnswerRaisesExactlyItsOwnCallbackOnceAndC
         EXPECT_EQ(ui.Find("Price")->GetComponent<Engine::Text>()->GetText(), "300");
         EXPECT_EQ(ui.Find("Message"), nullptr);
 
-        ASSERT_TRUE(ui.Tap(button));
-        dialog->OnYesClicked();  // a late tap while it closes
-        dialog->OnNoClicked();
+        // Both answers tapped within one frame: the first one counts.
+        Engine::SceneObject* first = nullptr;
+        ASSERT_TRUE(testScene->RunUntil([&] { return (first = ui.Find(button)) && ui.Tappable(*first); }, 120, "the dialog"));
+        Engine::SceneObject* other = ui.Find(button == "YesButton" ? "NoButton" : "YesButton");
+        ASSERT_NE(other, nullptr);
+        first->GetComponent<Engine::Button>()->OnClick().Invoke();
+        first->GetComponent<Engine::Button>()->OnClick().Invoke();
+        other->GetComponent<Engine::Button>()->OnClick().Invoke();
         ASSERT_TRUE(testScene->RunUntil([&] { return TopPath("Overlays").empty(); }, 120, "the dialog to close"));
         EXPECT_EQ(answers, std::vector<std::string>{button == "YesButton" ? "confirm" : "cancel"});
     }
