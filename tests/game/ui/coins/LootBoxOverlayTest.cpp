@@ -9,6 +9,7 @@
 #include "game/data/constants/AssetPaths.h"
 #include "game/ui/coins/InsufficientCoinsOverlay.h"
 #include "game/ui/coins/LootBoxOverlay.h"
+#include "game/ui/coins/LootboxAnimationController.h"
 #include "game/ui/templates/UiBuild.h"
 #include "tests/support/UiDriver.h"
 
@@ -180,8 +181,15 @@ TEST_F(LootBoxTest, TheBoxFinishesOnceWhicheverOfItsEventsArrive) {
     BootWith(300);
     OpenBox();
     ASSERT_TRUE(ui.Tap("PurchasePrice"));
-    // The overlay's own handler (an animation may call it) as well as the box's end.
+    // The box's opening reports its end twice (an animation event on a looping clip), and the
+    // overlay's own handler is called by an animation too.
+    Engine::SceneObject* box = ui.Find("RootLootBox");
+    ASSERT_NE(box, nullptr);
+    auto* animation = box->GetComponent<Zorvex::Project::UI::LootboxAnimationController>();
+    ASSERT_NE(animation, nullptr);
     lootBox->ANIM_OnInteractAnimComplete();
+    animation->ANIM_OnInteractAnimComplete();
+    animation->ANIM_OnInteractAnimComplete();
     ASSERT_TRUE(RunUntilOverlaysEmpty());
     testScene->Step(60);
     EXPECT_EQ(equipped.size(), 1u);
