@@ -77,11 +77,12 @@ protected:
         }));
     }
 
-    // Taps the element at `path` below the top view of "Modals".
+    // Taps the element at `path` below the top view of "Modals" once that view takes input.
     bool TapInTopModal(const std::string& path) {
         return TestSupport::UiDriver(*testScene).Tap(
             [this, path]() -> Engine::SceneObject* {
                 Zorvex::Tandrel::View* top = Stack("Modals")->TopView();
+                if (top && (!top->InputEnabled() || !top->HasFocus())) return nullptr;
                 Engine::Transform* found = top ? top->GetTransform().Find(path) : nullptr;
                 return found ? &found->GetSceneObject() : nullptr;
             },

@@ -1,0 +1,98 @@
+#include "game/ui/flow/DrivePlaySelectionOverlay.h"
+#include "game/ui/flow/TutorialOverlay.h"
+#include "tests/game/ui/flow/FlowFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace FlowTesting;
+using Zorvex::Project::UI::DrivePlaySelectionOverlay;
+using Zorvex::Project::UI::PlayOptions;
+using Zorvex::Project::UI::TutorialOverlay;
+using TutorialType = TutorialOverlay::TutorialType;
+
+namespace {
+
+class TutorialOverlayTest : public FlowFixture {
+protected:
+    TutorialOverlay* Open(TutorialType type) {
+        auto* overlay = Stack("Modals")->Push<TutorialOverlay>(
+            root->GetAsset<Engine::Template>(AssetPaths::Game::General::TutorialOverlay));
+        if (overlay) overlay->Initialize(type);
+        return overlay;
+    }
+};
+
+TEST_F(TutorialOverlayTest, TwoPicturesCrossFadeEveryFiftySixFrames) {
+    BootToHome();
+    TutorialOverlay* overlay = Open(TutorialType::Kicking);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FLOAT_EQ(overlay->SecondImage()->GetColor().a, 0.0f);
+    testScene->Step(56);
+    EXPECT_FLOAT_EQ(overlay->FirstImage()->GetColor().a, 0.0f);
+    EXPECT_FLOAT_EQ(overlay->SecondImage()->GetColor().a, 1.0f);
+    testScene->Step(56);
+    EXPECT_FLOAT_EQ(overlay->FirstImage()->GetColor().a, 1.0f);
+    EXPECT_FLOAT_EQ(overlay->SecondImage()->GetColor().a, 0.0f);
+}
+
+TEST_F(TutorialOverlayTest, OnlySetsOfTwoOrThreePicturesCycle) {
+    BootToHome();
+    const std::vector<std::pair<TutorialType, bool>> cases{
+        {TutorialType::FrozenTeammateFireball, true}, {TutorialType::RunningbackBodyguard, true}, {TutorialType::Sprint, false},
+        {static_cast<TutorialType>(42), false}};
+    for (const auto& [type, cycles] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        TutorialOverlay* overlay = Open(type);
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->IsCycling(), cycles);
+        if (!cycles) {
+            EXPECT_FLOAT_EQ(overlay->SecondImage()->GetColor().a, TutorialOverlay::HIDDEN_COLOR.a) << "as the template has it";
+        }
+        Stack("Modals")->Clear();
+    }
+}
+
+TEST_F(TutorialOverlayTest, PlayReportsOnceAndRemovesTheModalAtOnce) {
+    BootToHome();
+    TutorialOverlay* overlay = Open(TutorialType::Throwing);
+    ASSERT_NE(overlay, nullptr);
+    int done = 0;
+    overlay->DoneClicked += [&] { ++done; };
+    ASSERT_TRUE(TapInTopModal("PlayButton"));
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Stack("Modals")->TopView(), nullptr);
+}
+
+// The picker's help opens the how-to-play modal above it; closing that brings the picker back.
+TEST_F(TutorialOverlayTest, ThePickersHelpShowsACrossFadingModalAndThePickerWorksAfterwards) {
+    BootToHome();
+    auto* picker = Stack("Modals")->Push<DrivePlaySelectionOverlay>(
+        root->GetAsset<Engine::Template>(AssetPaths::Game::Drive::PlaySelector));
+    ASSERT_NE(picker, nullptr);
+    picker->EnableKick(false);
+    std::vector<PlayOptions> plays;
+    picker->OnPlaySelected += [&](PlayOptions play) { plays.push_back(play); };
+    EXPECT_FALSE(picker->GetTransform().Find("KickingPanel")->GetSceneObject().IsActiveSelf());
+
+    ASSERT_TRUE(TapInTopModal("RunningPanel/RunningHelpButton"));
+    TutorialOverlay* tutorial = picker->ShownTutorial();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(Stack("Modals")->TopView(), tutorial);
+    EXPECT_FALSE(picker->GetSceneObject().IsActiveSelf()) << "hidden below, not closed";
+    // The shown copy is the one filled: its pictures cross-fade.
+    EXPECT_TRUE(tutorial->IsCycling());
+    testScene->Step(28);
+    EXPECT_GT(tutorial->SecondImage()->GetColor().a, 0.5f);
+
+    ASSERT_TRUE(TapInTopModal("PlayButton"));
+    ASSERT_TRUE(TapInTopModal("ThrowPanel/ThrowButton"));
+    EXPECT_EQ(plays, (std::vector<PlayOptions>{PlayOptions::THROWING}));
+    EXPECT_EQ(picker->SelectedPlay(), PlayOptions::THROWING);
+    ASSERT_TRUE(testScene->RunUntil([&] { return Stack("Modals")->TopView() == nullptr; }, 60, "the picker closed"));
+}
+
+} // namespace
