@@ -40,6 +40,8 @@ void DrivePlaySelectionOverlay::EnableKick(bool enable) {
 }
 
 void DrivePlaySelectionOverlay::Choose(PlayOptions play) {
+    if (_chosen) return;
+    _chosen = true;
     _selectedPlay = play;
     PlaySelected();
 }

@@ -17,7 +17,8 @@ enum class PlayOptions : int32_t { NONE = 0, KICKING = 1, THROWING = 2, RUNNING 
 
 // The play picker of the games in which the player calls each play: throw, run or (when the game
 // allows it) kick, each with a help button that opens the how-to-play modal above the picker.
-// The first choice is reported once and closes the picker.
+// The first choice is reported once and closes the picker; later taps are ignored, so a second tap
+// cannot pop whatever lies below the picker.
 class DrivePlaySelectionOverlay final : public Tandrel::View {
 public:
     static constexpr std::string_view AppearSound = "Audio/SFX/Game_Select_APPEAR";
@@ -72,6 +73,7 @@ private:
     Engine::Ref<Engine::CanvasGroup> _canvas;
     Engine::Ref<Engine::SceneObject> _kickPanel;
     PlayOptions _selectedPlay = PlayOptions::NONE;
+    bool _chosen = false;
     Engine::Ref<TutorialOverlay> _tutorialOverlay;
     TutorialOverlay::TutorialType _selectedTutorial = TutorialOverlay::TutorialType::Kicking;
 };

@@ -95,4 +95,23 @@ TEST_F(TutorialOverlayTest, ThePickersHelpShowsACrossFadingModalAndThePickerWork
     ASSERT_TRUE(testScene->RunUntil([&] { return Stack("Modals")->TopView() == nullptr; }, 60, "the picker closed"));
 }
 
+// A second choice while the picker goes neither reports nor pops the modal below it.
+TEST_F(TutorialOverlayTest, ASecondChoiceOfThePickerLeavesTheModalBelowAlone) {
+    BootToHome();
+    TutorialOverlay* below = Open(TutorialType::Running);
+    ASSERT_NE(below, nullptr);
+    testScene->Step(2);
+    auto* picker = Stack("Modals")->Push<DrivePlaySelectionOverlay>(
+        root->GetAsset<Engine::Template>(AssetPaths::Game::Drive::PlaySelector));
+    ASSERT_NE(picker, nullptr);
+    std::vector<PlayOptions> plays;
+    picker->OnPlaySelected += [&](PlayOptions play) { plays.push_back(play); };
+    testScene->Step(2);
+    picker->OnRunButtonClicked();
+    picker->OnKickButtonClicked();
+    testScene->Step(30);
+    EXPECT_EQ(plays, (std::vector<PlayOptions>{PlayOptions::RUNNING}));
+    EXPECT_EQ(Stack("Modals")->TopView(), below);
+}
+
 } // namespace
