@@ -45,7 +45,6 @@ TEST_F(TransitionOverlayTest, AMenuLoadIsCoveredAfterTheHalvesMeetAndUncoveredHa
     ASSERT_NE(curtain, nullptr) << "the real curtain replaces the shell's placeholder";
     ASSERT_NE(curtain->LoadingText(), nullptr);
     EXPECT_EQ(curtain->LoadingText()->GetText(), "LOADING...");
-    EXPECT_FALSE(curtain->Background()->IsActiveSelf()) << "only the first curtain of the run shows its background";
 
     // Opened a frame after the push; covered 0.1 s + 0.3 s later; the old screen stays until then.
     const int covered = FramesUntil([&] { return TopPath("Screens") == "UI/Screens/ArcadeScreen"; });
@@ -55,6 +54,26 @@ TEST_F(TransitionOverlayTest, AMenuLoadIsCoveredAfterTheHalvesMeetAndUncoveredHa
     const int uncovered = FramesUntil([&] { return LoadingOverlayTop() == nullptr; });
     EXPECT_GE(uncovered, 29);
     EXPECT_LE(uncovered, 32);
+}
+
+TEST_F(TransitionOverlayTest, OnlyTheFirstCurtainOfTheRunShowsItsBackground) {
+    RegisterTemplates(true, false);
+    SetFirstRunFlags(true, true);
+    Build();
+    TransitionOverlay* first = nullptr;
+    ASSERT_TRUE(testScene->RunUntil([&] { return (first = Curtain()) != nullptr; }, 120, "the boot curtain"));
+    testScene->Step(5);
+    ASSERT_EQ(Curtain(), first) << "still sliding in";
+    ASSERT_NE(first->Background(), nullptr);
+    EXPECT_TRUE(first->Background()->IsActiveSelf());
+    ASSERT_TRUE(RunUntilSettled<MenuMode>("the home screen"));
+    Current<MenuMode>()->LoadAssets({MenuState::Arcade});
+    TransitionOverlay* second = Curtain();
+    ASSERT_NE(second, nullptr);
+    testScene->Step(5);
+    ASSERT_EQ(Curtain(), second) << "still sliding in";
+    EXPECT_FALSE(second->Background()->IsActiveSelf());
+    EXPECT_TRUE(second->GetSceneObject().IsActiveSelf()) << "yet it shows and slides like the first";
 }
 
 TEST_F(TransitionOverlayTest, AGameLoadAndTheWayBackGoThroughTheCurtain) {
