@@ -1,0 +1,41 @@
+#include "engine/ui/CanvasGroup.h"
+#include "game/ui/flow/DrivePlaySelectionOverlay.h"
+#include "game/ui/flow/templates/FlowBuilders.h"
+#include "game/ui/templates/UiBuild.h"
+
+namespace Zorvex::Project::UI {
+
+namespace {
+
+// One choice: a large play button with its help button beneath, in a panel of its own.
+Engine::SceneObject& Choice(Engine::Scene& scene, Engine::Transform* parent, const std::string& name, float x,
+                            const std::string& label, Engine::Button*& play, Engine::Button*& help) {
+    using namespace Build;
+    Engine::SceneObject& panel = Panel(scene, name + "Panel", parent, Placement::Centred({x, -40}, {520, 620}));
+    play = &ButtonPanel(scene, name + "Button", &panel.GetTransform(), Placement::Centred({0, 90}, {480, 400}), label,
+                        Palette::Button, 64);
+    help = &ButtonPanel(scene, name + "HelpButton", &panel.GetTransform(), Placement::Centred({0, -230}, {300, 110}), "HELP",
+                        Palette::ButtonSecondary, 40);
+    return panel;
+}
+
+} // namespace
+
+// Three columns under the "CALL THE PLAY" heading: throw, run and kick (hidden unless the game
+// allows a kick).
+Engine::SceneObject& FlowBuilders::DrivePlaySelectionOverlay(Engine::Scene& scene) {
+    using namespace Build;
+    Engine::SceneObject& root = ViewRoot(scene, "DrivePlaySelectionOverlay");
+    auto* group = root.AddComponent<Engine::CanvasGroup>();
+    ImagePanel(scene, "Backdrop", &root.GetTransform(), Placement::Fill(), Palette::Backdrop);
+    Label(scene, "Heading", &root.GetTransform(), Placement::Centred({0, 480}, {1400, 140}), "CALL THE PLAY", 96);
+    UI::DrivePlaySelectionOverlay::Elements e;
+    Choice(scene, &root.GetTransform(), "Throw", -600, "THROW", e.throwButton, e.throwHelpButton);
+    Choice(scene, &root.GetTransform(), "Running", 0, "RUN", e.runningButton, e.runningHelpButton);
+    e.kickPanel = &Choice(scene, &root.GetTransform(), "Kicking", 600, "KICK", e.kickingButton, e.kickingHelpButton);
+    e.canvas = group;
+    root.AddComponent<UI::DrivePlaySelectionOverlay>()->SetElements(e);
+    return root;
+}
+
+} // namespace Zorvex::Project::UI

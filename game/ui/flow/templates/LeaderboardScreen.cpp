@@ -1,0 +1,88 @@
+#include "engine/core/Template.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/ui/flow/LeaderboardEntry.h"
+#include "game/ui/flow/LeaderboardScreen.h"
+#include "game/ui/flow/templates/FlowBuilders.h"
+#include "game/ui/templates/UiBuild.h"
+
+#include <memory>
+
+namespace Zorvex::Project::UI {
+
+namespace {
+
+constexpr float RowWidth = 1200.0f;
+constexpr float RowHeight = 78.0f;
+
+} // namespace
+
+// One row: place, name, score and the new-best badge.
+Engine::SceneObject& FlowBuilders::LeaderboardEntry(Engine::Scene& scene) {
+    using namespace Build;
+    Engine::SceneObject& row = Panel(scene, "LeaderboardEntry", nullptr, Placement::Centred({0, 0}, {RowWidth, RowHeight}));
+    Engine::Image& rankBg = ImagePanel(scene, "RankBackground", &row.GetTransform(),
+                                       Placement::At({0, 0.5f}, {0, 0}, {140, RowHeight}), Palette::PanelLight);
+    Engine::Text& rank = Label(scene, "Rank", &rankBg.GetTransform(), Placement::Fill(), "1", 44);
+    Engine::Image& nameBg = ImagePanel(scene, "NameBackground", &row.GetTransform(),
+                                       Placement::At({0, 0.5f}, {150, 0}, {760, RowHeight}), Palette::Panel);
+    Engine::Text& name = Label(scene, "Name", &nameBg.GetTransform(), Placement::Inset(8), "", 44,
+                               Engine::TextAnchor::MiddleLeft);
+    Engine::Text& score = Label(scene, "Score", &row.GetTransform(), Placement::At({1, 0.5f}, {-100, 0}, {180, RowHeight}),
+                                "0", 44, Engine::TextAnchor::MiddleRight);
+    Engine::Image& badge = ImagePanel(scene, "NewScore", &row.GetTransform(),
+                                      Placement::At({1, 0.5f}, {0, 0}, {90, 60}), Palette::Accent);
+    Label(scene, "NewScoreText", &badge.GetTransform(), Placement::Fill(), "NEW", 30, Engine::TextAnchor::MiddleCenter,
+          Palette::TextDark);
+    badge.GetSceneObject().SetActive(false);
+    auto* entry = row.AddComponent<UI::LeaderboardEntry>();
+    entry->SetElements({&rank, &name, &score, &badge, &rankBg, &nameBg});
+    return row;
+}
+
+// A centred panel of 1500 x 1400: the title plate, the rows (up to eleven fit) under their cover
+// with its spinner, and the exit button at the bottom.
+Engine::SceneObject& FlowBuilders::LeaderboardScreen(Engine::Scene& scene) {
+    using namespace Build;
+    Engine::SceneObject& root = ViewRoot(scene, "LeaderboardScreen");
+    ImagePanel(scene, "Backdrop", &root.GetTransform(), Placement::Fill(), Palette::Backdrop);
+    Engine::Image& panel = ImagePanel(scene, "Panel", &root.GetTransform(), Placement::Centred({0, 0}, {1500, 1400}),
+                                      Palette::Panel);
+    Engine::Transform* p = &panel.GetTransform();
+    Engine::Image& plate = ImagePanel(scene, "Title", p, Placement::Centred({0, 610}, {720, 130}), Palette::PanelLight);
+    Engine::Image& icon = ImagePanel(scene, "GameModeIcon", &plate.GetTransform(),
+                                     Placement::At({0, 0.5f}, {20, 0}, {96, 96}), Palette::Accent);
+    Engine::Text& title = Label(scene, "GameModeText", &plate.GetTransform(), Placement::Inset(10), "DRIVE", 56);
+
+    Engine::SceneObject& list = Panel(scene, "List", p, Placement::Centred({0, 20}, {RowWidth, 940}));
+    Engine::SceneObject& container = Panel(scene, "LeaderboardContainer", &list.GetTransform(), Placement::Fill());
+    auto* layout = container.AddComponent<Engine::VerticalLayoutGroup>();
+    layout->SetSpacing(8.0f);
+    layout->SetChildForceExpandHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildControlWidth(false);
+
+    Engine::Image& hider = ImagePanel(scene, "LeaderboardHider", &list.GetTransform(), Placement::Fill(), Palette::Panel);
+    Engine::Image& spinner = ImagePanel(scene, "LoaderSpinner", &hider.GetTransform(), Placement::Centred({0, 0}, {140, 140}),
+                                        Palette::Accent);
+
+    Engine::Button& exit = ButtonPanel(scene, "ExitButton", p, Placement::Centred({0, -590}, {420, 150}), "BACK");
+
+    auto* screen = root.AddComponent<UI::LeaderboardScreen>();
+    UI::LeaderboardScreen::Elements e;
+    e.gameModeIcon = &icon;
+    e.gameModeText = &title;
+    e.title = &RectOf(plate.GetSceneObject());
+    e.background = &panel;
+    e.leaderboardEntryTemplate = std::make_shared<const Engine::Template>(
+        Engine::Template{"UI/Screens/LeaderboardEntry", &FlowBuilders::LeaderboardEntry});
+    e.leaderboardContainer = &container;
+    e.leaderboardHider = &hider.GetSceneObject();
+    e.loaderSpinnerImage = &spinner.GetSceneObject();
+    e.exitButton = &exit;
+    screen->SetElements(e);
+    exit.OnClick().AddPersistentListener({screen, &UI::LeaderboardScreen::OnExitPressed});
+    return root;
+}
+
+} // namespace Zorvex::Project::UI
