@@ -1,5 +1,6 @@
 #include "game/ui/widgets/RichTextLineBreak.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "game/ui/widgets/UIImageFade.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
