@@ -3,7 +3,7 @@
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
 #include "engine/ui/Image.h"
-#include "game/shell/GameController.h"
+#include "engine/resources/Resources.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,9 +17,9 @@ std::string Upper(std::string_view text) {
 }
 
 std::shared_ptr<Engine::Sprite> TeamAssetSprite(std::string_view abbreviation, AssetPaths::Team::Asset asset) {
-    const GameController* root = GameController::Instance();
-    if (!root) return nullptr;
-    std::shared_ptr<Engine::Texture2D> texture = root->GetAsset<Engine::Texture2D>(AssetPaths::Team::GetPathForTeamAsset(abbreviation, asset));
+    // The same load as GameController::GetAsset, so the widgets work before the root exists too.
+    std::shared_ptr<Engine::Texture2D> texture =
+        Engine::Resources::Load<Engine::Texture2D>(AssetPaths::Team::GetPathForTeamAsset(abbreviation, asset));
     return texture ? Engine::Sprite::CreateWhole(std::move(texture)) : nullptr;
 }
 
