@@ -36,6 +36,7 @@ protected:
         SetFirstRunFlags(true, true);
         Build();
         data = root->DataManager();
+        for (const char* team : {"KES", "LRK", "MRW"}) ASSERT_NE(data->GetTeamData(team), nullptr) << "the league table has " << team;
         data->SetSelectedTeam("KES");
         root->EventObserver().Subscribe(std::string(EventConstants::TeamChangedEvent), {this, &TeamWidgetsTest::OnTeamChanged});
     }
@@ -45,9 +46,7 @@ protected:
     void OnTeamChanged(const void*, const Zorvex::Tandrel::EventArgs*) { ++teamChanges; }
 
     const KorvoTeamData& Team(std::string_view abbreviation) {
-        const KorvoTeamData* team = data->GetTeamData(abbreviation);
-        EXPECT_NE(team, nullptr) << abbreviation;
-        return *team;
+        return *data->GetTeamData(abbreviation);  // checked in SetUp
     }
     Engine::Text* NewText(const std::string& name, Engine::Transform& parent) {
         return Scene().CreateObject<Engine::RectTransform>(name, &parent).AddComponent<Engine::Text>();
