@@ -138,7 +138,7 @@ struct Tile {
     Engine::Toggle* toggle = nullptr;
 };
 
-TEST_F(TeamWidgetsTest, TappingATeamTileSelectsItsTeamAndHoldsTheTileOn) {
+TEST_F(TeamWidgetsTest, SwitchingATeamTileOnSelectsItsTeamAndHoldsTheTileOn) {
     Engine::SceneObject& picker = Scene().CreateObject<Engine::RectTransform>("Picker");
     std::vector<Tile> tiles;
     for (const char* abbreviation : {"KES", "LRK", "MRW"}) {
@@ -207,8 +207,6 @@ TEST_F(TeamWidgetsTest, AScheduleTileRisesItsWeekLabelAndReportsItsGame) {
     tile->SetScale(false);
     EXPECT_EQ(tile->weekText->GetTransform().LocalPosition(), glm::vec3(4, -40, 0));
     EXPECT_EQ(toggle->GetTransform().LocalScale(), glm::vec3(1.0f));
-
-    Scene().DestroyImmediate(&o.GetTransform().GetSceneObject());
 }
 
 TEST_F(TeamWidgetsTest, NameLabelAndLogoFollowTheSelectedTeam) {
