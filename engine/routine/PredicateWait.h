@@ -35,10 +35,17 @@ private:
     bool _resumeWhen;
 };
 
+// A predicate must be trivially destructible (capturing pointers, references, Refs and plain values):
+// GCC 12 destroys an aggregate or closure made inside a co_await expression twice, which a
+// shared_ptr or a string does not survive. Keep owning things in the routine's own locals.
+template <class F>
+inline constexpr bool SafePredicate = std::is_trivially_destructible_v<std::decay_t<F>>;
+
 // Goes on in the first later frame whose Routines phase finds the predicate true.
 template <class F>
 PredicateWait<std::decay_t<F>> WaitUntil(F&& predicate) {
     static_assert(std::is_invocable_r_v<bool, std::decay_t<F>&>, "WaitUntil needs a callable answering bool");
+    static_assert(SafePredicate<F>, "WaitUntil needs a trivially destructible predicate: capture pointers or Refs");
     return {std::forward<F>(predicate), true};
 }
 
@@ -46,6 +53,7 @@ PredicateWait<std::decay_t<F>> WaitUntil(F&& predicate) {
 template <class F>
 PredicateWait<std::decay_t<F>> WaitWhile(F&& predicate) {
     static_assert(std::is_invocable_r_v<bool, std::decay_t<F>&>, "WaitWhile needs a callable answering bool");
+    static_assert(SafePredicate<F>, "WaitWhile needs a trivially destructible predicate: capture pointers or Refs");
     return {std::forward<F>(predicate), false};
 }
 

@@ -140,7 +140,8 @@ Engine::Routine PlayerCardOverlay::SaveCard() {
     if (!granted) {
         auto answer = std::make_shared<std::optional<Engine::PermissionAnswer>>();
         permissions.Request(Engine::Permission::Storage, [answer](Engine::PermissionAnswer a) { *answer = a; });
-        co_await Engine::WaitUntil([answer] { return answer->has_value(); });
+        const auto* held = answer.get();  // the local keeps it alive
+        co_await Engine::WaitUntil([held] { return held->has_value(); });
         granted = **answer == Engine::PermissionAnswer::Granted;
     }
     if (granted) {
