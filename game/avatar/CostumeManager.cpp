@@ -5,10 +5,10 @@
 #include "framework/PrefsManager.h"
 #include "game/data/constants/UserDefines.h"
 #include "game/data/database/DataManager.h"
+#include "game/data/records/OutfitIdList.h"
 #include "game/shell/GameController.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 namespace Zorvex::Project {
@@ -31,19 +31,7 @@ std::string Read(std::string_view key) {
 
 CostumeManager& CostumeManager::Instance() { return Engine::Scene::Active().Service<CostumeManager>(); }
 
-std::vector<int32_t> CostumeManager::ParseIds(std::string_view list) {
-    std::vector<int32_t> ids;
-    while (!list.empty()) {
-        const size_t colon = list.find(':');
-        const std::string_view piece = list.substr(0, colon);
-        int32_t id = 0;
-        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
-        if (error == std::errc{} && end == piece.data() + piece.size()) ids.push_back(id);
-        if (colon == std::string_view::npos) break;
-        list.remove_prefix(colon + 1);
-    }
-    return ids;
-}
+std::vector<int32_t> CostumeManager::ParseIds(std::string_view list) { return OutfitIdList::Parse(list); }
 
 std::vector<AvatarOutfitData> CostumeManager::GetAvatarOutfits() const {
     const GameController* root = GameController::Instance();

@@ -18,6 +18,7 @@
 #include "framework/utils/JsonExtensions.h"
 #include "game/data/database/DataManager.h"
 #include "game/data/records/AvatarOutfitData.h"
+#include "game/data/records/OutfitIdList.h"
 #include "game/data/records/RecordJson.h"
 #include "game/data/records/UnknownMembers.h"
 
@@ -70,21 +71,6 @@ std::string PackagedBoardPath(ChallengeType type) {
     return fmt::format(fmt::runtime(LeaderboardService::LOCAL_DATA_FILE_LOCATION), ChallengeTypeName(type));
 }
 
-// The ids of a ":"-joined list of decimal ids; pieces that are not ids are skipped.
-std::vector<int32_t> OutfitIds(std::string_view list) {
-    std::vector<int32_t> ids;
-    while (!list.empty()) {
-        const size_t colon = list.find(':');
-        const std::string_view piece = list.substr(0, colon);
-        int32_t id = 0;
-        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
-        if (error == std::errc{} && end == piece.data() + piece.size()) ids.push_back(id);
-        if (colon == std::string_view::npos) break;
-        list.remove_prefix(colon + 1);
-    }
-    return ids;
-}
-
 constexpr int32_t GenericOutfitId = 0;
 
 int32_t EquippedOutfitId(DataManager& data, const Tandrel::PrefsManager& prefs) {
@@ -92,7 +78,7 @@ int32_t EquippedOutfitId(DataManager& data, const Tandrel::PrefsManager& prefs) 
     const std::vector<AvatarOutfitData> outfits = data.SQLGetListFromTable<AvatarOutfitData>();
     const std::string costume = prefs.GetString(UserDefines::Keys::AvatarCostume, "");
     const std::string_view wornTemplate = std::string_view(costume).substr(0, costume.find('_'));
-    const std::vector<int32_t> owned = OutfitIds(prefs.GetString(UserDefines::Keys::Owned_Outfits, ""));
+    const std::vector<int32_t> owned = OutfitIdList::Parse(prefs.GetString(UserDefines::Keys::Owned_Outfits, ""));
     const bool wearsOwned = !wornTemplate.empty();
     for (const AvatarOutfitData& outfit : outfits) {
         if (wearsOwned && outfit.Template == wornTemplate &&

@@ -14,15 +14,7 @@ using TutorialType = TutorialOverlay::TutorialType;
 
 namespace {
 
-class DrivePlaySelectionOverlayTest : public FlowFixture {
-protected:
-    TutorialOverlay* Open(TutorialType type) {
-        auto* overlay = Stack("Modals")->Push<TutorialOverlay>(
-            root->GetAsset<Engine::Template>(AssetPaths::Game::General::TutorialOverlay));
-        if (overlay) overlay->Initialize(type);
-        return overlay;
-    }
-};
+using DrivePlaySelectionOverlayTest = FlowFixture;
 
 // The picker's help opens the how-to-play modal above it; closing that brings the picker back.
 TEST_F(DrivePlaySelectionOverlayTest, ThePickersHelpShowsACrossFadingModalAndThePickerWorksAfterwards) {
@@ -55,7 +47,7 @@ TEST_F(DrivePlaySelectionOverlayTest, ThePickersHelpShowsACrossFadingModalAndThe
 // A second choice while the picker goes neither reports nor pops the modal below it.
 TEST_F(DrivePlaySelectionOverlayTest, ASecondChoiceOfThePickerLeavesTheModalBelowAlone) {
     BootToHome();
-    TutorialOverlay* below = Open(TutorialType::Running);
+    TutorialOverlay* below = OpenTutorial(TutorialType::Running);
     ASSERT_NE(below, nullptr);
     testScene->Step(2);
     auto* picker = Stack("Modals")->Push<DrivePlaySelectionOverlay>(

@@ -5,6 +5,7 @@
 #include "game/data/database/DataManager.h"
 #include "game/data/records/ChallengeGoalData.h"
 #include "game/shell/IChallengeController.h"
+#include "game/ui/flow/TutorialOverlay.h"
 #include "tests/game/shell/ShellFixture.h"
 #include "tests/support/UiDriver.h"
 
@@ -37,6 +38,14 @@ private:
 class FlowFixture : public ShellFixture {
 protected:
     ~FlowFixture() override { testScene.reset(); }
+
+    // The how-to-play modal pushed on "Modals" and shown for `type`.
+    Zorvex::Project::UI::TutorialOverlay* OpenTutorial(Zorvex::Project::UI::TutorialOverlay::TutorialType type) {
+        auto* overlay = Stack("Modals")->Push<Zorvex::Project::UI::TutorialOverlay>(
+            root->GetAsset<Engine::Template>(AssetPaths::Game::General::TutorialOverlay));
+        if (overlay) overlay->Initialize(type);
+        return overlay;
+    }
 
     void BootToHome() {
         RegisterTemplates();

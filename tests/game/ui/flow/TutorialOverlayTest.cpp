@@ -13,19 +13,11 @@ using TutorialType = TutorialOverlay::TutorialType;
 
 namespace {
 
-class TutorialOverlayTest : public FlowFixture {
-protected:
-    TutorialOverlay* Open(TutorialType type) {
-        auto* overlay = Stack("Modals")->Push<TutorialOverlay>(
-            root->GetAsset<Engine::Template>(AssetPaths::Game::General::TutorialOverlay));
-        if (overlay) overlay->Initialize(type);
-        return overlay;
-    }
-};
+using TutorialOverlayTest = FlowFixture;
 
 TEST_F(TutorialOverlayTest, TwoPicturesCrossFadeEveryFiftySixFrames) {
     BootToHome();
-    TutorialOverlay* overlay = Open(TutorialType::Kicking);
+    TutorialOverlay* overlay = OpenTutorial(TutorialType::Kicking);
     ASSERT_NE(overlay, nullptr);
     EXPECT_FLOAT_EQ(overlay->SecondImage()->GetColor().a, 0.0f);
     testScene->Step(56);
@@ -43,7 +35,7 @@ TEST_F(TutorialOverlayTest, OnlySetsOfTwoOrThreePicturesCycle) {
         {static_cast<TutorialType>(42), false}};
     for (const auto& [type, cycles] : cases) {
         SCOPED_TRACE(static_cast<int>(type));
-        TutorialOverlay* overlay = Open(type);
+        TutorialOverlay* overlay = OpenTutorial(type);
         ASSERT_NE(overlay, nullptr);
         EXPECT_EQ(overlay->IsCycling(), cycles);
         if (!cycles) {
@@ -55,7 +47,7 @@ TEST_F(TutorialOverlayTest, OnlySetsOfTwoOrThreePicturesCycle) {
 
 TEST_F(TutorialOverlayTest, PlayReportsOnceAndRemovesTheModalAtOnce) {
     BootToHome();
-    TutorialOverlay* overlay = Open(TutorialType::Throwing);
+    TutorialOverlay* overlay = OpenTutorial(TutorialType::Throwing);
     ASSERT_NE(overlay, nullptr);
     int done = 0;
     overlay->DoneClicked += [&] { ++done; };
