@@ -8,12 +8,11 @@
 #include "game/data/constants/UIConstants.h"
 #include "game/data/database/DataManager.h"
 #include "game/data/records/ChallengeGoalData.h"
-#include "game/shell/ICoinShower.h"
-#include "game/shell/IChallengeController.h"
 #include "game/ui/arcade/ArcadeScreen.h"
 #include "game/ui/arcade/GenericArcadeGameGridControlItem.h"
 #include "game/ui/arcade/templates/ArcadeScreen.h"
 #include "tests/game/shell/ShellFixture.h"
+#include "tests/game/ui/arcade/ArcadeTestSupport.h"
 #include "tests/support/UiDriver.h"
 
 #include <gtest/gtest.h>
@@ -30,36 +29,8 @@ using Zorvex::Project::UI::Controls::GenericArcadeGameGridControlItem;
 
 namespace {
 
-// Stands in for the shared coin shower: credits a rain's whole amount the moment it starts.
-class TestCoinShower final : public ICoinShower {
-public:
-    struct Rain {
-        int32_t value;
-        glm::vec3 start, end;
-    };
-    std::vector<Rain> rains;
-
-    void MakeItRain(int32_t value, const glm::vec3& start) override { MakeItRain(value, start, start); }
-    void MakeItRain(int32_t value, const glm::vec3& start, const glm::vec3& end) override {
-        rains.push_back({value, start, end});
-        GameController::Instance()->DataManager()->AdjustCurrencyAmount(value);
-    }
-    bool IsAnimatingCoinShower() const override { return false; }
-    void ShowCurrencyControl(bool) override {}
-};
-
-class RecordingController final : public IChallengeController {
-public:
-    RecordingController(ChallengeType type, Journal& journal) : _type(type), _journal(journal) {}
-    void SpawnSceneObjects() override {
-        _journal.push_back(std::string(*Zorvex::Tandrel::EnumUtils::GetName(_type)));
-    }
-    void Dispose() override {}
-
-private:
-    ChallengeType _type;
-    Journal& _journal;
-};
+using ArcadeTesting::RecordingController;
+using ArcadeTesting::TestCoinShower;
 
 class ArcadeScreenTest : public ShellFixture {
 protected:
@@ -102,11 +73,10 @@ protected:
     int32_t Balance() const { return root->DataManager()->GetCurrencyAmount(); }
 
     bool Ended(const std::string& navigation) const {
-        const auto& calls = eventClient->Calls();
-        return std::any_of(calls.begin(), calls.end(), [&](const RecordingEventAnalyticsClient::Call& call) {
-            const auto found = call.parameters.find("navigation");
-            return call.kind == RecordingEventAnalyticsClient::Kind::EndTimedEvent && call.name == "Screen_Arcade" &&
-                   found != call.parameters.end() && found->second == navigation;
+        const auto ends = ArcadeTesting::CallsOf(*eventClient, RecordingEventAnalyticsClient::Kind::EndTimedEvent, "Screen_Arcade");
+        return std::any_of(ends.begin(), ends.end(), [&](const AnalyticsParameters& p) {
+            const auto found = p.find("navigation");
+            return found != p.end() && found->second == navigation;
         });
     }
 
