@@ -40,9 +40,9 @@ constexpr float TileGap = 40.0f;
 
 GenericArcadeGameGridControlItem& BuildTile(Engine::Scene& scene, Engine::Transform& content, int index, const Game& game) {
     const float x = TileGap + static_cast<float>(index) * (TileWidth + TileGap);
-    Engine::Button& face = ButtonPanel(scene, std::string("Tile_") + game.name, &content,
-                                       Placement::At({0.0f, 0.5f}, {x, 0.0f}, {TileWidth, TileHeight}), "",
-                                       Palette::PanelLight);
+    // The face takes drags (they scroll the list); the play button takes the tap.
+    Engine::Image& face = ImagePanel(scene, std::string("Tile_") + game.name, &content,
+                                     Placement::At({0.0f, 0.5f}, {x, 0.0f}, {TileWidth, TileHeight}), Palette::PanelLight);
     Engine::Transform* tile = &face.GetTransform();
     Label(scene, "Title", tile, Placement::At({0.5f, 1.0f}, {0, -60}, {500, 160}), game.title, 64);
 
@@ -68,12 +68,11 @@ GenericArcadeGameGridControlItem& BuildTile(Engine::Scene& scene, Engine::Transf
     Engine::SceneObject& noRank = Panel(scene, "NoRank", tile, Placement::Centred({0, -120}, {500, 260}));
     Label(scene, "NoRankText", &noRank.GetTransform(), Placement::Fill(), "NO BEST SCORE YET", 44);
 
-    Label(scene, "Play", tile, Placement::At({0.5f, 0.0f}, {0, 60}, {400, 120}), "PLAY", 72, Engine::TextAnchor::MiddleCenter,
-          Palette::Button);
+    Engine::Button& play = ButtonPanel(scene, "PlayButton", tile, Placement::At({0.5f, 0.0f}, {0, 50}, {420, 150}), "PLAY", Palette::Button, 72);
 
     auto* item = face.GetSceneObject().AddComponent<GenericArcadeGameGridControlItem>();
     item->ChallengeType = game.type;
-    item->SetSelectableElement(&face);
+    item->SetSelectableElement(&play);
     item->SetValueText(&value);
     item->SetStarsSpawn(&RectOf(spawn));
     item->SetRankParts(&hasRank, &noRank, &rank, &score);

@@ -70,6 +70,16 @@ protected:
         return tile ? tile->GetComponent<GenericArcadeGameGridControlItem>() : nullptr;
     }
 
+    // A tile's play button, once it has popped in.
+    bool TapTile(const std::string& name, int maxFrames = 600) {
+        return driver.Tap(
+            [this, name]() -> Engine::SceneObject* {
+                GenericArcadeGameGridControlItem* tile = Tile(name);
+                return tile && tile->GetButton() ? &tile->GetButton()->GetSceneObject() : nullptr;
+            },
+            name, maxFrames);
+    }
+
     int32_t Balance() const { return root->DataManager()->GetCurrencyAmount(); }
 
     bool Ended(const std::string& navigation) const {
@@ -94,7 +104,7 @@ TEST_F(ArcadeScreenTest, ATileStartsItsGameAndTheReturnRainsItsCoinsEvenWhenTheP
     }
 
     // A tile into its game.
-    ASSERT_TRUE(driver.Tap("Tile_RunningHero"));
+    ASSERT_TRUE(TapTile("RunningHero"));
     EXPECT_FALSE(Tile("PerfectPasser")->IsInteractable()) << "a second tap does nothing";
     ASSERT_TRUE(RunUntilSettled<GameMode>("the running game"));
     EXPECT_EQ(games, (Journal{"Running"}));
@@ -135,6 +145,24 @@ TEST_F(ArcadeScreenTest, ATileStartsItsGameAndTheReturnRainsItsCoinsEvenWhenTheP
     ASSERT_EQ(shower->rains.size(), 2u);
     EXPECT_EQ(shower->rains[1].value, 40);
     EXPECT_EQ(Balance(), 230);
+}
+
+TEST_F(ArcadeScreenTest, SettingsOpenOverTheArcadeWhichTakesTapsAgainWhenTheyClose) {
+    ArcadeScreen* arcade = OpenArcade(false);
+    ASSERT_NE(arcade, nullptr);
+    ASSERT_TRUE(driver.Tap("SettingsButton"));
+    EXPECT_EQ(TopPath(UIConstants::Overlays), AssetPaths::UI::SettingsOverlay);
+    EXPECT_FALSE(arcade->InputEnabled());
+    EXPECT_FALSE(Tile("FieldGoal")->IsInteractable());
+    Stack(UIConstants::Overlays)->Pop(false);
+    ASSERT_TRUE(testScene->RunUntil([&] { return arcade->InputEnabled(); }, 60, "the arcade's input"));
+    EXPECT_TRUE(Tile("FieldGoal")->IsInteractable());
+    // A tile off the screen: the player drags the list first.
+    driver.Drag({1500.0f, 700.0f}, {100.0f, 700.0f}, 20);
+    testScene->Step(30);
+    ASSERT_TRUE(TapTile("BestHands"));
+    ASSERT_TRUE(RunUntilSettled<GameMode>("the catching game"));
+    EXPECT_EQ(games, (Journal{"Catching"}));
 }
 
 TEST_F(ArcadeScreenTest, AReturnWithoutAMatchingTilePaysNothing) {
