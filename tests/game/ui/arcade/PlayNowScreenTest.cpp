@@ -3,11 +3,14 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/PrefsManager.h"
 #include "framework/ui/UIRoot.h"
 #include "game/data/constants/UIConstants.h"
 #include "game/data/records/ChallengeGoalData.h"
 #include "game/data/records/KorvoDriveData.h"
+#include "game/ui/arcade/PlayNowGameInfo.h"
 #include "game/ui/arcade/PlayNowScreen.h"
+#include "game/ui/templates/UiBuild.h"
 #include "tests/game/shell/ShellFixture.h"
 #include "tests/game/ui/arcade/ArcadeTestSupport.h"
 #include "tests/support/UiDriver.h"
@@ -21,6 +24,7 @@ using namespace ShellTesting;
 using ArcadeTesting::CallsOf;
 using ArcadeTesting::RecordingController;
 using ArcadeTesting::TestCoinShower;
+using Zorvex::Project::UI::PlayNowGameInfo;
 using Zorvex::Project::UI::PlayNowScreen;
 using Kind = RecordingEventAnalyticsClient::Kind;
 
@@ -181,6 +185,50 @@ TEST_F(PlayNowScreenTest, CloseInTheMenuPopsOnlyThisModal) {
     below->OnCloseClicked();
     testScene->Step(30);
     EXPECT_EQ(Stack(UIConstants::Modals)->TopView(), above) << "the modal above stays";
+}
+
+TEST_F(PlayNowScreenTest, TheScorePanelMarksAScoreOverTheTargetAndANewBest) {
+    namespace Build = Zorvex::Project::UI::Build;
+    struct Case {
+        ChallengeType type;
+        int32_t goal, score, storedBest;
+        bool overTarget, newBest;
+        const char* best;
+    };
+    const Case cases[] = {
+        {ChallengeType::Kicking, 10, 10, 0, false, true, "0 PTS"},   // equal to the target is not over it
+        {ChallengeType::Kicking, 10, 11, 20, true, false, "20 PTS"},
+        {ChallengeType::Catching, 5, 30, 30, true, true, "30 PTS"},  // equal to the best counts as one
+        {ChallengeType::Drive, 5, 3, 99, false, true, "0 PTS"},      // nothing keeps a drive's best
+    };
+    for (const Case& c : cases) {
+        auto goal = DriveChallenge("TOUCHDOWN", Difficulty::Easy, false);
+        goal->assignedChallengeType = c.type;
+        goal->goalAmount = c.goal;
+        if (c.type != ChallengeType::Drive) root->PrefsManager()->SetInt(PlayNowGameInfo::BestScoreKey(*goal), c.storedBest);
+        Engine::SceneObject& panel = Build::Panel(Scene(), "ScorePanel", nullptr, {});
+        PlayNowGameInfo::Parts parts;
+        Engine::Text* texts[4];
+        for (Engine::Text*& text : texts) text = &Build::Label(Scene(), "Text", &panel.GetTransform(), {}, "");
+        Engine::SceneObject* marks[4];
+        for (Engine::SceneObject*& mark : marks) {
+            mark = &Build::Panel(Scene(), "Mark", &panel.GetTransform(), {});
+            mark->SetActive(false);
+        }
+        parts = {texts[0], texts[1], texts[2], texts[3], marks[0], marks[1], marks[2], marks[3]};
+        auto* info = panel.AddComponent<PlayNowGameInfo>();
+        info->SetParts(parts);
+        info->Init(*goal, c.score);
+        EXPECT_EQ(texts[0]->GetText(), std::to_string(c.goal) + " PTS");
+        EXPECT_EQ(texts[1]->GetText(), std::to_string(c.score) + " PTS");
+        EXPECT_EQ(texts[2]->GetText(), c.best);
+        EXPECT_EQ(texts[3]->GetText(), "50");
+        EXPECT_EQ(marks[0]->IsActiveSelf(), c.overTarget) << c.score;
+        EXPECT_EQ(marks[1]->IsActiveSelf(), !c.overTarget) << c.score;
+        EXPECT_EQ(marks[2]->IsActiveSelf(), c.newBest) << c.score;
+        EXPECT_EQ(marks[3]->IsActiveSelf(), !c.newBest) << c.score;
+        Scene().DestroyImmediate(&panel);
+    }
 }
 
 } // namespace
