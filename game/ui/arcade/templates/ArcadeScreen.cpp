@@ -86,7 +86,7 @@ Engine::SceneObject& BuildArcadeScreen(Engine::Scene& scene) {
     Engine::Transform* top = &root.GetTransform();
     Engine::Image& backdrop = ImagePanel(scene, "Backdrop", top, Placement::Fill(), Palette::Panel);
     backdrop.SetRaycastTarget(false);
-    Label(scene, "Title", top, Placement::At({0.5f, 1.0f}, {0, -50}, {800, 140}), "ARCADE", 96);
+    Label(scene, "Title", top, Placement::At({0.5f, 1.0f}, {0, -50}, {600, 140}), "ARCADE", 96);
 
     Engine::Button& back = ButtonPanel(scene, "BackButton", top, Placement::At({0.0f, 1.0f}, {50, -50}, {280, 130}), "BACK");
     Engine::Button& settings = ButtonPanel(scene, "SettingsButton", top, Placement::At({1.0f, 1.0f}, {-50, -50}, {320, 130}),
