@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Engine {
+class Scene;
+class SceneObject;
+}
+
+// Builders of this folder's templates, each in the source named after its template.
+namespace Zorvex::Project::UI::HomeBuilders {
+
+Engine::SceneObject& BuildVIPCheckinOverlay(Engine::Scene& scene);
+
+} // namespace Zorvex::Project::UI::HomeBuilders
