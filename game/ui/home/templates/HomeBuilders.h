@@ -9,5 +9,7 @@ class SceneObject;
 namespace Zorvex::Project::UI::HomeBuilders {
 
 Engine::SceneObject& BuildVIPCheckinOverlay(Engine::Scene& scene);
+Engine::SceneObject& BuildRequestPermissionOverlay(Engine::Scene& scene);
+Engine::SceneObject& BuildBackgroundView(Engine::Scene& scene);
 
 } // namespace Zorvex::Project::UI::HomeBuilders

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace HomeTesting {
@@ -38,10 +40,10 @@ class HomeFixture : public ShellTesting::ShellFixture {
 protected:
     static constexpr const char* Today = "2026-03-14 10:00";
 
-    // `registerReal` runs before the shell's test templates go in, so real templates take their paths.
-    void Boot(const std::function<void()>& registerReal = {}) {
-        if (registerReal) registerReal();
+    // Boots with the shell's test templates, each path of `real` replaced by this folder's own.
+    void Boot(const std::vector<std::pair<std::string_view, Engine::Template::Builder>>& real = {}) {
         RegisterTemplates();
+        for (const auto& [path, builder] : real) testScene->RegisterTemplate(std::string(path), builder);
         SetFirstRunFlags(true, true);
         Build();
         root->testTime = Today;
