@@ -11,5 +11,6 @@ namespace Zorvex::Project::UI::HomeBuilders {
 Engine::SceneObject& BuildVIPCheckinOverlay(Engine::Scene& scene);
 Engine::SceneObject& BuildRequestPermissionOverlay(Engine::Scene& scene);
 Engine::SceneObject& BuildBackgroundView(Engine::Scene& scene);
+Engine::SceneObject& BuildMainMenuScreen(Engine::Scene& scene);
 
 } // namespace Zorvex::Project::UI::HomeBuilders

@@ -9,6 +9,7 @@ namespace Zorvex::Project::UI {
 
 void HomeTemplates::Register(Engine::ResourceStore& store) {
     Build::RegisterIfMissing(store, AssetPaths::UI::BackgroundView, &HomeBuilders::BuildBackgroundView);
+    Build::RegisterIfMissing(store, AssetPaths::UI::MainMenuScreen, &HomeBuilders::BuildMainMenuScreen);
     Build::RegisterIfMissing(store, AssetPaths::UI::RequestPermissionOverlay, &HomeBuilders::BuildRequestPermissionOverlay);
     Build::RegisterIfMissing(store, AssetPaths::UI::VIPCheckinOverlay, &HomeBuilders::BuildVIPCheckinOverlay);
 }
