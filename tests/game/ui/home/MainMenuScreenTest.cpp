@@ -1,3 +1,4 @@
+#include "engine/platform/Application.h"
 #include "engine/platform/ScriptedAppSettingsPage.h"
 #include "engine/platform/ScriptedPermissions.h"
 #include "engine/resources/ResourceStore.h"
@@ -239,6 +240,32 @@ TEST_F(MainMenuScreenTest, AWeekWithoutAGoalRecordIsSkippedWithALog) {
     testScene->Step(10);
     EXPECT_EQ(TopPath(UIConstants::Screens), AssetPaths::UI::MainMenuScreen);
     EXPECT_TRUE(home->InputEnabled());
+}
+
+TEST_F(MainMenuScreenTest, TheSettingsOverlayTakesTheInputUntilItCloses) {
+    BootHome();
+    ASSERT_TRUE(ui.Tap("SettingsButton"));
+    ASSERT_EQ(TopPath(UIConstants::Overlays), AssetPaths::UI::SettingsOverlay);
+    EXPECT_FALSE(Home()->InputEnabled());
+    Stack(UIConstants::Overlays)->Pop(false);
+    ASSERT_TRUE(testScene->RunUntil([this] { return TileTappable("PlayNowTile"); }, 60, "input back"));
+    EXPECT_EQ(TopPath(UIConstants::Screens), AssetPaths::UI::MainMenuScreen);
+}
+
+TEST_F(MainMenuScreenTest, TheTeamButtonOpensTheTeamSelectionInDevelopmentBuildsOnly) {
+    BootHome();
+    Scene().Service<Engine::Application>().SetDevelopmentBuild(false);
+    ASSERT_TRUE(ui.Tap("SelectTeamButton"));
+    testScene->Step(5);
+    EXPECT_EQ(TopPath(UIConstants::Screens), AssetPaths::UI::MainMenuScreen);
+    EXPECT_TRUE(Home()->InputEnabled());
+
+    Scene().Service<Engine::Application>().SetDevelopmentBuild(true);
+    ASSERT_TRUE(ui.Tap("SelectTeamButton"));
+    EXPECT_TRUE(testScene->RunUntil(
+        [this] { return TopPath(UIConstants::Screens) == AssetPaths::UI::FTUX::FTUXTeamSelectionScreen; }, 60, "the team selection"));
+    EXPECT_EQ(EventCount("v300_Home_Screen"), 1);
+    EXPECT_EQ(LastParameter("v300_Home_Screen", "id"), "ChangeTeam");
 }
 
 TEST_F(MainMenuScreenTest, TellsTheSceneWhenItIsShownAndClosed) {
