@@ -9,14 +9,17 @@
 #include "game/data/constants/UserDefines.h"
 #include "game/ui/home/MainMenuEvents.h"
 #include "game/ui/home/MainMenuScreen.h"
+#include "game/ui/home/MainMenuStateButton.h"
 #include "game/ui/home/RequestPermissionOverlay.h"
 #include "game/ui/home/VIPCheckinOverlay.h"
 #include "game/ui/home/templates/HomeBuilders.h"
+#include "game/ui/templates/UiBuild.h"
 #include "tests/game/ui/home/HomeTestSupport.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -266,6 +269,20 @@ TEST_F(MainMenuScreenTest, TheTeamButtonOpensTheTeamSelectionInDevelopmentBuilds
         [this] { return TopPath(UIConstants::Screens) == AssetPaths::UI::FTUX::FTUXTeamSelectionScreen; }, 60, "the team selection"));
     EXPECT_EQ(EventCount("v300_Home_Screen"), 1);
     EXPECT_EQ(LastParameter("v300_Home_Screen", "id"), "ChangeTeam");
+}
+
+TEST_F(MainMenuScreenTest, AStateButtonAsksForItsStateOnce) {
+    BootHome();
+    Engine::Button& button = UI::Build::ButtonPanel(Scene(), "StateButton", &Home()->GetTransform(),
+                                                    UI::Build::Placement::Centred({0, -600}, {300, 120}), "ARCADE");
+    auto* state = button.GetSceneObject().AddComponent<Zorvex::Project::UI::MainMenuStateButton>();
+    state->SetTargetState(MenuState::Arcade);
+    ASSERT_TRUE(ui.Tap("StateButton"));
+    EXPECT_FALSE(button.Interactable());
+    state->ButtonClicked();  // a second tap finds it off
+    ASSERT_TRUE(RunUntilSettled<MenuMode>("the arcade"));
+    EXPECT_EQ(TopPath(UIConstants::Screens), AssetPaths::UI::ArcadeScreen);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "curtain in LOADING..."), 2) << "the boot's and this one";
 }
 
 TEST_F(MainMenuScreenTest, TellsTheSceneWhenItIsShownAndClosed) {
