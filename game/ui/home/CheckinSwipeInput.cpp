@@ -20,16 +20,21 @@ void CheckinSwipeInput::OnCreate() {
 void CheckinSwipeInput::OnStart() {
     _dragPreviousX = _dragMinX = HandleX();
     if (const Engine::Transform* edge = _dragRightEdge.Get()) {
-        _dragMaxX = edge->Position().x;
+        _dragMaxX = ToBar(edge->Position());
     } else {
         Engine::Log::Info("Unintended Functionality: The CheckinSwipeInput uses a reference transform for its 'end point'");
         _dragMaxX = _dragMinX + FallbackBarLength;
     }
 }
 
+float CheckinSwipeInput::ToBar(const glm::vec3& world) const {
+    const Engine::Transform* bar = GetTransform().Parent();
+    return bar ? bar->InverseTransformPoint(world).x : world.x;
+}
+
 float CheckinSwipeInput::HandleX() const {
     const Engine::RectTransform* plane = _draggingPlane.Get();
-    return plane ? plane->Position().x : 0.0f;
+    return plane ? ToBar(plane->Position()) : 0.0f;
 }
 
 float CheckinSwipeInput::ProgressPercent() const {
@@ -68,7 +73,7 @@ void CheckinSwipeInput::SetDraggedPosition(const Engine::PointerEventData& data)
     if (!Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*plane, data.position,
                                                                           data.pressEventCamera.Get(), world))
         return;
-    MoveTo(world.x);
+    MoveTo(ToBar(world));
     const float x = HandleX();
     _dragSpeed = std::clamp(x - _dragPreviousX, -DRAG_SPEED_MAX, DRAG_SPEED_MAX);
     _dragPreviousX = x;
@@ -78,9 +83,9 @@ void CheckinSwipeInput::SetDraggedPosition(const Engine::PointerEventData& data)
 void CheckinSwipeInput::MoveTo(float x) {
     Engine::RectTransform* plane = _draggingPlane.Get();
     if (!plane) return;
-    glm::vec3 position = plane->Position();
+    glm::vec3 position = plane->LocalPosition();
     position.x = std::clamp(x, _dragMinX, std::max(_dragMinX, _dragMaxX));
-    plane->SetPosition(position);
+    plane->SetLocalPosition(position);
 }
 
 Engine::Routine CheckinSwipeInput::AccelerateToNewSpeed(float newSpeed) {

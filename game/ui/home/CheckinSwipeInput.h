@@ -46,6 +46,9 @@ private:
     void SetDraggedPosition(const Engine::PointerEventData& data);
     // Moves the handle to `x`, kept on the bar.
     void MoveTo(float x);
+    // Positions along the bar are taken in the bar's own space (the handle's parent), so the bar
+    // measures the same wherever the overlay is placed or moved.
+    float ToBar(const glm::vec3& world) const;
     float HandleX() const;
     Engine::Routine AccelerateToNewSpeed(float newSpeed);
 

@@ -45,7 +45,7 @@ TEST(VIPCheckinDayRule, OpensOncePerCalendarDayOfTheGameClock) {
         EXPECT_EQ(VIPCheckinButton::CanCheckinOn(c.stored, Day(c.now)), c.open) << c.stored << " at " << c.now;
 }
 
-TEST(CheckinSwipeInputProgress, MeasuresAlongTheBarWhereverItEnds) {
+TEST(CheckinSwipeInputProgress, MeasuresAlongTheBarWhereverItLies) {
     struct Case {
         float start, end, now, progress;
     };
@@ -69,6 +69,9 @@ TEST(CheckinSwipeInputProgress, MeasuresAlongTheBarWhereverItEnds) {
         const float progress = input->ProgressPercent();
         EXPECT_TRUE(std::isfinite(progress));
         EXPECT_NEAR(progress, c.progress, 1e-4f) << c.start << ".." << c.end << " at " << c.now;
+        // The whole overlay moving (a stack placing it) moves the bar, not the progress along it.
+        bar.GetTransform().SetPosition({512, 40, 0});
+        EXPECT_NEAR(input->ProgressPercent(), c.progress, 1e-4f) << "moved";
     }
 }
 
