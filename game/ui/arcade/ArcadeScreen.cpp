@@ -8,15 +8,20 @@
 #include "framework/Mode.h"
 #include "framework/ModeManager.h"
 #include "framework/ui/IViewStack.h"
+#include "framework/ui/ViewStackManager.h"
 #include "game/data/analytics/AnalyticsManager.h"
 #include "game/data/catalogue/ChallengeManager.h"
+#include "game/data/constants/AssetPaths.h"
 #include "game/data/constants/MenuState.h"
+#include "game/data/constants/UIConstants.h"
 #include "game/data/database/DataManager.h"
 #include "game/data/records/ChallengeGoalData.h"
 #include "game/shell/GameController.h"
 #include "game/shell/GameMode.h"
 #include "game/shell/ICoinShower.h"
 #include "game/ui/arcade/GenericArcadeGameGridControlItem.h"
+#include "game/ui/home/VIPCheckinButton.h"
+#include "game/ui/home/VIPCheckinOverlay.h"
 
 #include <fmt/format.h>
 
@@ -45,6 +50,7 @@ void ArcadeScreen::SetParts(const Parts& parts) {
     _scrollRect = parts.scrollRect;
     _gridControlItems.assign(parts.tiles.begin(), parts.tiles.end());
     _coinLocationTransform = parts.coinLocation;
+    _vipButton = parts.vipButton;
 }
 
 std::string_view ArcadeScreen::ArcadeGameName(ChallengeType type) {
@@ -72,6 +78,7 @@ void ArcadeScreen::OnViewCreate() {
             tile->OnArcadeGameClicked += {this, &ArcadeScreen::OnControlItemClicked};
     if (Engine::Button* button = _settingsButton.Get()) button->OnClick().AddListener({this, &ArcadeScreen::OnSettingsClicked});
     if (Engine::Button* button = _backButton.Get()) button->OnClick().AddListener({this, &ArcadeScreen::OnBackClicked});
+    if (VIPCheckinButton* checkin = _vipButton.Get()) checkin->OnVIPCheckin += {this, &ArcadeScreen::OnVIPClubClicked};
     if (AnalyticsManager* analytics = AnalyticsManager::getInstance()) analytics->TrackTimedEvent(std::string(ScreenEvent));
 }
 
@@ -81,6 +88,7 @@ void ArcadeScreen::OnViewDestroy() {
     for (const auto& ref : _gridControlItems)
         if (GenericArcadeGameGridControlItem* tile = ref.Get())
             tile->OnArcadeGameClicked -= {this, &ArcadeScreen::OnControlItemClicked};
+    if (VIPCheckinButton* checkin = _vipButton.Get()) checkin->OnVIPCheckin -= {this, &ArcadeScreen::OnVIPClubClicked};
 }
 
 void ArcadeScreen::OnEnableInput(bool enabled) {
@@ -107,6 +115,24 @@ void ArcadeScreen::OnBackClicked() {
     EndScreenEvent("back");
     GameController* root = _gameController.Get();
     if (Tandrel::Mode* mode = root ? root->ModeManager()->CurrentMode() : nullptr) mode->LoadAssets({MenuState::Default});
+}
+
+void ArcadeScreen::OnVIPClubClicked() {
+    if (!InputEnabled()) return;
+    GameController* root = _gameController.Get();
+    Tandrel::ViewStackManager* views = root ? root->ViewManager() : nullptr;
+    Tandrel::IViewStack* modals = views ? (*views)[UIConstants::Modals] : nullptr;
+    const Engine::TemplatePtr source = root ? root->GetAsset<Engine::Template>(AssetPaths::UI::VIPCheckinOverlay) : nullptr;
+    if (!modals || !source) return;
+    auto* overlay = modals->Push<VIPCheckinOverlay>(source);
+    if (!overlay) return;
+    overlay->OnCheckinClosed += {this, &ArcadeScreen::UpdateCheckinButton};
+    SetInputEnabled(false);
+}
+
+void ArcadeScreen::UpdateCheckinButton() {
+    SetInputEnabled(true);
+    if (VIPCheckinButton* checkin = _vipButton.Get()) checkin->RefreshButtonState();
 }
 
 void ArcadeScreen::OnSettingsClicked() { Engine::Log::Info("Settings Button Pressed"); }

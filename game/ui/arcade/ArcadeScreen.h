@@ -23,6 +23,7 @@ namespace Zorvex::Project::UI {
 namespace Controls {
 class GenericArcadeGameGridControlItem;
 }
+class VIPCheckinButton;
 
 // The arcade: one tile per practice game in a horizontally scrolling list. A tile starts its game;
 // back returns home. Back from a game (its type under "LAST_ARCADE"), the list scrolls to that
@@ -40,6 +41,7 @@ public:
         Engine::ScrollRect* scrollRect = nullptr;
         std::vector<Controls::GenericArcadeGameGridControlItem*> tiles;
         Engine::Transform* coinLocation = nullptr;
+        VIPCheckinButton* vipButton = nullptr;
     };
     // Template settings.
     void SetParts(const Parts& parts);
@@ -53,6 +55,9 @@ public:
     void OnControlItemClicked(ChallengeType type);
     void LaunchChallenge(ChallengeType type);
     void OnBackClicked();
+    // Opens the daily check-in over the arcade; input stays off until it closes.
+    void OnVIPClubClicked();
+    void UpdateCheckinButton();
     // The settings button's own listener; the template binds the button to OpenSettings too.
     void OnSettingsClicked();
     void OpenSettings();
@@ -77,6 +82,7 @@ private:
     Engine::Ref<Engine::ScrollRect> _scrollRect;
     std::vector<Engine::Ref<Controls::GenericArcadeGameGridControlItem>> _gridControlItems;
     Engine::Ref<Engine::Transform> _coinLocationTransform;
+    Engine::Ref<VIPCheckinButton> _vipButton;
     Engine::Ref<GameController> _gameController;
 };
 

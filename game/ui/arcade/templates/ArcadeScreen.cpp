@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/ui/arcade/ArcadeScreen.h"
 #include "game/ui/arcade/GenericArcadeGameGridControlItem.h"
+#include "game/ui/home/templates/VIPCheckinButtonPiece.h"
 #include "game/ui/templates/UiBuild.h"
 
 #include <array>
@@ -91,6 +92,7 @@ Engine::SceneObject& BuildArcadeScreen(Engine::Scene& scene) {
     Engine::Button& back = ButtonPanel(scene, "BackButton", top, Placement::At({0.0f, 1.0f}, {50, -50}, {280, 130}), "BACK");
     Engine::Button& settings = ButtonPanel(scene, "SettingsButton", top, Placement::At({1.0f, 1.0f}, {-50, -50}, {320, 130}),
                                            "SETTINGS", Palette::ButtonSecondary);
+    VIPCheckinButton& checkin = BuildVIPCheckinButton(scene, top, Placement::At({0.0f, 1.0f}, {370, -50}, {320, 130}));
     // Where the coins of a finished game fly to: the coin counter, left of the settings button.
     Engine::SceneObject& coinTarget = Panel(scene, "CoinTarget", top, Placement::At({1.0f, 1.0f}, {-420, -50}, {300, 130}));
 
@@ -115,6 +117,7 @@ Engine::SceneObject& BuildArcadeScreen(Engine::Scene& scene) {
     parts.settingsButton = &settings;
     parts.scrollRect = scroll;
     parts.coinLocation = &coinTarget.GetTransform();
+    parts.vipButton = &checkin;
 
     auto* screen = root.AddComponent<ArcadeScreen>();
     screen->SetParts(parts);

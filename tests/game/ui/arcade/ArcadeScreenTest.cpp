@@ -165,6 +165,23 @@ TEST_F(ArcadeScreenTest, SettingsOpenOverTheArcadeWhichTakesTapsAgainWhenTheyClo
     EXPECT_EQ(games, (Journal{"Catching"}));
 }
 
+TEST_F(ArcadeScreenTest, TheDailyCheckInOpensOverTheArcadeAndHandsTapsBackWhenClosed) {
+    ArcadeScreen* arcade = OpenArcade(false);
+    ASSERT_NE(arcade, nullptr);
+    ASSERT_TRUE(driver.Tap("CheckinButton"));
+    EXPECT_EQ(TopPath(UIConstants::Modals), AssetPaths::UI::VIPCheckinOverlay);
+    EXPECT_FALSE(arcade->InputEnabled());
+    Zorvex::Tandrel::View* overlay = Stack(UIConstants::Modals)->TopView();
+    ASSERT_TRUE(testScene->RunUntil([&] { return overlay->InputEnabled(); }, 60, "the check-in's input"));
+    ASSERT_TRUE(driver.Tap("CloseButton"));
+    testScene->Step(20);
+    EXPECT_EQ(TopPath(UIConstants::Modals), "");
+    ASSERT_TRUE(testScene->RunUntil([&] { return arcade->InputEnabled(); }, 60, "the arcade's input"));
+    ASSERT_TRUE(TapTile("FieldGoal"));
+    ASSERT_TRUE(RunUntilSettled<GameMode>("the kicking game"));
+    EXPECT_EQ(games, (Journal{"Kicking"}));
+}
+
 TEST_F(ArcadeScreenTest, AReturnWithoutAMatchingTilePaysNothing) {
     struct Case {
         std::optional<int32_t> last;
