@@ -1,0 +1,87 @@
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "game/ui/controls/ButtonGridControlItem.h"
+#include "game/ui/home/MainMenuScreen.h"
+#include "game/ui/home/templates/HomeBuilders.h"
+#include "game/ui/home/templates/VIPCheckinButtonPiece.h"
+#include "game/ui/templates/UiBuild.h"
+
+namespace Zorvex::Project::UI::HomeBuilders {
+
+using Build::Palette;
+using Build::Placement;
+
+namespace {
+
+constexpr glm::vec2 TileSize{440.0f, 700.0f};
+constexpr float TileStep = 490.0f;  // tile width and a 50 gap
+constexpr float TileY = -80.0f;
+
+Placement TileAt(int column) {
+    return Placement::Centred({(static_cast<float>(column) - 1.5f) * TileStep, TileY}, TileSize);
+}
+
+// A tile: its face is the button, its title sits at the bottom.
+template <class TTile>
+TTile& Tile(Engine::Scene& scene, const std::string& name, Engine::Transform* parent, const Placement& placement,
+            const std::string& title, const Engine::Color& face) {
+    Engine::Button& button = Build::ButtonPanel(scene, name, parent, placement, "", face);
+    Engine::Text& label = Build::Label(scene, "Title", &button.GetTransform(), Placement::At({0.5f, 0.0f}, {0, 40}, {400, 150}),
+                                       title, 56, Engine::TextAnchor::MiddleCenter, Palette::TextDark);
+    auto* tile = button.GetSceneObject().AddComponent<TTile>();
+    tile->SetSelectableElement(&button);
+    tile->SetDescriptionText(&label);
+    tile->SetBackgroundImageElement(dynamic_cast<Engine::Image*>(button.TargetGraphic()));
+    return *tile;
+}
+
+} // namespace
+
+Engine::SceneObject& BuildMainMenuScreen(Engine::Scene& scene) {
+    Engine::SceneObject& root = Build::ViewRoot(scene, "MainMenuScreen");
+    Engine::Transform* r = &root.GetTransform();
+
+    // Top row: settings on the left, the daily check-in in the middle, the team and developer
+    // buttons on the right.
+    Engine::Button& settings = Build::ButtonPanel(scene, "SettingsButton", r, Placement::At({0, 1}, {40, -40}, {320, 120}),
+                                                  "SETTINGS", Palette::ButtonSecondary);
+    VIPCheckinButton& checkin = BuildVIPCheckinButton(scene, r, Placement::At({0.5f, 1}, {0, -40}, {420, 130}));
+    Engine::Button& selectTeam = Build::ButtonPanel(scene, "SelectTeamButton", r, Placement::At({1, 1}, {-40, -40}, {340, 120}),
+                                                    "SELECT TEAM", Palette::ButtonSecondary, 44);
+    Engine::Button& devDebug = Build::ButtonPanel(scene, "DevDebugButton", r, Placement::At({1, 1}, {-400, -40}, {220, 120}),
+                                                  "DEBUG", Palette::PanelLight, 44);
+
+    auto& myRoom = Tile<Controls::ButtonGridControlItem>(scene, "MyRoomTile", r, TileAt(0), "MY ROOM", Palette::Button);
+    auto& playNow = Tile<Controls::ButtonGridControlItem>(scene, "PlayNowTile", r, TileAt(1), "PLAY NOW", Palette::Accent);
+    auto& photo = Tile<Controls::ButtonGridControlItem>(scene, "PhotoTile", r, TileAt(2), "PHOTO MODE", Palette::ButtonSecondary);
+    auto& weekly = Tile<Controls::ButtonGridControlItem>(scene, "WeeklyTile", r, TileAt(3), "WEEKLY CHALLENGES", Palette::Button);
+
+    // The week's picture above the weekly tile's title, and its "new" badge in the corner.
+    Engine::Transform* w = &weekly.GetTransform();
+    Engine::Image& weeklyImage = Build::ImagePanel(scene, "WeeklyImage", w, Placement::At({0.5f, 1}, {0, -30}, {380, 380}),
+                                                   Palette::PanelLight);
+    weeklyImage.SetRaycastTarget(false);
+    weeklyImage.SetPreserveAspect(true);
+    Engine::Image& badge = Build::ImagePanel(scene, "NewGameTab", w, Placement::At({1, 1}, {20, 20}, {170, 90}), Palette::Accent);
+    badge.SetRaycastTarget(false);
+    Build::Label(scene, "Label", &badge.GetTransform(), Placement::Fill(), "NEW", 48, Engine::TextAnchor::MiddleCenter,
+                 Palette::TextDark);
+    // Shown once the weekly challenges have begun on the game clock.
+    weekly.GetSceneObject().SetActive(false);
+
+    auto* screen = root.AddComponent<MainMenuScreen>();
+    screen->SetSettingsButton(&settings);
+    screen->SetCheckinButton(&checkin);
+    screen->SetSelectTeamButton(&selectTeam);
+    screen->SetDevDebugButton(&devDebug);
+    screen->SetMyRoomTile(&myRoom);
+    screen->SetPlayNowTile(&playNow);
+    screen->SetPhotoModeTile(&photo);
+    screen->SetWeeklyTile(&weekly);
+    screen->SetWeeklyChallengeImage(&weeklyImage);
+    screen->SetNewGameTab(&badge.GetSceneObject());
+    return root;
+}
+
+} // namespace Zorvex::Project::UI::HomeBuilders
