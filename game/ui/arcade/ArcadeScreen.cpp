@@ -22,6 +22,7 @@
 #include "game/ui/arcade/GenericArcadeGameGridControlItem.h"
 #include "game/ui/home/VIPCheckinButton.h"
 #include "game/ui/home/VIPCheckinOverlay.h"
+#include "game/ui/menus/SettingsOverlay.h"
 
 #include <fmt/format.h>
 
@@ -143,6 +144,8 @@ void ArcadeScreen::OpenSettings() {
     Tandrel::View* settings = root ? root->GetSettingsOverlay() : nullptr;
     if (!settings) return;
     settings->Closed += {this, &ArcadeScreen::OnSettingsClosed};
+    if (auto* overlay = dynamic_cast<SettingsOverlay*>(settings))
+        overlay->OnNavigateAway += {this, &ArcadeScreen::SettingsOnNavigateAway};
     SetInputEnabled(false);
 }
 
@@ -150,6 +153,8 @@ void ArcadeScreen::SettingsOnNavigateAway(const std::string& navigation) { EndSc
 
 void ArcadeScreen::OnSettingsClosed(Tandrel::View& view) {
     view.Closed -= {this, &ArcadeScreen::OnSettingsClosed};
+    if (auto* overlay = dynamic_cast<SettingsOverlay*>(&view))
+        overlay->OnNavigateAway -= {this, &ArcadeScreen::SettingsOnNavigateAway};
     SetInputEnabled(true);
 }
 
