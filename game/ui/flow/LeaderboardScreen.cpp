@@ -49,8 +49,8 @@ void LeaderboardScreen::Initialize(const ChallengeGoalData* data, int32_t /*scor
     auto& boards = LeaderboardService::OnLeaderboardsPulled();
     boards -= {this, &LeaderboardScreen::FillLeaderboardContent};
     boards += {this, &LeaderboardScreen::FillLeaderboardContent};
-    Opened -= {this, &LeaderboardScreen::OnOpened};
-    Opened += {this, &LeaderboardScreen::OnOpened};
+    Opened -= {this, &LeaderboardScreen::OnceOpened};
+    Opened += {this, &LeaderboardScreen::OnceOpened};
 }
 
 void LeaderboardScreen::SetupChallengeMode() {
@@ -59,8 +59,8 @@ void LeaderboardScreen::SetupChallengeMode() {
                          nullptr, _title.Get());
 }
 
-void LeaderboardScreen::OnOpened(Tandrel::View& /*view*/) {
-    Opened -= {this, &LeaderboardScreen::OnOpened};
+void LeaderboardScreen::OnceOpened(Tandrel::View& /*view*/) {
+    Opened -= {this, &LeaderboardScreen::OnceOpened};
     if (Engine::SceneObject* spinner = _loaderSpinnerImage.Get())
         _spin = Engine::Tween::RotateBy(*spinner, glm::vec3(0.0f, 0.0f, -1.0f), 360.0f, 2.0f).SetLoops(-1);
     if (_data) LeaderboardService::GetTopLeaderboards(_data->assignedChallengeType);

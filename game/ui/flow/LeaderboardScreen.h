@@ -68,7 +68,7 @@ public:
     void OnViewDestroy() override;
 
 private:
-    void OnOpened(Tandrel::View& view);
+    void OnceOpened(Tandrel::View& view);
     void StopSpinner();
     void Unsubscribe();
 
