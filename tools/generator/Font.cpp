@@ -6,10 +6,13 @@
 #define STBTT_STATIC
 #include <stb/stb_truetype.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <numbers>
+#include <set>
+#include <utility>
 #include <sstream>
 #include <stdexcept>
 
@@ -47,6 +50,21 @@ float Font::Width(std::string_view text, float pixelHeight) const {
 void Font::DrawLine(Canvas& canvas, std::string_view text, float left, float baseline, float pixelHeight,
                     Engine::Color32 color, float outline) const {
     const float scale = stbtt_ScaleForPixelHeight(&_info->font, pixelHeight);
+    // An outline is each glyph stamped at every pixel offset around a circle (two circles when
+    // thick, so its edge shows no notches); the fill is drawn over it in a later pass.
+    std::set<std::pair<int, int>> offsets{{0, 0}};
+    if (outline > 0) {
+        offsets.clear();
+        const int steps = std::clamp(static_cast<int>(outline * 4), 16, 96);
+        for (const float radius : {outline, outline / 2}) {
+            for (int step = 0; step < steps; ++step) {
+                const float angle = static_cast<float>(step) * 2 * std::numbers::pi_v<float> / steps;
+                offsets.emplace(static_cast<int>(std::lround(std::cos(angle) * radius)),
+                                static_cast<int>(std::lround(std::sin(angle) * radius)));
+            }
+            if (outline <= 4) break;
+        }
+    }
     float x = left;
     for (size_t i = 0; i < text.size(); ++i) {
         const int codepoint = static_cast<unsigned char>(text[i]);
@@ -59,12 +77,7 @@ void Font::DrawLine(Canvas& canvas, std::string_view text, float left, float bas
                                                                     &w, &h, &xoff, &yoff);
             const int ox = static_cast<int>(std::floor(x)) + xoff;
             const int oy = static_cast<int>(std::lround(baseline)) + yoff;
-            // An outline is the glyph stamped around a circle; the fill is drawn in a later pass.
-            const int steps = outline > 0 ? 16 : 1;
-            for (int step = 0; step < steps; ++step) {
-                const float angle = step * std::numbers::pi_v<float> / 8;
-                const int dx = outline > 0 ? static_cast<int>(std::lround(std::cos(angle) * outline)) : 0;
-                const int dy = outline > 0 ? static_cast<int>(std::lround(std::sin(angle) * outline)) : 0;
+            for (const auto& [dx, dy] : offsets) {
                 for (int gy = 0; gy < h; ++gy)
                     for (int gx = 0; gx < w; ++gx)
                         if (glyph[gy * w + gx]) canvas.Blend(ox + gx + dx, oy + gy + dy, color, glyph[gy * w + gx] / 255.0f);

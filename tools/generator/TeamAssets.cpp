@@ -49,19 +49,19 @@ Canvas Tiled(const Club& club) {
 }
 
 Canvas ChallengeTile(const Context& context, const Club& club, bool postSeason) {
-    Canvas canvas(1024, 512);
+    Canvas canvas(768, 384);
     canvas.VerticalGradient(club.background, Darker(club.background, 0.45f));
     for (int i = 0; i < 6; ++i)
-        canvas.Line({i * 220.0f - 100, 512}, {i * 220.0f + 200, 0}, 40, WithAlpha(club.accent, 70));
-    Canvas badge = Badge(context, club, 384, false);
-    for (int y = 0; y < 384; ++y)
-        for (int x = 0; x < 384; ++x) canvas.Blend(640 + x, 64 + y, WithAlpha(badge.At(x, y), badge.At(x, y).a / 3));
+        canvas.Line({i * 165.0f - 75, 384}, {i * 165.0f + 150, 0}, 30, WithAlpha(club.accent, 70));
+    Canvas badge = Badge(context, club, 288, false);
+    for (int y = 0; y < 288; ++y)
+        for (int x = 0; x < 288; ++x) canvas.Blend(480 + x, 48 + y, WithAlpha(badge.At(x, y), badge.At(x, y).a / 3));
     if (postSeason) {
-        canvas.FillRect(0, 0, 1024, 24, Gold);
-        canvas.FillRect(0, 488, 1024, 512, Gold);
+        canvas.FillRect(0, 0, 768, 18, Gold);
+        canvas.FillRect(0, 366, 768, 384, Gold);
     }
-    context.font.DrawCentred(canvas, Upper(club.city), 330, 200, 64, 560, {White, 3, Darker(club.background, 0.6f)});
-    context.font.DrawCentred(canvas, Upper(club.nickName), 330, 300, 80, 560, {ContrastOn(club.accent), 4, club.accent});
+    context.font.DrawCentred(canvas, Upper(club.city), 248, 150, 48, 420, {White, 2, Darker(club.background, 0.6f)});
+    context.font.DrawCentred(canvas, Upper(club.nickName), 248, 225, 60, 420, {ContrastOn(club.accent), 3, club.accent});
     return canvas;
 }
 
@@ -121,10 +121,10 @@ void AssetTable::AddTeamAssets(std::vector<Asset>& table, const Context& context
         const std::string& abbr = club.abbreviation;
         auto team = [&](TeamAsset kind) { return AssetPaths::Team::GetPathForTeamAsset(abbr, kind); };
         png(team(TeamAsset::Logo), [=] { return Badge(*ctx, *c, 512, false); });
-        png(fmt::format("Teams/LargeLogosOnColor/{}", abbr), [=] { return Badge(*ctx, *c, 512, true); });
+        png(fmt::format("Teams/LargeLogosOnColor/{}", abbr), [=] { return Badge(*ctx, *c, 256, true); });
         png(team(TeamAsset::SmallLogo), [=] { return Badge(*ctx, *c, 128, false); });
         png(team(TeamAsset::GhostedLogo), [=] {
-            Canvas canvas = Badge(*ctx, *c, 512, false);
+            Canvas canvas = Badge(*ctx, *c, 256, false);
             canvas.Tint(White);
             canvas.ScaleAlpha(0.3f);
             return canvas;
