@@ -9,13 +9,17 @@
 #include <fmt/format.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -69,40 +73,61 @@ int main(int argc, char** argv) {
         const Context context{font, clubs};  // the recipes refer to it: it outlives the table
         const std::vector<Asset> table = AssetTable::Build(context);
         std::set<std::string> seen;
-        int written = 0;
         for (const Asset& asset : table) {
             if (!seen.insert(asset.path).second) {
                 fmt::print(stderr, "asset_generator: {} is made twice\n", asset.path);
                 return 1;
             }
-            const std::vector<uint8_t> bytes = asset.make();
-            if (bytes.empty()) {
-                fmt::print(stderr, "asset_generator: {} came out empty\n", asset.path);
-                return 1;
-            }
-            const fs::path file = out / (asset.path + asset.extension);
-            if (SameBytes(file, bytes)) continue;
-            if (!Write(file, bytes)) {
-                fmt::print(stderr, "asset_generator: cannot write {}\n", file.string());
-                return 1;
-            }
-            ++written;
+            fs::create_directories((out / asset.path).parent_path());
         }
+
+        // Recipes are independent and read only what they share, so a few threads make them.
+        std::atomic<size_t> next{0};
+        std::atomic<int> written{0};
+        std::mutex failuresLock;
+        std::vector<std::string> failures;
+        auto work = [&] {
+            for (size_t i = next++; i < table.size(); i = next++) {
+                const Asset& asset = table[i];
+                std::string failure;
+                try {
+                    const std::vector<uint8_t> bytes = asset.make();
+                    const fs::path file = out / (asset.path + asset.extension);
+                    if (bytes.empty()) failure = asset.path + " came out empty";
+                    else if (SameBytes(file, bytes)) continue;
+                    else if (!Write(file, bytes)) failure = "cannot write " + file.string();
+                    else ++written;
+                } catch (const std::exception& e) {
+                    failure = asset.path + ": " + e.what();
+                }
+                if (!failure.empty()) {
+                    const std::lock_guard lock(failuresLock);
+                    failures.push_back(std::move(failure));
+                }
+            }
+        };
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+        std::vector<std::thread> workers;
+        for (unsigned t = 1; t < threads; ++t) workers.emplace_back(work);
+        work();
+        for (std::thread& worker : workers) worker.join();
+        for (const std::string& failure : failures) fmt::print(stderr, "asset_generator: {}\n", failure);
+        if (!failures.empty()) return 1;
+
         // A recipe renamed or dropped leaves no stale file behind to hide a missing asset. Only
         // the generator's own kinds of file go: the packaged database shares the folder.
-        int removed = 0;
+        std::vector<fs::path> stale;
         for (const auto& entry : fs::recursive_directory_iterator(out)) {
             const std::string extension = entry.path().extension().string();
             if (!entry.is_regular_file() || (extension != ".png" && extension != ".wav")) continue;
-            const std::string path = fs::relative(entry.path(), out).replace_extension().generic_string();
-            if (!seen.contains(path)) {
-                fs::remove(entry.path());
-                ++removed;
-            }
+            if (!seen.contains(fs::relative(entry.path(), out).replace_extension().generic_string()))
+                stale.push_back(entry.path());
         }
+        for (const fs::path& file : stale) fs::remove(file);
+        const size_t removed = stale.size();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        fmt::print("asset_generator: {} assets ({} written, {} stale removed) in {:.1f} s\n", table.size(), written,
-                   removed, seconds);
+        fmt::print("asset_generator: {} assets ({} written, {} stale removed) in {:.1f} s on {} threads\n",
+                   table.size(), written.load(), removed, seconds, threads);
     } catch (const std::exception& e) {
         fmt::print(stderr, "asset_generator: {}\n", e.what());
         return 1;
