@@ -191,7 +191,10 @@ void Art::DrawLabelledDisc(Canvas& canvas, const Font& font, std::string_view la
     canvas.FillCircle(w / 2, h / 2, r, rim);
     canvas.FillCircle(w / 2, h / 2, r * 0.88f, fill);
     DrawSymbol(canvas, symbol, w / 2, h * 0.4f, r * 0.8f, WithAlpha(ContrastOn(fill), 200));
-    font.DrawCentred(canvas, label, w / 2, h * 0.72f, r * 0.32f, r * 1.5f, {ContrastOn(fill), r * 0.03f, rim});
+    // The label's outline is a dark shade of the plate, so it reads on any rim colour.
+    const Color32 text = ContrastOn(fill);
+    const Color32 edge = text.r > 128 ? Mix(fill, {0, 0, 0, 255}, 0.6f) : Mix(fill, {255, 255, 255, 255}, 0.6f);
+    font.DrawCentred(canvas, label, w / 2, h * 0.72f, r * 0.32f, r * 1.5f, {text, r * 0.03f, edge});
 }
 
 void Art::DrawField(Canvas& canvas, Color32 grass, Color32 stripe, Color32 lines) {
