@@ -198,6 +198,9 @@ void AssetTable::AddPictureAssets(std::vector<Asset>& table, const Context& cont
         std::string label(path.substr(path.rfind('/') + 1));
         for (const char* prefix : {"c_", "Glasses_", "Hat_"})
             if (label.starts_with(prefix) && label.size() > std::string_view(prefix).size()) label.erase(0, std::string_view(prefix).size());
+        // The last word names the thing ("..._Thunderstick"); a trailing number does not.
+        while (!label.empty() && (std::isdigit(static_cast<unsigned char>(label.back())) || label.back() == '_'))
+            label.pop_back();
         label = label.substr(label.rfind('_') == std::string::npos ? 0 : label.rfind('_') + 1);
         png(std::string(path), [font, label] {
             Canvas canvas(256, 256);
