@@ -1,0 +1,15 @@
+#include "tools/generator/AssetTable.h"
+
+namespace Zorvex::Project::AssetGen {
+
+std::vector<Asset> AssetTable::Build(const Context& context) {
+    std::vector<Asset> table;
+    AddTeamAssets(table, context);
+    AddInterfaceAssets(table, context);
+    AddPictureAssets(table, context);
+    AddSoundAssets(table);
+    AddMusicAssets(table);
+    return table;
+}
+
+} // namespace Zorvex::Project::AssetGen

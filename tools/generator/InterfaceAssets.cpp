@@ -1,0 +1,186 @@
+#include "game/data/constants/AssetPaths.h"
+#include "tools/generator/Art.h"
+#include "tools/generator/AssetTable.h"
+#include "tools/generator/Canvas.h"
+#include "tools/generator/Font.h"
+
+#include <string>
+
+namespace Zorvex::Project::AssetGen {
+
+using Engine::Color32;
+using Symbol = Art::Symbol;
+using Icons = AssetPaths::Game::SuperPowersIcons;
+
+namespace {
+
+constexpr Color32 White{255, 255, 255, 255};
+constexpr Color32 Ink{30, 34, 48, 255};
+constexpr Color32 Brand{22, 92, 196, 255};    // the game's own blue
+constexpr Color32 Orange{246, 140, 30, 255};
+constexpr Color32 Gold{246, 196, 48, 255};
+constexpr Color32 Red{214, 48, 49, 255};
+
+enum class PowerState { Enabled, Pressed, Disabled };
+
+// A round power button: the power's colour when it can be used, darker and smaller while held,
+// grey and faint when it cannot.
+Canvas PowerIcon(Symbol symbol, Color32 colour, PowerState state) {
+    Canvas canvas(256, 256);
+    const bool disabled = state == PowerState::Disabled;
+    const float scale = state == PowerState::Pressed ? 0.92f : 1.0f;
+    const Color32 plate = disabled ? Color32{130, 130, 138, 255}
+                                   : state == PowerState::Pressed ? Mix(colour, {0, 0, 0, 255}, 0.25f) : colour;
+    canvas.FillCircle(128, 132, 118 * scale, {0, 0, 0, 70});
+    canvas.FillCircle(128, 128, 118 * scale, White);
+    canvas.FillCircle(128, 128, 106 * scale, plate);
+    Art::DrawSymbol(canvas, symbol, 128, 128, 130 * scale, disabled ? Color32{210, 210, 214, 255} : White);
+    if (disabled) canvas.ScaleAlpha(0.6f);
+    return canvas;
+}
+
+// The fill drawn over a power button as it charges: a plain disc the image fills radially.
+Canvas PowerFill(Color32 colour) {
+    Canvas canvas(256, 256);
+    canvas.FillCircle(128, 128, 106, WithAlpha(colour, 170));
+    return canvas;
+}
+
+Canvas Button(Color32 fill, float width, float height) {
+    Canvas canvas(static_cast<int>(width), static_cast<int>(height));
+    const float r = height * 0.45f;
+    canvas.FillRoundedRect(0, 6, width, height, r, Mix(fill, {0, 0, 0, 255}, 0.35f));
+    canvas.FillRoundedRect(0, 0, width, height - 6, r, fill);
+    canvas.FillRoundedRect(8, 6, width - 8, height * 0.45f, r * 0.7f, WithAlpha(White, 50));
+    return canvas;
+}
+
+Canvas IconSprite(Symbol symbol, Color32 colour) {
+    Canvas canvas(128, 128);
+    Art::DrawSymbol(canvas, symbol, 64, 64, 104, colour);
+    return canvas;
+}
+
+void Coin(Canvas& canvas, const Font& font, float cx, float cy, float r) {
+    canvas.FillCircle(cx, cy + r * 0.08f, r, Mix(Gold, {120, 70, 0, 255}, 0.6f));
+    canvas.FillCircle(cx, cy, r, Gold);
+    canvas.Ring(cx, cy, r * 0.78f, r * 0.08f, Mix(Gold, {150, 90, 0, 255}, 0.5f));
+    font.DrawCentred(canvas, "K", cx, cy, r * 1.0f, r * 1.2f, {Mix(Gold, {150, 90, 0, 255}, 0.6f), 0, {}});
+}
+
+// One half of the loading curtain: stripes of the game's colours, shaded towards the inner edge
+// where the two halves meet over the logo.
+Canvas CurtainHalf(bool left) {
+    Canvas canvas(1024, 1536, Brand);
+    for (int i = 0; i < 8; ++i)
+        canvas.FillRect(i * 128.0f + 40, 0, i * 128.0f + 88, 1536, Mix(Brand, White, 0.12f));
+    for (int x = 0; x < 1024; ++x) {
+        const float towardsInside = left ? x / 1023.0f : 1 - x / 1023.0f;
+        for (int y = 0; y < 1536; y += 1) canvas.Blend(x, y, {0, 0, 40, 255}, 0.35f * towardsInside * towardsInside);
+    }
+    const float edge = left ? 1000.0f : 0.0f;
+    canvas.FillRect(edge, 0, edge + 24, 1536, Orange);
+    return canvas;
+}
+
+Canvas CurtainLogo(const Font& font) {
+    Canvas canvas(640, 640);
+    canvas.FillCircle(320, 320, 300, White);
+    canvas.FillCircle(320, 320, 276, Orange);
+    canvas.FillCircle(320, 320, 250, Brand);
+    Art::DrawSymbol(canvas, Symbol::Ball, 320, 230, 240, {150, 80, 40, 255});
+    font.DrawCentred(canvas, "KORVO", 320, 360, 120, 440, {White, 6, Ink});
+    font.DrawCentred(canvas, "FOOTBALL", 320, 460, 70, 400, {Gold, 4, Ink});
+    return canvas;
+}
+
+Canvas BigWord(const Font& font, std::string_view word, int width, int height, Color32 fill, Color32 outline) {
+    Canvas canvas(width, height);
+    font.DrawCentred(canvas, word, width / 2.0f, height / 2.0f, height * 0.8f, width * 0.92f,
+                     {fill, height * 0.05f, outline});
+    return canvas;
+}
+
+Canvas Stamp(const Font& font, std::string_view words, Color32 fill) {
+    Canvas canvas(1024, 320);
+    canvas.FillRoundedRect(16, 16, 1008, 304, 60, White);
+    canvas.FillRoundedRect(32, 32, 992, 288, 48, fill);
+    font.DrawCentred(canvas, words, 512, 160, 170, 900, {White, 8, Ink});
+    return canvas;
+}
+
+} // namespace
+
+void AssetTable::AddInterfaceAssets(std::vector<Asset>& table, const Context& context) {
+    auto png = [&table](std::string path, std::function<Canvas()> draw) {
+        table.push_back({std::move(path), ".png", [draw = std::move(draw)] { return draw().Png(); }});
+    };
+    const Font* font = &context.font;
+
+    // Power buttons in their states. Fire's pressed picture is its enabled one (the table names the
+    // same file for both).
+    struct Power {
+        std::string_view normal, pressed, disabled;
+        Symbol symbol;
+        Color32 colour;
+    };
+    const Power powers[] = {
+        {Icons::FireIconNormal, Icons::FireIconPressed, Icons::FireIconDisabled, Symbol::Flame, Orange},
+        {Icons::StealthIconNormal, Icons::StealthIconPressed, Icons::StealthIconDisabled, Symbol::Eye, {120, 60, 190, 255}},
+        {Icons::SpeedIconNormal, Icons::SpeedIconPressed, Icons::SpeedIconDisabled, Symbol::Bolt, {30, 170, 220, 255}},
+        {Icons::InvisibleDefenseIconNormal, Icons::InvisibleDefenseIconPressed, Icons::InvisibleDefenseIconDisabled,
+         Symbol::Shield, {40, 170, 90, 255}},
+    };
+    for (const Power& p : powers) {
+        png(std::string(p.normal), [p] { return PowerIcon(p.symbol, p.colour, PowerState::Enabled); });
+        if (p.pressed != p.normal)
+            png(std::string(p.pressed), [p] { return PowerIcon(p.symbol, p.colour, PowerState::Pressed); });
+        png(std::string(p.disabled), [p] { return PowerIcon(p.symbol, p.colour, PowerState::Disabled); });
+    }
+    png(std::string(Icons::FireFillSprite), [] { return PowerFill(Orange); });
+    png(std::string(Icons::SpeedFillSprite), [] { return PowerFill({30, 170, 220, 255}); });
+
+    // General pieces the screens' templates may set.
+    png("UI/Sprites/Button_Primary", [] { return Button(Orange, 512, 160); });
+    png("UI/Sprites/Button_Secondary", [] { return Button(Brand, 512, 160); });
+    png("UI/Sprites/Button_Round", [] { return Button(Orange, 160, 160); });
+    png("UI/Sprites/Panel", [] {
+        Canvas canvas(256, 256);
+        canvas.FillRoundedRect(0, 0, 256, 256, 40, White);
+        return canvas;
+    });
+    png("UI/Sprites/Panel_Dark", [] {
+        Canvas canvas(256, 256);
+        canvas.FillRoundedRect(0, 0, 256, 256, 40, WithAlpha(Ink, 220));
+        return canvas;
+    });
+    const std::pair<const char*, Symbol> icons[] = {
+        {"Back", Symbol::Arrow},   {"Close", Symbol::Cross}, {"Settings", Symbol::Gear},   {"Menu", Symbol::Bars},
+        {"Play", Symbol::Play},    {"Lock", Symbol::Lock},   {"Star", Symbol::Star},       {"Trophy", Symbol::Trophy},
+        {"Check", Symbol::Check},  {"Ball", Symbol::Ball},   {"Bolt", Symbol::Bolt},
+    };
+    for (const auto& [name, symbol] : icons)
+        png(std::string("UI/Sprites/Icon_") + name, [symbol] { return IconSprite(symbol, White); });
+    png("UI/Sprites/Coin", [font] {
+        Canvas canvas(128, 128);
+        Coin(canvas, *font, 64, 60, 56);
+        return canvas;
+    });
+    png("UI/Sprites/Coin_Stack", [font] {
+        Canvas canvas(256, 256);
+        Coin(canvas, *font, 90, 150, 70);
+        Coin(canvas, *font, 170, 130, 70);
+        Coin(canvas, *font, 128, 90, 70);
+        return canvas;
+    });
+    png("UI/Sprites/Curtain_Left", [] { return CurtainHalf(true); });
+    png("UI/Sprites/Curtain_Right", [] { return CurtainHalf(false); });
+    png("UI/Sprites/Curtain_Logo", [font] { return CurtainLogo(*font); });
+    for (const char* n : {"3", "2", "1"})
+        png(std::string("UI/Sprites/Countdown_") + n, [font, n] { return BigWord(*font, n, 384, 384, Gold, Ink); });
+    png("UI/Sprites/Countdown_Go", [font] { return BigWord(*font, "GO!", 640, 384, {90, 220, 90, 255}, Ink); });
+    png("UI/Sprites/Stamp_TimesUp", [font] { return Stamp(*font, "TIME'S UP!", Orange); });
+    png("UI/Sprites/Stamp_GameOver", [font] { return Stamp(*font, "GAME OVER", Red); });
+}
+
+} // namespace Zorvex::Project::AssetGen
