@@ -10,6 +10,8 @@
 #include "game/ui/home/MainMenuEvents.h"
 #include "game/ui/home/MainMenuScreen.h"
 #include "game/ui/home/MainMenuStateButton.h"
+#include "game/shell/AvatarAnimationPlayer.h"
+#include "game/ui/items/MyRoomGridControlItem.h"
 #include "game/ui/home/RequestPermissionOverlay.h"
 #include "game/ui/home/VIPCheckinOverlay.h"
 #include "game/ui/home/templates/HomeBuilders.h"
@@ -23,6 +25,8 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 using namespace HomeTesting;
@@ -38,13 +42,13 @@ namespace {
 class MainMenuScreenTest : public HomeFixture {
 protected:
     // The real home screen and background; the tutorial already started unless said.
-    void BootHome(bool tutorialStarted = true) {
+    void BootHome(bool tutorialStarted = true, Engine::Template::Builder home = &HomeBuilders::BuildMainMenuScreen) {
         if (tutorialStarted) ShellFixture::Prefs().SetInt(UserDefines::Keys::FTUXGameTutorialComplete, 1);
         permissions = &static_cast<Engine::ScriptedPermissions&>(
             Scene().SetService<Engine::IPermissions>(std::make_unique<Engine::ScriptedPermissions>()));
         settingsPage = &static_cast<Engine::ScriptedAppSettingsPage&>(
             Scene().SetService<Engine::IAppSettingsPage>(std::make_unique<Engine::ScriptedAppSettingsPage>()));
-        Boot({{AssetPaths::UI::MainMenuScreen, &HomeBuilders::BuildMainMenuScreen},
+        Boot({{AssetPaths::UI::MainMenuScreen, std::move(home)},
               {AssetPaths::UI::BackgroundView, &HomeBuilders::BuildBackgroundView}});
         WaitUntilOpened();
     }
@@ -283,6 +287,29 @@ TEST_F(MainMenuScreenTest, AStateButtonAsksForItsStateOnce) {
     ASSERT_TRUE(RunUntilSettled<MenuMode>("the arcade"));
     EXPECT_EQ(TopPath(UIConstants::Screens), AssetPaths::UI::ArcadeScreen);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "curtain in LOADING..."), 2) << "the boot's and this one";
+}
+
+class RecordingAnimationPlayer final : public AvatarAnimationPlayer {
+public:
+    std::vector<std::string>* events = nullptr;
+    void PlayEventAnimation(std::string_view eventName) override { events->emplace_back(eventName); }
+    void PlayAnimation(UserDefines::AvatarAnimation) override {}
+};
+
+TEST_F(MainMenuScreenTest, TheRoomsAvatarGreetsTheFirstVisitOnly) {
+    // The home screen with an animation player on its room tile, as the avatar room will give it.
+    std::vector<std::string> played;
+    BootHome(true, [&played](Engine::Scene& scene) -> Engine::SceneObject& {
+        Engine::SceneObject& root = HomeBuilders::BuildMainMenuScreen(scene);
+        auto* room = dynamic_cast<UI::Controls::MyRoomGridControlItem*>(root.GetComponent<MainMenuScreen>()->MyRoomTile());
+        auto* player = room->GetSceneObject().AddComponent<RecordingAnimationPlayer>();
+        player->events = &played;
+        room->SetAvatarAnimation(player);
+        return root;
+    });
+    EXPECT_EQ(played, std::vector<std::string>{"FirstVisit"});
+    GoHome();
+    EXPECT_EQ(played, std::vector<std::string>{"FirstVisit"});
 }
 
 TEST_F(MainMenuScreenTest, TellsTheSceneWhenItIsShownAndClosed) {
