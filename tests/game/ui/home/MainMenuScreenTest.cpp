@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <any>
 #include <memory>
 #include <string>
@@ -150,36 +151,50 @@ TEST_F(MainMenuScreenTest, ThePhotoTileAsksOneQuestionAtATimeWithInputOffUntilSe
     BootHome();
     struct Case {
         const char* name;
-        PermissionAnswer camera;  // the device's answer to the camera request
+        bool storageGranted;       // before the tap
+        PermissionAnswer camera;   // the device's answers
+        PermissionAnswer storage;
+        std::vector<Permission> asked;
         bool reachesBooth;
     };
     const Case cases[] = {
-        {"denied", PermissionAnswer::Denied, false},
-        {"granted", PermissionAnswer::Granted, true},
+        {"camera denied", true, PermissionAnswer::Denied, PermissionAnswer::Denied, {Permission::Camera}, false},
+        {"storage denied", false, PermissionAnswer::Granted, PermissionAnswer::Denied, {Permission::Camera, Permission::Storage}, false},
+        {"camera granted", true, PermissionAnswer::Granted, PermissionAnswer::Denied, {Permission::Camera}, true},
+        {"both granted", false, PermissionAnswer::Granted, PermissionAnswer::Granted, {Permission::Camera, Permission::Storage}, true},
     };
-    permissions->SetGranted(Permission::Storage, true);
     for (const Case& c : cases) {
+        permissions->SetGranted(Permission::Camera, false);
+        permissions->SetGranted(Permission::Storage, c.storageGranted);
+        permissions->SetAnswer(Permission::Camera, c.camera);
+        permissions->SetAnswer(Permission::Storage, c.storage);
+        const size_t askedBefore = permissions->Requested().size();
+
         ASSERT_TRUE(ui.Tap("PhotoTile"));
         EXPECT_EQ(TopPath(UIConstants::Overlays), AssetPaths::UI::RequestPermissionOverlay) << c.name;
         ASSERT_TRUE(ui.Tap("OkayButton"));
-        ASSERT_EQ(permissions->PendingCount(), 1u) << c.name;
-        // Unanswered: the screen takes no taps, so no second question can start.
-        testScene->Step(30);
-        EXPECT_FALSE(TileTappable("PhotoTile")) << c.name;
-        EXPECT_EQ(permissions->PendingCount(), 1u) << c.name;
-
-        permissions->SetAnswer(Permission::Camera, c.camera);
-        permissions->Deliver();
+        // Each question waits for its answer with the screen taking no taps, so none overlaps it.
+        for (size_t question = 0; question < c.asked.size(); ++question) {
+            ASSERT_EQ(permissions->PendingCount(), 1u) << c.name;
+            testScene->Step(30);
+            EXPECT_FALSE(TileTappable("PhotoTile")) << c.name;
+            EXPECT_EQ(permissions->PendingCount(), 1u) << c.name;
+            permissions->Deliver();
+        }
+        const std::vector<Permission> asked(permissions->Requested().begin() + static_cast<std::ptrdiff_t>(askedBefore),
+                                            permissions->Requested().end());
+        EXPECT_EQ(asked, c.asked) << c.name;
         if (c.reachesBooth) {
             ASSERT_TRUE(testScene->RunUntil(
                 [this] { return TopPath(UIConstants::Screens) == AssetPaths::UI::PhotoboothScreen; }, 120, "the photo booth"));
-            EXPECT_EQ(LastParameter("v300_Event_Photobooth_Access", "allowed"), "True");
+            EXPECT_EQ(LastParameter("v300_Event_Photobooth_Access", "allowed"), "True") << c.name;
+            GoHome();
         } else {
             ASSERT_TRUE(testScene->RunUntil([this] { return TileTappable("PhotoTile"); }, 60, "input back"));
-            EXPECT_EQ(LastParameter("v300_Event_Photobooth_Access", "allowed"), "False");
+            EXPECT_EQ(LastParameter("v300_Event_Photobooth_Access", "allowed"), "False") << c.name;
+            EXPECT_EQ(TopPath(UIConstants::Screens), AssetPaths::UI::MainMenuScreen) << c.name;
         }
     }
-    EXPECT_EQ(permissions->Requested(), (std::vector<Permission>{Permission::Camera, Permission::Camera}));
 }
 
 TEST_F(MainMenuScreenTest, DecliningOrDeniedForGoodBringsTheScreenBack) {
