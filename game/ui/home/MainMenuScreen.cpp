@@ -112,7 +112,8 @@ void MainMenuScreen::SetupGridItemInput() {
 }
 
 void MainMenuScreen::OnViewDestroy() {
-    GetScene().Service<MainMenuEvents>().OnMainMenuClosed.Raise();
+    // Nobody listening has made the service; none is made now, as the scene may be going.
+    if (MainMenuEvents* events = GetScene().FindService<MainMenuEvents>()) events->OnMainMenuClosed.Raise();
     Engine::Tween::Cancel(GetSceneObject());
     if (auto* tile = _myRoomGridControlItem.Get()) tile->OnClicked().RemoveListener({this, &MainMenuScreen::OnMyRoomClicked});
     if (auto* tile = _playNowGridControlItem.Get()) tile->OnClicked().RemoveListener({this, &MainMenuScreen::OnPlayNowClicked});
