@@ -28,6 +28,7 @@
 #include "game/ui/home/MainMenuEvents.h"
 #include "game/ui/home/RequestPermissionOverlay.h"
 #include "game/ui/home/VIPCheckinOverlay.h"
+#include "game/ui/items/MyRoomGridControlItem.h"
 
 #include <fmt/format.h>
 
@@ -92,7 +93,11 @@ void MainMenuScreen::OnViewStart() {
     CheckWeeklyChallengeRollover();
 
     if (Tandrel::PrefsManager* prefs = _gameController ? _gameController->PrefsManager() : nullptr) {
-        if (!prefs->GetBool(UserDefines::OtherKeys::MainMenuVisited, false)) prefs->SetBool(UserDefines::OtherKeys::MainMenuVisited, true);
+        if (!prefs->GetBool(UserDefines::OtherKeys::MainMenuVisited, false)) {
+            if (auto* room = dynamic_cast<Controls::MyRoomGridControlItem*>(_myRoomGridControlItem.Get()))
+                room->TriggerEvent(FirstVisitEvent);
+            prefs->SetBool(UserDefines::OtherKeys::MainMenuVisited, true);
+        }
     }
     if (VIPCheckinButton* checkin = _vipCheckinButton.Get()) checkin->OnVIPCheckin += {this, &MainMenuScreen::OnVIPClubClicked};
     GetScene().Service<MainMenuEvents>().OnMainMenuShown.Raise();
@@ -107,7 +112,8 @@ void MainMenuScreen::SetupGridItemInput() {
 }
 
 void MainMenuScreen::OnViewDestroy() {
-    GetScene().Service<MainMenuEvents>().OnMainMenuClosed.Raise();
+    // Nobody listening has made the service; none is made now, as the scene may be going.
+    if (MainMenuEvents* events = GetScene().FindService<MainMenuEvents>()) events->OnMainMenuClosed.Raise();
     Engine::Tween::Cancel(GetSceneObject());
     if (auto* tile = _myRoomGridControlItem.Get()) tile->OnClicked().RemoveListener({this, &MainMenuScreen::OnMyRoomClicked});
     if (auto* tile = _playNowGridControlItem.Get()) tile->OnClicked().RemoveListener({this, &MainMenuScreen::OnPlayNowClicked});

@@ -19,12 +19,20 @@ void VIPCheckinOverlay::OnViewCreate() {
     GameController* root = GameController::Instance();
     Tandrel::PrefsManager* prefs = root ? root->PrefsManager() : nullptr;
     _coinReward = prefs ? prefs->GetInt(UserDefines::Keys::VIPCheckinReward, 0) : 0;
-    if (_coinReward <= 0) {
-        // The same offer comes back until it is claimed.
+    if (!IsOffer(_coinReward)) {
+        // The same offer comes back until it is claimed; 0 (none yet) or a stored value the game
+        // never draws is drawn anew.
         _coinReward = DrawReward();
         if (prefs) prefs->SetInt(UserDefines::Keys::VIPCheckinReward, _coinReward);
     }
     if (Engine::Text* text = _rewardText.Get()) text->SetText(fmt::format("{} COINS", _coinReward));
+}
+
+bool VIPCheckinOverlay::IsOffer(int32_t reward) {
+    const auto base = static_cast<int32_t>(CheckinReward::Base);
+    const auto increment = static_cast<int32_t>(CheckinReward::Increment);
+    const auto steps = static_cast<int32_t>(CheckinReward::IncRange);
+    return reward >= base && reward <= base + increment * steps && (reward - base) % increment == 0;
 }
 
 int32_t VIPCheckinOverlay::DrawReward() const {

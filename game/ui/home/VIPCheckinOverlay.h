@@ -30,6 +30,8 @@ public:
     void SetInputStartPosition(const glm::vec3& position) { _inputStartPOS = position; }
 
     int32_t CoinReward() const { return _coinReward; }
+    // One of the rewards the check-in draws: 30 to 80 in steps of 5.
+    static bool IsOffer(int32_t reward);
     bool IsSwipeFinished() const { return _isSwipeFinished; }
     Engine::Text* RewardText() const { return _rewardText.Get(); }
     Engine::Button* CloseButton() const { return _closeButton.Get(); }

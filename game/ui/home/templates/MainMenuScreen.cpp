@@ -1,7 +1,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "game/ui/controls/ButtonGridControlItem.h"
+#include "game/ui/items/AnimatingGridControlItem.h"
+#include "game/ui/items/CreateFanGridControlItem.h"
+#include "game/ui/items/MyRoomGridControlItem.h"
+#include "game/ui/items/PlayNowGridControlItem.h"
 #include "game/ui/home/MainMenuScreen.h"
 #include "game/ui/home/templates/HomeBuilders.h"
 #include "game/ui/home/templates/VIPCheckinButtonPiece.h"
@@ -52,10 +55,12 @@ Engine::SceneObject& BuildMainMenuScreen(Engine::Scene& scene) {
     Engine::Button& devDebug = Build::ButtonPanel(scene, "DevDebugButton", r, Placement::At({1, 1}, {-400, -40}, {220, 120}),
                                                   "DEBUG", Palette::PanelLight, 44);
 
-    auto& myRoom = Tile<Controls::ButtonGridControlItem>(scene, "MyRoomTile", r, TileAt(0), "MY ROOM", Palette::Button);
-    auto& playNow = Tile<Controls::ButtonGridControlItem>(scene, "PlayNowTile", r, TileAt(1), "PLAY NOW", Palette::Accent);
-    auto& photo = Tile<Controls::ButtonGridControlItem>(scene, "PhotoTile", r, TileAt(2), "PHOTO MODE", Palette::ButtonSecondary);
-    auto& weekly = Tile<Controls::ButtonGridControlItem>(scene, "WeeklyTile", r, TileAt(3), "WEEKLY CHALLENGES", Palette::Button);
+    // The room's avatar model and animation player come with the avatar room; until then the tile
+    // shows its face only.
+    auto& myRoom = Tile<Controls::MyRoomGridControlItem>(scene, "MyRoomTile", r, TileAt(0), "MY ROOM", Palette::Button);
+    auto& playNow = Tile<Controls::PlayNowGridControlItem>(scene, "PlayNowTile", r, TileAt(1), "PLAY NOW", Palette::Accent);
+    auto& photo = Tile<Controls::CreateFanGridControlItem>(scene, "PhotoTile", r, TileAt(2), "PHOTO MODE", Palette::ButtonSecondary);
+    auto& weekly = Tile<Controls::AnimatingGridControlItem>(scene, "WeeklyTile", r, TileAt(3), "WEEKLY CHALLENGES", Palette::Button);
 
     // The week's picture above the weekly tile's title, and its "new" badge in the corner.
     Engine::Transform* w = &weekly.GetTransform();

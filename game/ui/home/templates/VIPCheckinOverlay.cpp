@@ -18,7 +18,7 @@ Engine::SceneObject& BuildVIPCheckinOverlay(Engine::Scene& scene) {
                                              Palette::Panel);
     Engine::Transform* p = &panel.GetTransform();
 
-    Build::Label(scene, "Title", p, Placement::Centred({0, 330}, {900, 110}), "DAILY CHECK-IN", 72, Engine::TextAnchor::MiddleCenter,
+    Build::Label(scene, "Title", p, Placement::Centred({0, 330}, {760, 110}), "DAILY CHECK-IN", 72, Engine::TextAnchor::MiddleCenter,
                  Palette::Accent);
     Engine::Text& reward = Build::Label(scene, "RewardText", p, Placement::Centred({0, 160}, {900, 150}), "0 COINS", 104);
     Engine::Button& close = Build::ButtonPanel(scene, "CloseButton", p, Placement::At({1, 1}, {-24, -24}, {220, 100}), "CLOSE",

@@ -26,14 +26,6 @@ protected:
         Zorvex::Tandrel::View* top = Stack(UIConstants::Background)->TopView();
         return top ? top->GetSceneObject().GetComponent<BackgroundView>() : nullptr;
     }
-    // The first two clubs of the table.
-    std::pair<const DataManager::TeamData*, const DataManager::TeamData*> TwoTeams() {
-        const TeamDictionary* teams = root->DataManager()->GetAllTeams();
-        EXPECT_TRUE(teams && teams->Count() >= 2);
-        auto it = teams->begin();
-        const DataManager::TeamData* first = &*it++;
-        return {first, &*it};
-    }
 };
 
 TEST_F(BackgroundViewTest, FollowsTheSelectedClubsColourAndGhostedLogo) {
@@ -44,8 +36,12 @@ TEST_F(BackgroundViewTest, FollowsTheSelectedClubsColourAndGhostedLogo) {
     EXPECT_EQ(view->Background()->GetSprite(), nullptr);
     EXPECT_FALSE(view->LogoImage()->GetSceneObject().IsActiveSelf());
 
-    // Only the first club has a logo file.
-    const auto [withLogo, withoutLogo] = TwoTeams();
+    // Of the first two clubs of the table, only the first has a logo file.
+    const TeamDictionary* teams = root->DataManager()->GetAllTeams();
+    ASSERT_TRUE(teams && teams->Count() >= 2);
+    auto club = teams->begin();
+    const DataManager::TeamData* withLogo = &*club++;
+    const DataManager::TeamData* withoutLogo = &*club;
     TestSupport::TempDir folder;
     const std::string logoPath = AssetPaths::Team::GetPathForTeamAsset(withLogo->Abbreviation, AssetPaths::Team::Asset::GhostedLogo);
     std::filesystem::create_directories((folder.Path() / logoPath).parent_path());

@@ -10,6 +10,8 @@
 #include "game/ui/home/MainMenuEvents.h"
 #include "game/ui/home/MainMenuScreen.h"
 #include "game/ui/home/MainMenuStateButton.h"
+#include "game/shell/AvatarAnimationPlayer.h"
+#include "game/ui/items/MyRoomGridControlItem.h"
 #include "game/ui/home/RequestPermissionOverlay.h"
 #include "game/ui/home/VIPCheckinOverlay.h"
 #include "game/ui/home/templates/HomeBuilders.h"
@@ -20,9 +22,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <any>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 using namespace HomeTesting;
@@ -38,13 +43,13 @@ namespace {
 class MainMenuScreenTest : public HomeFixture {
 protected:
     // The real home screen and background; the tutorial already started unless said.
-    void BootHome(bool tutorialStarted = true) {
+    void BootHome(bool tutorialStarted = true, Engine::Template::Builder home = &HomeBuilders::BuildMainMenuScreen) {
         if (tutorialStarted) ShellFixture::Prefs().SetInt(UserDefines::Keys::FTUXGameTutorialComplete, 1);
         permissions = &static_cast<Engine::ScriptedPermissions&>(
             Scene().SetService<Engine::IPermissions>(std::make_unique<Engine::ScriptedPermissions>()));
         settingsPage = &static_cast<Engine::ScriptedAppSettingsPage&>(
             Scene().SetService<Engine::IAppSettingsPage>(std::make_unique<Engine::ScriptedAppSettingsPage>()));
-        Boot({{AssetPaths::UI::MainMenuScreen, &HomeBuilders::BuildMainMenuScreen},
+        Boot({{AssetPaths::UI::MainMenuScreen, std::move(home)},
               {AssetPaths::UI::BackgroundView, &HomeBuilders::BuildBackgroundView}});
         WaitUntilOpened();
     }
@@ -146,36 +151,50 @@ TEST_F(MainMenuScreenTest, ThePhotoTileAsksOneQuestionAtATimeWithInputOffUntilSe
     BootHome();
     struct Case {
         const char* name;
-        PermissionAnswer camera;  // the device's answer to the camera request
+        bool storageGranted;       // before the tap
+        PermissionAnswer camera;   // the device's answers
+        PermissionAnswer storage;
+        std::vector<Permission> asked;
         bool reachesBooth;
     };
     const Case cases[] = {
-        {"denied", PermissionAnswer::Denied, false},
-        {"granted", PermissionAnswer::Granted, true},
+        {"camera denied", true, PermissionAnswer::Denied, PermissionAnswer::Denied, {Permission::Camera}, false},
+        {"storage denied", false, PermissionAnswer::Granted, PermissionAnswer::Denied, {Permission::Camera, Permission::Storage}, false},
+        {"camera granted", true, PermissionAnswer::Granted, PermissionAnswer::Denied, {Permission::Camera}, true},
+        {"both granted", false, PermissionAnswer::Granted, PermissionAnswer::Granted, {Permission::Camera, Permission::Storage}, true},
     };
-    permissions->SetGranted(Permission::Storage, true);
     for (const Case& c : cases) {
+        permissions->SetGranted(Permission::Camera, false);
+        permissions->SetGranted(Permission::Storage, c.storageGranted);
+        permissions->SetAnswer(Permission::Camera, c.camera);
+        permissions->SetAnswer(Permission::Storage, c.storage);
+        const size_t askedBefore = permissions->Requested().size();
+
         ASSERT_TRUE(ui.Tap("PhotoTile"));
         EXPECT_EQ(TopPath(UIConstants::Overlays), AssetPaths::UI::RequestPermissionOverlay) << c.name;
         ASSERT_TRUE(ui.Tap("OkayButton"));
-        ASSERT_EQ(permissions->PendingCount(), 1u) << c.name;
-        // Unanswered: the screen takes no taps, so no second question can start.
-        testScene->Step(30);
-        EXPECT_FALSE(TileTappable("PhotoTile")) << c.name;
-        EXPECT_EQ(permissions->PendingCount(), 1u) << c.name;
-
-        permissions->SetAnswer(Permission::Camera, c.camera);
-        permissions->Deliver();
+        // Each question waits for its answer with the screen taking no taps, so none overlaps it.
+        for (size_t question = 0; question < c.asked.size(); ++question) {
+            ASSERT_EQ(permissions->PendingCount(), 1u) << c.name;
+            testScene->Step(30);
+            EXPECT_FALSE(TileTappable("PhotoTile")) << c.name;
+            EXPECT_EQ(permissions->PendingCount(), 1u) << c.name;
+            permissions->Deliver();
+        }
+        const std::vector<Permission> asked(permissions->Requested().begin() + static_cast<std::ptrdiff_t>(askedBefore),
+                                            permissions->Requested().end());
+        EXPECT_EQ(asked, c.asked) << c.name;
         if (c.reachesBooth) {
             ASSERT_TRUE(testScene->RunUntil(
                 [this] { return TopPath(UIConstants::Screens) == AssetPaths::UI::PhotoboothScreen; }, 120, "the photo booth"));
-            EXPECT_EQ(LastParameter("v300_Event_Photobooth_Access", "allowed"), "True");
+            EXPECT_EQ(LastParameter("v300_Event_Photobooth_Access", "allowed"), "True") << c.name;
+            GoHome();
         } else {
             ASSERT_TRUE(testScene->RunUntil([this] { return TileTappable("PhotoTile"); }, 60, "input back"));
-            EXPECT_EQ(LastParameter("v300_Event_Photobooth_Access", "allowed"), "False");
+            EXPECT_EQ(LastParameter("v300_Event_Photobooth_Access", "allowed"), "False") << c.name;
+            EXPECT_EQ(TopPath(UIConstants::Screens), AssetPaths::UI::MainMenuScreen) << c.name;
         }
     }
-    EXPECT_EQ(permissions->Requested(), (std::vector<Permission>{Permission::Camera, Permission::Camera}));
 }
 
 TEST_F(MainMenuScreenTest, DecliningOrDeniedForGoodBringsTheScreenBack) {
@@ -283,6 +302,29 @@ TEST_F(MainMenuScreenTest, AStateButtonAsksForItsStateOnce) {
     ASSERT_TRUE(RunUntilSettled<MenuMode>("the arcade"));
     EXPECT_EQ(TopPath(UIConstants::Screens), AssetPaths::UI::ArcadeScreen);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "curtain in LOADING..."), 2) << "the boot's and this one";
+}
+
+class RecordingAnimationPlayer final : public AvatarAnimationPlayer {
+public:
+    std::vector<std::string>* events = nullptr;
+    void PlayEventAnimation(std::string_view eventName) override { events->emplace_back(eventName); }
+    void PlayAnimation(UserDefines::AvatarAnimation) override {}
+};
+
+TEST_F(MainMenuScreenTest, TheRoomsAvatarGreetsTheFirstVisitOnly) {
+    // The home screen with an animation player on its room tile, as the avatar room will give it.
+    std::vector<std::string> played;
+    BootHome(true, [&played](Engine::Scene& scene) -> Engine::SceneObject& {
+        Engine::SceneObject& root = HomeBuilders::BuildMainMenuScreen(scene);
+        auto* room = dynamic_cast<UI::Controls::MyRoomGridControlItem*>(root.GetComponent<MainMenuScreen>()->MyRoomTile());
+        auto* player = room->GetSceneObject().AddComponent<RecordingAnimationPlayer>();
+        player->events = &played;
+        room->SetAvatarAnimation(player);
+        return root;
+    });
+    EXPECT_EQ(played, std::vector<std::string>{"FirstVisit"});
+    GoHome();
+    EXPECT_EQ(played, std::vector<std::string>{"FirstVisit"});
 }
 
 TEST_F(MainMenuScreenTest, TellsTheSceneWhenItIsShownAndClosed) {

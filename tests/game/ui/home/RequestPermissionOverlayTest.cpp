@@ -1,4 +1,5 @@
 #include "game/data/constants/AssetPaths.h"
+#include "engine/ui/Button.h"
 #include "game/ui/home/RequestPermissionOverlay.h"
 #include "tests/game/ui/home/HomeTestSupport.h"
 
@@ -38,10 +39,14 @@ TEST_F(RequestPermissionOverlayTest, EachButtonGivesOneAnswerInItsOwnOrder) {
             answers.push_back(yes);
             onStackWhenAnswered = Stack(UIConstants::Overlays)->TopView() == overlay;
         };
-        ASSERT_TRUE(ui.Tap(c.button));
-        // A second tap as fast as a finger can: the buttons are off, and the answer was given.
-        overlay->OnOkayButtonClicked();
-        overlay->OnCancelButtonClicked();
+        // Two taps landing in one frame, and the other button's too: one answer.
+        Engine::SceneObject* element = nullptr;
+        ASSERT_TRUE(testScene->RunUntil([&] { return (element = ui.Find(c.button)) && ui.Tappable(*element); }, 60, c.button));
+        Engine::Button* button = element->GetComponent<Engine::Button>();
+        Engine::Button* other = ui.Find(c.answer ? "CancelButton" : "OkayButton")->GetComponent<Engine::Button>();
+        button->OnClick().Invoke();
+        button->OnClick().Invoke();
+        other->OnClick().Invoke();
         EXPECT_EQ(answers, std::vector<bool>{c.answer}) << c.button;
         EXPECT_EQ(onStackWhenAnswered, c.onStackWhenAnswered) << c.button;
         ASSERT_TRUE(testScene->RunUntil([this] { return Stack(UIConstants::Overlays)->TopView() == nullptr; }, 60, "closed"));

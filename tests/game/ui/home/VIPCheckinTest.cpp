@@ -145,6 +145,26 @@ TEST_F(VIPCheckinTest, AnOfferStaysUntilADragClaimsItOnceADay) {
     EXPECT_TRUE(VIPCheckinButton::CanUserCheckin());
 }
 
+TEST_F(VIPCheckinTest, AStoredOfferIsKeptOnlyWhenTheGameCouldHaveDrawnIt) {
+    Boot();
+    struct Case {
+        int32_t stored;
+        bool kept;
+    };
+    const Case cases[] = {{45, true}, {80, true}, {0, false}, {-5, false}, {33, false}, {1000, false}};
+    for (const Case& c : cases) {
+        Prefs().SetInt(Keys::VIPCheckinReward, c.stored);
+        VIPCheckinOverlay* overlay = Open();
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_TRUE(VIPCheckinOverlay::IsOffer(overlay->CoinReward())) << c.stored;
+        if (c.kept) {
+            EXPECT_EQ(overlay->CoinReward(), c.stored);
+        }
+        EXPECT_EQ(Prefs().GetInt(Keys::VIPCheckinReward, 0), overlay->CoinReward()) << c.stored;
+        Stack(UIConstants::Modals)->Clear();
+    }
+}
+
 TEST_F(VIPCheckinTest, AReleasedHandleCoastsOnAndNeverSpringsBack) {
     Boot();
     RecordingShower& shower = AddShower();
