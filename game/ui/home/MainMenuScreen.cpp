@@ -29,6 +29,7 @@
 #include "game/ui/home/RequestPermissionOverlay.h"
 #include "game/ui/home/VIPCheckinOverlay.h"
 #include "game/ui/items/MyRoomGridControlItem.h"
+#include "game/ui/menus/SettingsOverlay.h"
 
 #include <fmt/format.h>
 
@@ -254,11 +255,15 @@ void MainMenuScreen::OpenSettings() {
     Tandrel::View* settings = _gameController ? _gameController->GetSettingsOverlay() : nullptr;
     if (!settings) return;
     settings->Closed += {this, &MainMenuScreen::OnSettingsClosed};
+    if (auto* overlay = dynamic_cast<SettingsOverlay*>(settings))
+        overlay->OnNavigateAway += {this, &MainMenuScreen::SettingsOnNavigateAway};
     SetInputEnabled(false);
 }
 
 void MainMenuScreen::OnSettingsClosed(Tandrel::View& view) {
     view.Closed -= {this, &MainMenuScreen::OnSettingsClosed};
+    if (auto* overlay = dynamic_cast<SettingsOverlay*>(&view))
+        overlay->OnNavigateAway -= {this, &MainMenuScreen::SettingsOnNavigateAway};
     SetInputEnabled(true);
 }
 

@@ -200,6 +200,18 @@ TEST_F(WalkTest, APlayerGoesThroughTheMenusTheGamesAndTheShop) {
     ASSERT_TRUE(TapIn(UIConstants::Overlays, "Panel/Close"));
     ASSERT_TRUE(testScene->RunUntil([this] { return Stack(UIConstants::Overlays)->TopView() == nullptr; }, 120,
                                     "the settings closed"));
+    // ... and from the settings to the team selection, which the home screen's timed event names.
+    ASSERT_TRUE(TapIn(UIConstants::Screens, "SettingsButton"));
+    ASSERT_TRUE(TapIn(UIConstants::Overlays, "Panel/TeamSelect"));
+    ASSERT_TRUE(RunUntilSettled<MenuMode>("the team selection", 600));
+    bool named = false;
+    for (const auto& call : eventClient->Calls())
+        if (call.name == "Screen_MainMenu")
+            for (const auto& [key, value] : call.parameters)
+                named = named || (key == "navigation" && value == "team_select");
+    EXPECT_TRUE(named);
+    root->ModeManager()->ChangeMode<MenuMode>({std::any(MenuState::Default)});
+    ASSERT_TRUE(Showing(AssetPaths::UI::MainMenuScreen, "home after the team selection"));
 
     // The loot box as the room's shop opens it: bought with enough coins, refused with too few.
     const auto openLootBox = [this] {
