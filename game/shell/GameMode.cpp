@@ -77,8 +77,11 @@ std::optional<std::string_view> GameMode::SubsectionFor(ChallengeType type) {
 }
 
 std::string_view GameMode::ExitIdFor(const ChallengeGoalData* goalData) {
-    if (!goalData) return "Tutorial";
-    switch (goalData->assignedChallengeType) {
+    return goalData ? ExitIdFor(goalData->assignedChallengeType) : "Tutorial";
+}
+
+std::string_view GameMode::ExitIdFor(ChallengeType type) {
+    switch (type) {
     case ChallengeType::Kicking: return "FieldGoal";
     case ChallengeType::Throwing: return "PerfectPasser";
     case ChallengeType::Running: return "RunningHero";

@@ -42,6 +42,8 @@ public:
     static std::optional<std::string_view> SubsectionFor(ChallengeType type);
     // The id sent with "v200_Game_Exited" for a goal record (none: the first-time tutorial).
     static std::string_view ExitIdFor(const ChallengeGoalData* goalData);
+    // The analytics name of a practice game ("FieldGoal" for kicking; "Drive" for any other type).
+    static std::string_view ExitIdFor(ChallengeType type);
 
     void LoadAssets(const std::vector<std::any>& args) override;
     void ContinueLoadAssets(const std::vector<std::any>& args);

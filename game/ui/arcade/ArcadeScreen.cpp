@@ -54,18 +54,7 @@ void ArcadeScreen::SetParts(const Parts& parts) {
     _vipButton = parts.vipButton;
 }
 
-std::string_view ArcadeScreen::ArcadeGameName(ChallengeType type) {
-    switch (type) {
-    case ChallengeType::Kicking: return "FieldGoal";
-    case ChallengeType::Throwing: return "PerfectPasser";
-    case ChallengeType::Running: return "RunningHero";
-    case ChallengeType::Drive: return "Drive";
-    case ChallengeType::ThrowingAccuracy: return "PrecissionPasser";
-    case ChallengeType::Catching: return "BestHands";
-    case ChallengeType::Interception: return "InsaneIntercepts";
-    default: return "Drive";
-    }
-}
+std::string_view ArcadeScreen::ArcadeGameName(ChallengeType type) { return GameMode::ExitIdFor(type); }
 
 float ArcadeScreen::ScrollPositionFor(int index, int count) {
     if (count <= 1) return 0.0f;

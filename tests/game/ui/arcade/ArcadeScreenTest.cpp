@@ -32,26 +32,14 @@ namespace {
 using ArcadeTesting::RecordingController;
 using ArcadeTesting::TestCoinShower;
 
-class ArcadeScreenTest : public ShellFixture {
+class ArcadeScreenTest : public ArcadeTesting::ArcadeFixture {
 protected:
-    ~ArcadeScreenTest() override { testScene.reset(); }
 
     void SetUp() override {
-        RegisterTemplates();
-        testScene->RegisterTemplate(std::string(AssetPaths::UI::ArcadeScreen),
-                                    &Zorvex::Project::UI::Templates::BuildArcadeScreen);
-        SetFirstRunFlags(true, true);
-        Build();
-        for (const ChallengeType type : Zorvex::Tandrel::EnumUtils::GetValues<ChallengeType>()) {
-            root->ChallengeControllers().Register(type, [this, type](std::shared_ptr<ChallengeGoalData>) {
-                return std::make_unique<RecordingController>(type, games);
-            });
-        }
-        ASSERT_TRUE(RunUntilSettled<MenuMode>("the home screen"));
-        Engine::SceneObject& showerObject =
-            Scene().CreateObject<Engine::RectTransform>("CoinShower", &Zorvex::Tandrel::UIRoot::Instance()->GetTransform());
-        shower = showerObject.AddComponent<TestCoinShower>();
-        root->DataManager()->SetCurrencyAmount(150);
+        Boot([this] {
+            testScene->RegisterTemplate(std::string(AssetPaths::UI::ArcadeScreen),
+                                        &Zorvex::Project::UI::Templates::BuildArcadeScreen);
+        });
     }
 
     // The arcade as the menu mode shows it, coming from the home screen or back from a game.
@@ -91,8 +79,6 @@ protected:
     }
 
     TestSupport::UiDriver driver{*testScene};
-    TestCoinShower* shower = nullptr;
-    Journal games;
 };
 
 TEST_F(ArcadeScreenTest, ATileStartsItsGameAndTheReturnRainsItsCoinsEvenWhenThePlayerLeavesAtOnce) {

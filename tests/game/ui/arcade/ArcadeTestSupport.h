@@ -6,10 +6,13 @@
 #include "game/shell/GameController.h"
 #include "game/shell/IChallengeController.h"
 #include "game/shell/ICoinShower.h"
+#include "tests/game/shell/ShellFixture.h"
 
 #include <glm/vec3.hpp>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,5 +65,33 @@ inline std::vector<AnalyticsParameters> CallsOf(const RecordingEventAnalyticsCli
         if (call.kind == kind && call.name == name) found.push_back(call.parameters);
     return found;
 }
+
+// The game booted to the home screen on the shell's test screens, with a recording game for every
+// challenge type, a test coin shower in the UI root and 150 coins. `registerMore` runs before the
+// scene is built (to put real templates in place of test ones).
+class ArcadeFixture : public ShellTesting::ShellFixture {
+protected:
+    ~ArcadeFixture() override { testScene.reset(); }
+
+    void Boot(const std::function<void()>& registerMore = {}) {
+        RegisterTemplates();
+        if (registerMore) registerMore();
+        SetFirstRunFlags(true, true);
+        Build();
+        for (const ChallengeType type : Zorvex::Tandrel::EnumUtils::GetValues<ChallengeType>()) {
+            root->ChallengeControllers().Register(type, [this, type](std::shared_ptr<ChallengeGoalData>) {
+                return std::make_unique<RecordingController>(type, games);
+            });
+        }
+        ASSERT_TRUE(RunUntilSettled<MenuMode>("the home screen"));
+        Engine::SceneObject& showerObject =
+            Scene().CreateObject<Engine::RectTransform>("CoinShower", &Zorvex::Tandrel::UIRoot::Instance()->GetTransform());
+        shower = showerObject.AddComponent<TestCoinShower>();
+        root->DataManager()->SetCurrencyAmount(150);
+    }
+
+    TestCoinShower* shower = nullptr;
+    std::vector<std::string> games;
+};
 
 } // namespace ArcadeTesting

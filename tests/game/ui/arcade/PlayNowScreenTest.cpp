@@ -43,24 +43,11 @@ std::shared_ptr<ChallengeGoalData> DriveChallenge(const std::string& ending, Dif
     return goal;
 }
 
-class PlayNowScreenTest : public ShellFixture {
+class PlayNowScreenTest : public ArcadeTesting::ArcadeFixture {
 protected:
-    ~PlayNowScreenTest() override { testScene.reset(); }
 
     void SetUp() override {
-        RegisterTemplates();
-        SetFirstRunFlags(true, true);
-        Build();
-        for (const ChallengeType type : Zorvex::Tandrel::EnumUtils::GetValues<ChallengeType>()) {
-            root->ChallengeControllers().Register(type, [this, type](std::shared_ptr<ChallengeGoalData>) {
-                return std::make_unique<RecordingController>(type, games);
-            });
-        }
-        ASSERT_TRUE(RunUntilSettled<MenuMode>("the home screen"));
-        Engine::SceneObject& showerObject =
-            Scene().CreateObject<Engine::RectTransform>("CoinShower", &Zorvex::Tandrel::UIRoot::Instance()->GetTransform());
-        shower = showerObject.AddComponent<TestCoinShower>();
-        root->DataManager()->SetCurrencyAmount(150);
+        Boot();
     }
 
     PlayNowScreen* Open() {
@@ -77,8 +64,6 @@ protected:
     }
 
     TestSupport::UiDriver driver{*testScene};
-    TestCoinShower* shower = nullptr;
-    Journal games;
 };
 
 TEST_F(PlayNowScreenTest, InTheMenuItPresentsAChallengeAndPlayStartsIt) {
