@@ -150,6 +150,7 @@ TEST_F(GridFixture, AddsAndRemovesItemsFromTemplates) {
     EXPECT_EQ(second->GetTransform().Parent(), grid->UIRect());
     TestItem* front = grid->AddFirst<TestItem>(itemTemplate, "zero");
     EXPECT_EQ(grid->Item(0), front);
+    const Engine::ObjectId frontId = front->Id();
 
     grid->RemoveFirst();
     grid->RemoveFirst();
@@ -157,7 +158,7 @@ TEST_F(GridFixture, AddsAndRemovesItemsFromTemplates) {
     EXPECT_EQ(grid->Item(0), second);
     EXPECT_EQ(first->OnClicked().ListenerCount(), 0);
     test.Step();
-    EXPECT_FALSE(Engine::Object::IsAlive(front->Id()));
+    EXPECT_FALSE(Engine::Object::IsAlive(frontId));
 
     grid->Clear();
     grid->RemoveLast();  // empty: nothing

@@ -24,7 +24,11 @@ TEST_F(DrivePlaySelectionOverlayTest, ThePickersHelpShowsACrossFadingModalAndThe
     ASSERT_NE(picker, nullptr);
     picker->EnableKick(false);
     std::vector<PlayOptions> plays;
-    picker->OnPlaySelected += [&](PlayOptions play) { plays.push_back(play); };
+    std::vector<PlayOptions> kept;  // what the picker holds as its choice when it reports it
+    picker->OnPlaySelected += [&](PlayOptions play) {
+        plays.push_back(play);
+        kept.push_back(picker->SelectedPlay());
+    };
     EXPECT_FALSE(picker->GetTransform().Find("KickingPanel")->GetSceneObject().IsActiveSelf());
 
     ASSERT_TRUE(TapInTopModal("RunningPanel/RunningHelpButton"));
@@ -40,7 +44,7 @@ TEST_F(DrivePlaySelectionOverlayTest, ThePickersHelpShowsACrossFadingModalAndThe
     ASSERT_TRUE(TapInTopModal("PlayButton"));
     ASSERT_TRUE(TapInTopModal("ThrowPanel/ThrowButton"));
     EXPECT_EQ(plays, (std::vector<PlayOptions>{PlayOptions::THROWING}));
-    EXPECT_EQ(picker->SelectedPlay(), PlayOptions::THROWING);
+    EXPECT_EQ(kept, (std::vector<PlayOptions>{PlayOptions::THROWING}));
     ASSERT_TRUE(testScene->RunUntil([&] { return Stack("Modals")->TopView() == nullptr; }, 60, "the picker closed"));
 }
 
