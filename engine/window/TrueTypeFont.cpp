@@ -36,8 +36,9 @@ struct Range {
     char32_t first;
     char32_t last;
 };
-constexpr std::array<Range, 6> BakedRanges{{
+constexpr std::array<Range, 8> BakedRanges{{
     {0x20, 0x7E}, {0xA0, 0xFF}, {0x2010, 0x2027}, {0x20AC, 0x20AC}, {0x2122, 0x2122}, {0x2190, 0x2193},
+    {0x2588, 0x2588}, {0x25A0, 0x25CF},
 }};
 
 } // namespace
