@@ -43,14 +43,14 @@ constexpr const char* LitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uMvp;
-uniform mat3 uNormal;
+layout(location = 3) in mat4 aModel;
+uniform mat4 uViewProjection;
 uniform vec4 uUvSt;
 out vec3 vNormal;
 out vec2 vUv;
 void main() {
-    gl_Position = uMvp * vec4(aPosition, 1.0);
-    vNormal = uNormal * aNormal;
+    gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
+    vNormal = mat3(aModel) * aNormal;
     vUv = aUv * uUvSt.xy + uUvSt.zw;
 })";
 
@@ -65,7 +65,7 @@ uniform vec3 uAmbient;
 out vec4 oColor;
 void main() {
     vec4 base = texture(uTex, vUv) * uColor;
-    float lambert = max(dot(normalize(vNormal), -uLightDir), 0.0);
+    float lambert = max(dot(normalize(vNormal), -uLightDir), 0.0);  // scale leaves the direction
     oColor = vec4(base.rgb * (uAmbient + uLight * lambert), base.a);
 })";
 
@@ -197,6 +197,7 @@ GlRenderer::GlRenderer(Scene& scene, std::shared_ptr<TrueTypeFont> font, std::sh
     CreatePrograms();
     glGenVertexArrays(1, &_dynamicVao);
     glGenBuffers(1, &_dynamicVbo);
+    glGenBuffers(1, &_instanceVbo);
     glBindVertexArray(_dynamicVao);
     glBindBuffer(GL_ARRAY_BUFFER, _dynamicVbo);
     glEnableVertexAttribArray(0);
@@ -242,14 +243,14 @@ GlRenderer::~GlRenderer() {
     }
     glDeleteVertexArrays(1, &_dynamicVao);
     glDeleteBuffers(1, &_dynamicVbo);
+    glDeleteBuffers(1, &_instanceVbo);
     glDeleteProgram(_litProgram);
     glDeleteProgram(_flatProgram);
 }
 
 void GlRenderer::CreatePrograms() {
     _litProgram = Link(LitVertex, LitFragment);
-    _litMvp = glGetUniformLocation(_litProgram, "uMvp");
-    _litNormal = glGetUniformLocation(_litProgram, "uNormal");
+    _litViewProjection = glGetUniformLocation(_litProgram, "uViewProjection");
     _litColor = glGetUniformLocation(_litProgram, "uColor");
     _litUvSt = glGetUniformLocation(_litProgram, "uUvSt");
     _litLightDir = glGetUniformLocation(_litProgram, "uLightDir");
@@ -330,6 +331,11 @@ const GlRenderer::MeshEntry* GlRenderer::MeshFor(const std::shared_ptr<Mesh>& me
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(6 * sizeof(float)));
+        // Each instance's model matrix, four columns from the instance buffer (pointed per run).
+        for (GLuint column = 0; column < 4; ++column) {
+            glEnableVertexAttribArray(3 + column);
+            glVertexAttribDivisor(3 + column, 1);
+        }
         glBindVertexArray(0);
         entry.indexCount = static_cast<int>(mesh->Triangles().size());
         entry.revision = mesh->Revision();
@@ -405,7 +411,9 @@ void GlRenderer::CamerasByDepth(bool withTarget) {
     _cameras.clear();
     for (Camera* camera : _scene.Service<CameraRegistry>().Cameras())
         if (camera->IsActiveAndEnabled() && (camera->TargetTexture() != nullptr) == withTarget) _cameras.push_back(camera);
-    std::stable_sort(_cameras.begin(), _cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    // Stable by depth; an insertion sort, since stable_sort takes a buffer from the heap every time.
+    for (size_t i = 1; i < _cameras.size(); ++i)
+        for (size_t j = i; j > 0 && _cameras[j]->Depth() < _cameras[j - 1]->Depth(); --j) std::swap(_cameras[j], _cameras[j - 1]);
 }
 
 void GlRenderer::DrawFrameInto(uint32_t framebuffer, int width, int height) {
@@ -502,23 +510,54 @@ void GlRenderer::DrawCamera(Camera& camera, int targetWidth, int targetHeight) {
     glUniform1i(_litTex, 0);
     glActiveTexture(GL_TEXTURE0);
 
+    glUniformMatrix4fv(_litViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     _meshRenderers.clear();
+    _opaque.clear();
     _transparent.clear();
     _scene.FindObjectsOfType(_meshRenderers);
     for (MeshRenderer* renderer : _meshRenderers) {
-        if (!renderer->IsVisibleTo(camera)) continue;
+        if (!renderer->SharedMesh() || !renderer->IsVisibleTo(camera)) continue;
         if (IsTransparent(renderer->GetSharedMaterial().get())) {
             _transparent.push_back({renderer, glm::length(renderer->WorldBounds().center - eye)});
             continue;
         }
-        DrawMesh(*renderer, viewProjection, false);
+        _opaque.push_back(renderer);
     }
+    // Opaque meshes in runs of one material and mesh, each run one instanced draw; transparent
+    // ones back to front, one by one.
+    std::sort(_opaque.begin(), _opaque.end(), [](const MeshRenderer* a, const MeshRenderer* b) {
+        const void* ma = a->GetSharedMaterial().get();
+        const void* mb = b->GetSharedMaterial().get();
+        if (ma != mb) return std::less<const void*>()(ma, mb);
+        return std::less<const void*>()(a->SharedMesh().get(), b->SharedMesh().get());
+    });
     std::sort(_transparent.begin(), _transparent.end(),
               [](const Transparent& a, const Transparent& b) { return a.distance > b.distance; });
+    _instances.clear();
+    for (const MeshRenderer* renderer : _opaque) _instances.push_back(renderer->GetTransform().LocalToWorldMatrix());
+    for (const Transparent& t : _transparent) _instances.push_back(t.renderer->GetTransform().LocalToWorldMatrix());
+    if (!_instances.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+        const size_t bytes = _instances.size() * sizeof(glm::mat4);
+        if (bytes > _instanceCapacity) {
+            _instanceCapacity = std::max(bytes, _instanceCapacity * 2);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instances.data());
+    }
+    for (size_t first = 0; first < _opaque.size();) {
+        size_t end = first + 1;
+        while (end < _opaque.size() && _opaque[end]->GetSharedMaterial() == _opaque[first]->GetSharedMaterial() &&
+               _opaque[end]->SharedMesh() == _opaque[first]->SharedMesh())
+            ++end;
+        DrawMeshes(*_opaque[first], static_cast<int>(first), static_cast<int>(end - first), false);
+        first = end;
+    }
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Transparent& t : _transparent) DrawMesh(*t.renderer, viewProjection, true);
+    for (size_t i = 0; i < _transparent.size(); ++i)
+        DrawMeshes(*_transparent[i].renderer, static_cast<int>(_opaque.size() + i), 1, true);
 
     // Effects and world-space canvases: blended over the scene, depth tested, not depth written.
     _vertices.clear();
@@ -532,7 +571,7 @@ void GlRenderer::DrawCamera(Camera& camera, int targetWidth, int targetHeight) {
     glDisable(GL_DEPTH_TEST);
 }
 
-void GlRenderer::DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection, bool transparent) {
+void GlRenderer::DrawMeshes(const MeshRenderer& renderer, int firstInstance, int count, bool transparent) {
     const MeshEntry* mesh = MeshFor(renderer.SharedMesh());
     if (!mesh) return;
     const Material* material = renderer.GetSharedMaterial().get();
@@ -551,11 +590,6 @@ void GlRenderer::DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewPro
         unlit = material->Shader().find("Unlit") != std::string::npos;
     }
     if (transparent && color.a <= 0.0f) return;
-    const glm::mat4 model = renderer.GetTransform().LocalToWorldMatrix();
-    const glm::mat4 mvp = viewProjection * model;
-    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix4fv(_litMvp, 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniformMatrix3fv(_litNormal, 1, GL_FALSE, glm::value_ptr(normal));
     glUniform4f(_litColor, color.r, color.g, color.b, color.a);
     glUniform4f(_litUvSt, uvSt.x, uvSt.y, uvSt.z, uvSt.w);
     if (unlit) {
@@ -567,9 +601,14 @@ void GlRenderer::DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewPro
     }
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(mesh->vao);
-    glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    const size_t offset = static_cast<size_t>(firstInstance) * sizeof(glm::mat4);
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                              reinterpret_cast<void*>(offset + column * sizeof(glm::vec4)));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, count);
     ++_stats.drawCalls;
-    ++_stats.meshes;
+    _stats.meshes += count;
 }
 
 // ---- effects ----

@@ -111,7 +111,8 @@ private:
     void CreatePrograms();
     void CamerasByDepth(bool withTarget);
     void DrawCamera(Camera& camera, int targetWidth, int targetHeight);
-    void DrawMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection, bool transparent);
+    // `count` instances of the renderer's mesh and material, model matrices from `firstInstance` on.
+    void DrawMeshes(const MeshRenderer& renderer, int firstInstance, int count, bool transparent);
     void CollectEffects(const Camera& camera, const glm::mat4& view);
     void AddParticles(const ParticleSystem& system, const glm::vec3& right, const glm::vec3& up);
     void AddRibbon(const glm::vec3* points, size_t count, size_t stride, float startWidth, float endWidth,
@@ -137,11 +138,13 @@ private:
     int64_t _frame = 0;
 
     uint32_t _litProgram = 0, _flatProgram = 0;
-    int _litMvp = -1, _litNormal = -1, _litColor = -1, _litUvSt = -1, _litLightDir = -1, _litLight = -1,
+    int _litViewProjection = -1, _litColor = -1, _litUvSt = -1, _litLightDir = -1, _litLight = -1,
         _litAmbient = -1, _litTex = -1;
     int _flatMvp = -1, _flatTex = -1;
     uint32_t _dynamicVao = 0, _dynamicVbo = 0;
     size_t _dynamicCapacity = 0;
+    uint32_t _instanceVbo = 0;
+    size_t _instanceCapacity = 0;
     uint32_t _white = 0;
     std::shared_ptr<Texture2D> _whiteTexture;
     std::shared_ptr<Texture2D> _dotTexture;  // a soft round particle
@@ -153,7 +156,9 @@ private:
     // Scratch kept between frames.
     std::vector<Camera*> _cameras;
     std::vector<MeshRenderer*> _meshRenderers;
+    std::vector<const MeshRenderer*> _opaque;
     std::vector<Transparent> _transparent;
+    std::vector<glm::mat4> _instances;
     std::vector<ParticleSystem*> _particleSystems;
     std::vector<LineRenderer*> _lines;
     std::vector<TrailRenderer*> _trails;

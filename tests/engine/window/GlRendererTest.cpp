@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/window/GlRenderer.h"
 #include "engine/window/WindowService.h"
+#include "tests/engine/window/AllocationCounting.h"
 #include "tests/engine/window/WindowTestSupport.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestScene.h"
@@ -160,6 +161,27 @@ TEST_F(SceneInWindow, DrawsTheLitBoxTheTexturedPlaneTheParticlesTheLineAndWorldT
                                    static_cast<int>(hi.y), Color32::From(Sky), 100);
     EXPECT_GT(white, 200) << "the world-space text is drawn";
     EXPECT_GT(service->Renderer().LastFrame().drawCalls, 3);
+}
+
+TEST_F(SceneInWindow, ASteadyFrameDrawsWithoutAllocating) {
+    Scene& s = scene.GetScene();
+    // Screen-space UI too: a panel, a masked image and a coloured label.
+    SceneObject& canvas = s.CreateObject<RectTransform>("Canvas");
+    canvas.AddComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceOverlay);
+    SceneObject& panel = s.CreateObject<RectTransform>("Panel", &canvas.GetTransform());
+    static_cast<RectTransform&>(panel.GetTransform()).SetSizeDelta({300, 120});
+    panel.AddComponent<Image>()->SetColor(Color(0.1f, 0.1f, 0.1f, 0.8f));
+    SceneObject& caption = s.CreateObject<RectTransform>("Caption", &panel.GetTransform());
+    static_cast<RectTransform&>(caption.GetTransform()).SetSizeDelta({300, 120});
+    caption.AddComponent<Text>()->SetText("Score <color=yellow>42</color>");
+    for (int i = 0; i < 10; ++i) s.Step();
+    GlRenderer& renderer = service->Renderer();
+    renderer.DrawFrame(Width, Height);
+    const uint64_t before = WindowTesting::AllocationCount();
+    for (int i = 0; i < 5; ++i) renderer.DrawFrame(Width, Height);
+    EXPECT_EQ(WindowTesting::AllocationCount() - before, 0u);
+    EXPECT_GT(renderer.LastFrame().uiItems, 1);
+    EXPECT_GT(renderer.LastFrame().particles, 0);
 }
 
 TEST_F(SceneInWindow, ACullingMaskAndAViewportLimitWhatACameraDraws) {

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstdint>
+
+namespace WindowTesting {
+// Heap allocations through operator new in this binary so far.
+uint64_t AllocationCount();
+}
