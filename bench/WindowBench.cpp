@@ -81,7 +81,7 @@ struct Game {
         scene->Service<Application>().SetPersistentDataPath(data);
         Zorvex::Project::GameStartup::InstallServices(*scene);
         if (windowed) {
-            if (!Window::DisplayAvailable()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+            setenv("SDL_VIDEODRIVER", "offscreen", 0);
             Window::Settings settings;
             settings.hidden = true;
             settings.vsync = false;
@@ -137,7 +137,7 @@ BENCHMARK(BM_MenuFrameInWindow)->Unit(benchmark::kMillisecond);
 // 2,000 lit boxes and 5,000 particles at 1280 x 720.
 void BM_BusySceneFrameInWindow(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
-    if (!Window::DisplayAvailable()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     Window::Settings settings;
     settings.hidden = true;
     settings.vsync = false;

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 using namespace Engine;
@@ -52,11 +53,16 @@ SceneObject& BuildStandInBackground(Scene& scene) {
     return root;
 }
 
-// The real game booted in a hidden 1280 x 720 window, on the fixed clock so a run repeats.
-class GameInWindow : public ::testing::Test {
+struct WindowSize {
+    int width;
+    int height;
+};
+
+// The real game booted in a hidden window of the size given, on the fixed clock so a run repeats.
+class GameInWindow : public ::testing::TestWithParam<WindowSize> {
 protected:
     void SetUp() override {
-        auto window = WindowTesting::OpenHiddenWindow(1280, 720);
+        auto window = WindowTesting::OpenHiddenWindow(GetParam().width, GetParam().height);
         if (!window) GTEST_SKIP() << "no display and no offscreen GL context: nothing to draw on";
         scene = std::make_unique<Scene>(std::make_unique<FixedStepClock>(), 1);
         scene->Service<Application>().SetPersistentDataPath(data.Path());
@@ -96,16 +102,18 @@ protected:
     WindowService* service = nullptr;
 };
 
-TEST_F(GameInWindow, TheMenuIsDrawnWithItsButtonsWhereTheyAre) {
+TEST_P(GameInWindow, TheMenuIsDrawnWithItsButtonsWhereTheyAre) {
     ASSERT_TRUE(BootToMenu());
     const auto frame = scene->Service<ScreenCapture>().CaptureNow();
-    ASSERT_EQ(frame->Width(), 1280);
-    WindowTesting::KeepForLooking(*frame, "menu-1280x720");
+    const int W = GetParam().width, H = GetParam().height;
+    ASSERT_EQ(frame->Width(), W);
+    ASSERT_EQ(frame->Height(), H);
+    WindowTesting::KeepForLooking(*frame, "menu-" + std::to_string(W) + "x" + std::to_string(H));
 
     // Not one colour: something is drawn over the clear.
     const Color32 corner = frame->GetPixel32(2, 2);
-    EXPECT_GT(WindowTesting::PixelsUnlike(*frame, 0, 0, 1280, 720, corner, 20), 1280 * 720 / 50);
-    EXPECT_GT(WindowTesting::PixelsUnlike(*frame, 0, 0, 1280, 720, Color32(0, 0, 0, 255), 8), 1280 * 720 / 2)
+    EXPECT_GT(WindowTesting::PixelsUnlike(*frame, 0, 0, W, H, corner, 20), W * H / 50);
+    EXPECT_GT(WindowTesting::PixelsUnlike(*frame, 0, 0, W, H, Color32(0, 0, 0, 255), 8), W * H / 2)
         << "mostly black";
 
     // Every opaque button on the screen shows its plain colour near its left edge (buttons
@@ -117,7 +125,7 @@ TEST_F(GameInWindow, TheMenuIsDrawnWithItsButtonsWhereTheyAre) {
         const auto* image = dynamic_cast<const Image*>(button->TargetGraphic());
         if (!image || !image->IsActiveAndEnabled() || image->ActiveSprite() || !button->IsInteractable()) continue;
         const glm::ivec2 at = InsideLeftEdge(*image);
-        if (at.x < 0 || at.y < 0 || at.x >= 1280 || at.y >= 720) continue;
+        if (at.x < 0 || at.y < 0 || at.x >= W || at.y >= H) continue;
         const Color expected = image->DrawColor();
         if (expected.a < 0.99f || CanvasGroup::EffectiveAlpha(image->GetSceneObject()) < 0.99f) continue;
         EXPECT_LE(Distance(frame->GetPixel32(at.x, at.y), Color32::From(expected)), 6)
@@ -147,7 +155,7 @@ TEST_F(GameInWindow, TheMenuIsDrawnWithItsButtonsWhereTheyAre) {
         if (std::any_of(text->Runs().begin(), text->Runs().end(), [](const TextRun& run) { return run.hasColor; })) continue;
         std::array<glm::vec3, 4> corners;
         text->GetRectTransform()->GetWorldCorners(corners);
-        if (corners[0].x < 0 || corners[0].y < 0 || corners[2].x > 1280 || corners[2].y > 720) continue;
+        if (corners[0].x < 0 || corners[0].y < 0 || corners[2].x > W || corners[2].y > H) continue;
         int inColour = 0;
         for (int y = static_cast<int>(corners[0].y); y < static_cast<int>(corners[2].y); ++y)
             for (int x = static_cast<int>(corners[0].x); x < static_cast<int>(corners[2].x); ++x)
@@ -158,5 +166,10 @@ TEST_F(GameInWindow, TheMenuIsDrawnWithItsButtonsWhereTheyAre) {
     EXPECT_GT(read, 0);
     EXPECT_GT(service->Renderer().LastFrame().uiItems, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Window, GameInWindow, ::testing::Values(WindowSize{1280, 720}, WindowSize{2048, 1536}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 } // namespace

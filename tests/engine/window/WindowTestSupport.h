@@ -11,10 +11,11 @@
 
 namespace WindowTesting {
 
-// A hidden window for a test: on the display when there is one (xvfb-run gives CI one), else on
-// SDL's offscreen driver. None when neither can make a GL 3.3 context: the test skips then.
+// A hidden window for a test, on SDL's offscreen driver (EGL, Mesa's software OpenGL), or on the
+// driver KORVO_TEST_VIDEO_DRIVER names. None when no GL 3.3 context can be made: the test skips then.
 inline std::unique_ptr<Engine::Window> OpenHiddenWindow(int width, int height) {
-    if (!Engine::Window::DisplayAvailable()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const char* driver = std::getenv("KORVO_TEST_VIDEO_DRIVER");
+    setenv("SDL_VIDEODRIVER", driver && *driver ? driver : "offscreen", 1);
     Engine::Window::Settings settings;
     settings.width = width;
     settings.height = height;
