@@ -16,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -619,6 +620,16 @@ void GlRenderer::CollectEffects(const Camera& camera, const glm::mat4& view) {
     const glm::vec3 eye = camera.GetTransform().Position();
     const auto sees = [&](const Component& c) { return c.IsActiveAndEnabled() && camera.SeesLayer(c.GetSceneObject().Layer()); };
 
+    _sprites.clear();
+    _scene.FindObjectsOfType(_sprites);
+    for (const SpriteRenderer* sprite : _sprites) {
+        const auto& picture = sprite->GetSprite();
+        if (!picture || !sprite->IsVisibleTo(camera)) continue;
+        BeginBatch(TextureFor(picture->Texture()), nullptr, 0);
+        const glm::vec2 size = picture->BoundsSize();
+        AddQuad(sprite->GetTransform().LocalToWorldMatrix(), Rect(-picture->Pivot().x * size.x, -picture->Pivot().y * size.y, size.x, size.y),
+                picture->UvRect(), Pack(sprite->GetColor()));
+    }
     BeginBatch(_white, nullptr, 0);
     _lines.clear();
     _scene.FindObjectsOfType(_lines);

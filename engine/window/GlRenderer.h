@@ -30,6 +30,7 @@ class RawImage;
 class RenderTexture;
 class Scene;
 class Texture2D;
+class SpriteRenderer;
 class TrailRenderer;
 class TrueTypeFont;
 
@@ -160,6 +161,7 @@ private:
     std::vector<Transparent> _transparent;
     std::vector<glm::mat4> _instances;
     std::vector<ParticleSystem*> _particleSystems;
+    std::vector<SpriteRenderer*> _sprites;
     std::vector<LineRenderer*> _lines;
     std::vector<TrailRenderer*> _trails;
     std::vector<LightningBeam*> _beams;

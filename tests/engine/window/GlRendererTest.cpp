@@ -10,6 +10,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/image/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -91,6 +93,13 @@ protected:
         line->SetWidth(0.25f);
         line->SetColor(Color(0.1f, 0.9f, 0.9f, 1.0f));
 
+        auto magenta = std::make_shared<Texture2D>(50, 50, "Magenta");
+        for (Color32& p : magenta->RawPixels()) p = Color32(230, 20, 230);
+        magenta->Apply();
+        auto* sign = s.CreateObject("Sign").AddComponent<SpriteRenderer>();
+        sign->SetSprite(Sprite::CreateWhole(magenta));
+        sign->GetTransform().SetPosition({-1.5f, 1.2f, -2.5f});
+
         SceneObject& board = s.CreateObject<RectTransform>("Board");
         board.AddComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
         auto& boardRect = static_cast<RectTransform&>(board.GetTransform());
@@ -122,7 +131,7 @@ protected:
     Text* text = nullptr;
 };
 
-TEST_F(SceneInWindow, DrawsTheLitBoxTheTexturedPlaneTheParticlesTheLineAndWorldText) {
+TEST_F(SceneInWindow, DrawsTheLitBoxTheTexturedPlaneTheParticlesTheLineTheSpriteAndWorldText) {
     Scene& s = scene.GetScene();
     for (int i = 0; i < 30; ++i) s.Step();
     ASSERT_GT(particles->ParticleCount(), 50);
@@ -155,6 +164,8 @@ TEST_F(SceneInWindow, DrawsTheLitBoxTheTexturedPlaneTheParticlesTheLineAndWorldT
     EXPECT_GT(mid.g, 150);
     EXPECT_GT(mid.b, 150);
     EXPECT_LT(mid.r, 90);
+    // The sprite, in its own colour, unlit.
+    EXPECT_LE(Distance(At(*frame, {-1.5f, 1.2f, -2.5f}), Color32(230, 20, 230)), 6);
     // The label: white glyph pixels over the sky in its rectangle.
     const glm::vec3 lo = camera->WorldToScreenPoint({-2.0f, 2.1f, 0}), hi = camera->WorldToScreenPoint({2.0f, 3.1f, 0});
     const int white = PixelsUnlike(*frame, static_cast<int>(lo.x), static_cast<int>(lo.y), static_cast<int>(hi.x),
