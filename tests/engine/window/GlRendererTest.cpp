@@ -3,6 +3,7 @@
 #include "engine/image/Texture2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LightningBeam.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
@@ -93,6 +94,13 @@ protected:
         line->SetWidth(0.25f);
         line->SetColor(Color(0.1f, 0.9f, 0.9f, 1.0f));
 
+        auto* beam = s.CreateObject("Beam").AddComponent<LightningBeam>();
+        beam->startPoint = {-4.0f, 4.2f, 2.0f};
+        beam->endPoint = {-1.0f, 4.2f, 2.0f};
+        beam->amplitude = 0.0f;  // straight, so its middle is known
+        beam->width = 0.3f;
+        beam->color = Color(1.0f, 0.5f, 0.0f, 1.0f);
+
         auto magenta = std::make_shared<Texture2D>(50, 50, "Magenta");
         for (Color32& p : magenta->RawPixels()) p = Color32(230, 20, 230);
         magenta->Apply();
@@ -131,7 +139,7 @@ protected:
     Text* text = nullptr;
 };
 
-TEST_F(SceneInWindow, DrawsTheLitBoxTheTexturedPlaneTheParticlesTheLineTheSpriteAndWorldText) {
+TEST_F(SceneInWindow, DrawsTheLitBoxTheTexturedPlaneTheParticlesTheLineTheBeamTheSpriteAndWorldText) {
     Scene& s = scene.GetScene();
     for (int i = 0; i < 30; ++i) s.Step();
     ASSERT_GT(particles->ParticleCount(), 50);
@@ -164,6 +172,8 @@ TEST_F(SceneInWindow, DrawsTheLitBoxTheTexturedPlaneTheParticlesTheLineTheSprite
     EXPECT_GT(mid.g, 150);
     EXPECT_GT(mid.b, 150);
     EXPECT_LT(mid.r, 90);
+    // The lightning beam's middle, in its colour over the sky.
+    EXPECT_LE(Distance(At(*frame, {-2.5f, 4.2f, 2.0f}), Color32(255, 128, 0)), 30);
     // The sprite, in its own colour, unlit.
     EXPECT_LE(Distance(At(*frame, {-1.5f, 1.2f, -2.5f}), Color32(230, 20, 230)), 6);
     // The label: white glyph pixels over the sky in its rectangle.
