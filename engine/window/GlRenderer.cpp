@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/Utf8.h"
 #include "engine/window/TrueTypeFont.h"
@@ -817,22 +818,35 @@ void GlRenderer::DrawUI(bool worldPass, const Camera* camera, const glm::mat4& c
         }
         const glm::mat4 toWorld = item.graphic->GetTransform().LocalToWorldMatrix();
         ++_stats.uiItems;
-        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
-            const auto& sprite = image->ActiveSprite();
-            BeginBatch(sprite ? TextureFor(sprite->Texture()) : _white, item.clipped && !worldPass ? &item : nullptr, matrix);
-            AddImage(*image, item, toWorld);
-        } else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
-            BeginBatch(TextureFor(raw->GetTexture()), item.clipped && !worldPass ? &item : nullptr, matrix);
-            AddRawImage(*raw, item, toWorld);
-        } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
-            const UIDrawItem* clip = item.clipped && !worldPass ? &item : nullptr;
-            if (_font) {
-                BeginBatch(TextureFor(_font->Atlas()), clip, matrix);
-                AddText(*text, item, toWorld);
-            }
+        // A drop shadow first: the same graphic, offset and in the shadow's colour.
+        const Shadow* shadow = item.graphic->GetSceneObject().GetComponent<Shadow>();
+        if (shadow && shadow->IsActiveAndEnabled()) {
+            const glm::vec2 offset = shadow->EffectDistance();
+            _shadowColor = shadow->ColorFor(item.graphic->DrawColor().a);
+            _shadowing = true;
+            AddGraphic(item, glm::translate(toWorld, glm::vec3(offset, 0.0f)), worldPass, matrix);
+            _shadowing = false;
         }
+        AddGraphic(item, toWorld, worldPass, matrix);
     }
     FlushBatches();
+}
+
+void GlRenderer::AddGraphic(const UIDrawItem& item, const glm::mat4& toWorld, bool worldPass, int matrix) {
+    const UIDrawItem* clip = item.clipped && !worldPass ? &item : nullptr;
+    if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+        const auto& sprite = image->ActiveSprite();
+        BeginBatch(sprite ? TextureFor(sprite->Texture()) : _white, clip, matrix);
+        AddImage(*image, item, toWorld);
+    } else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
+        BeginBatch(TextureFor(raw->GetTexture()), clip, matrix);
+        AddRawImage(*raw, item, toWorld);
+    } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+        if (_font) {
+            BeginBatch(TextureFor(_font->Atlas()), clip, matrix);
+            AddText(*text, item, toWorld);
+        }
+    }
 }
 
 void GlRenderer::AddQuad(const glm::mat4& toWorld, const Rect& r, const Rect& uv, Color32 color) {
@@ -846,7 +860,7 @@ void GlRenderer::AddQuad(const glm::mat4& toWorld, const Rect& r, const Rect& uv
 }
 
 void GlRenderer::AddImage(const Image& image, const UIDrawItem& item, const glm::mat4& toWorld) {
-    const Color32 color = Pack(image.DrawColor(), item.alpha);
+    const Color32 color = Pack(_shadowing ? _shadowColor : image.DrawColor(), item.alpha);
     if (color.a == 0) return;
     const auto& sprite = image.ActiveSprite();
     const Rect uv = sprite ? sprite->UvRect() : Rect(0, 0, 1, 1);
@@ -883,14 +897,14 @@ void GlRenderer::AddImage(const Image& image, const UIDrawItem& item, const glm:
 }
 
 void GlRenderer::AddRawImage(const RawImage& image, const UIDrawItem& item, const glm::mat4& toWorld) {
-    const Color32 color = Pack(image.DrawColor(), item.alpha);
+    const Color32 color = Pack(_shadowing ? _shadowColor : image.DrawColor(), item.alpha);
     if (color.a == 0) return;
     AddQuad(toWorld, image.DrawRect(), image.UvRect(), color);
 }
 
 void GlRenderer::AddText(const Text& text, const UIDrawItem& item, const glm::mat4& toWorld) {
     if (text.PlainText().empty()) return;
-    const Color base = text.DrawColor();
+    const Color base = _shadowing ? _shadowColor : text.DrawColor();
     if (base.a * item.alpha <= 0.0f) return;
     const Rect rect = text.DrawRect();
     const auto* own = dynamic_cast<const TrueTypeFont*>(text.GetFont().get());
@@ -924,12 +938,13 @@ void GlRenderer::AddText(const Text& text, const UIDrawItem& item, const glm::ma
             BeginBatch(TextureFor(font->Atlas()), _batches.back().clipped ? &item : nullptr, _batches.back().matrix);
             const float scale = size / TrueTypeFont::BakeSize;
             const float baseline = lineTop - font->Ascent(fontSize) - (lineHeight - font->LineHeight(fontSize)) * 0.5f;
-            const Color color = style && style->hasColor ? style->color : base;
+            const bool runColour = style && style->hasColor && !_shadowing;
+            const Color color = runColour ? style->color : base;
             if (glyph->x1 > glyph->x0) {
                 const Rect quad(pen + glyph->x0 * scale, baseline + glyph->y0 * scale, (glyph->x1 - glyph->x0) * scale,
                                 (glyph->y1 - glyph->y0) * scale);
                 // A run's own colour still fades with the text's alpha and its canvas groups.
-                const float fade = item.alpha * (style && style->hasColor ? base.a : 1.0f);
+                const float fade = item.alpha * (runColour ? base.a : 1.0f);
                 AddQuad(toWorld, quad, Rect(glyph->u0, glyph->v0, glyph->u1 - glyph->u0, glyph->v1 - glyph->v0),
                         Pack(color, fade));
             }

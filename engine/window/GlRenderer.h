@@ -119,6 +119,7 @@ private:
     void AddRibbon(const glm::vec3* points, size_t count, size_t stride, float startWidth, float endWidth,
                    const Color& startColor, const Color& endColor, const glm::vec3& eye);
     void DrawUI(bool worldPass, const Camera* camera, const glm::mat4& cameraViewProjection, int width, int height);
+    void AddGraphic(const UIDrawItem& item, const glm::mat4& toWorld, bool worldPass, int matrix);
     void AddImage(const Image& image, const UIDrawItem& item, const glm::mat4& toWorld);
     void AddRawImage(const RawImage& image, const UIDrawItem& item, const glm::mat4& toWorld);
     void AddText(const Text& text, const UIDrawItem& item, const glm::mat4& toWorld);
@@ -171,6 +172,8 @@ private:
     std::vector<Batch> _batches;
     std::vector<glm::mat4> _batchMatrices;
     std::vector<glm::vec2> _polygon;
+    bool _shadowing = false;  // the graphic being added is its shadow, in _shadowColor
+    Color _shadowColor;
     std::vector<Text::Line> _lineScratch;
     // The frame a capture reads is drawn here, so a hidden or covered window reads the same.
     std::shared_ptr<RenderTexture> _capture;

@@ -9,6 +9,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/window/WindowService.h"
 #include "tests/engine/window/WindowTestSupport.h"
@@ -149,6 +150,14 @@ INSTANTIATE_TEST_SUITE_P(
                    RedImage(box);
                },
                {{0.5f, 0.5f, Color32(115, 10, 10)}}},
+        UiCase{"ShadowBehind",
+               [](Scene&, SceneObject&, SceneObject& box) {
+                   RedImage(box);
+                   auto* shadow = box.AddComponent<Shadow>();
+                   shadow->SetEffectColor(Blue.ToColor());
+                   shadow->SetEffectDistance({20, -20});
+               },
+               {{0.5f, 0.5f, Red}, {1.05f, 0.5f, Blue}, {0.5f, -0.05f, Blue}, {-0.05f, 0.5f, Black}}},
         UiCase{"RichTextColourRun",
                [](Scene&, SceneObject&, SceneObject& box) {
                    // A solid block glyph in two colours: the run's colour where it is, the text's elsewhere.
