@@ -277,7 +277,8 @@ uint32_t GlRenderer::TextureFor(const std::shared_ptr<Texture2D>& texture) {
     if (entry.id == 0) {
         glGenTextures(1, &entry.id);
         glBindTexture(GL_TEXTURE_2D, entry.id);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        // Mipmapped, so text baked large and pictures drawn small stay smooth.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -294,6 +295,7 @@ uint32_t GlRenderer::TextureFor(const std::shared_ptr<Texture2D>& texture) {
         else
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          texture->RawBytes().data());
+        glGenerateMipmap(GL_TEXTURE_2D);
         entry.width = texture->Width();
         entry.height = texture->Height();
         entry.revision = texture->Revision();
