@@ -445,8 +445,9 @@ void GlRenderer::RenderCameraToTexture(Camera& camera) {
     if (!target) return;
     TargetEntry& entry = TargetFor(target);
     glBindFramebuffer(GL_FRAMEBUFFER, entry.fbo);
-    if (_drawList.empty())
-        if (auto* ui = _scene.FindService<UISystem>()) ui->BuildDrawList(_drawList);
+    // Built afresh: graphics of the last frame's list may be gone since.
+    _drawList.clear();
+    if (auto* ui = _scene.FindService<UISystem>()) ui->BuildDrawList(_drawList);
     DrawCamera(camera, entry.width, entry.height);
     glDisable(GL_SCISSOR_TEST);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
