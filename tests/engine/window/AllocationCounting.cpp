@@ -1,6 +1,28 @@
 // Counts the heap allocations of this test binary, so a test can check that a steady frame
-// draws without any.
+// draws without any. Under the address sanitizer, which replaces operator new itself, nothing is
+// counted.
 #include "tests/engine/window/AllocationCounting.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KORVO_COUNT_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORVO_COUNT_ALLOCATIONS 0
+#endif
+#endif
+#ifndef KORVO_COUNT_ALLOCATIONS
+#define KORVO_COUNT_ALLOCATIONS 1
+#endif
+
+#if !KORVO_COUNT_ALLOCATIONS
+uint64_t WindowTesting::AllocationCount() { return 0; }
+bool WindowTesting::AllocationsCounted() { return false; }
+
+// Mesa's drivers keep what they allocate until exit and are unloaded before the leak check runs,
+// so their blocks cannot even be named for a suppression: this binary skips the leak check (every
+// other test binary checks our own code's leaks).
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+#else
 
 #include <atomic>
 #include <cstdlib>
@@ -25,6 +47,7 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
 } // namespace
 
 uint64_t WindowTesting::AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+bool WindowTesting::AllocationsCounted() { return true; }
 
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }
@@ -38,3 +61,5 @@ void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+#endif

@@ -185,6 +185,7 @@ TEST_F(SceneInWindow, DrawsTheLitBoxTheTexturedPlaneTheParticlesTheLineTheBeamTh
 }
 
 TEST_F(SceneInWindow, ASteadyFrameDrawsWithoutAllocating) {
+    if (!WindowTesting::AllocationsCounted()) GTEST_SKIP() << "allocations are not counted under the sanitizers";
     Scene& s = scene.GetScene();
     // Screen-space UI too: a panel, a masked image and a coloured label.
     SceneObject& canvas = s.CreateObject<RectTransform>("Canvas");
