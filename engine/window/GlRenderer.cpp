@@ -820,6 +820,8 @@ void GlRenderer::DrawUI(bool worldPass, const Camera* camera, const glm::mat4& c
             matrix = static_cast<int>(_batchMatrices.size()) - 1;
         }
         const glm::mat4 toWorld = item.graphic->GetTransform().LocalToWorldMatrix();
+        // Masks clip by scissor where canvas units are screen pixels (overlays); elsewhere not yet.
+        const bool scissored = root->GetRenderMode() == RenderMode::ScreenSpaceOverlay;
         ++_stats.uiItems;
         // A drop shadow first: the same graphic, offset and in the shadow's colour.
         const Shadow* shadow = item.graphic->GetSceneObject().GetComponent<Shadow>();
@@ -827,16 +829,16 @@ void GlRenderer::DrawUI(bool worldPass, const Camera* camera, const glm::mat4& c
             const glm::vec2 offset = shadow->EffectDistance();
             _shadowColor = shadow->ColorFor(item.graphic->DrawColor().a);
             _shadowing = true;
-            AddGraphic(item, glm::translate(toWorld, glm::vec3(offset, 0.0f)), worldPass, matrix);
+            AddGraphic(item, glm::translate(toWorld, glm::vec3(offset, 0.0f)), scissored, matrix);
             _shadowing = false;
         }
-        AddGraphic(item, toWorld, worldPass, matrix);
+        AddGraphic(item, toWorld, scissored, matrix);
     }
     FlushBatches();
 }
 
-void GlRenderer::AddGraphic(const UIDrawItem& item, const glm::mat4& toWorld, bool worldPass, int matrix) {
-    const UIDrawItem* clip = item.clipped && !worldPass ? &item : nullptr;
+void GlRenderer::AddGraphic(const UIDrawItem& item, const glm::mat4& toWorld, bool scissored, int matrix) {
+    const UIDrawItem* clip = item.clipped && scissored ? &item : nullptr;
     if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
         const auto& sprite = image->ActiveSprite();
         BeginBatch(sprite ? TextureFor(sprite->Texture()) : _white, clip, matrix);

@@ -119,7 +119,7 @@ private:
     void AddRibbon(const glm::vec3* points, size_t count, size_t stride, float startWidth, float endWidth,
                    const Color& startColor, const Color& endColor, const glm::vec3& eye);
     void DrawUI(bool worldPass, const Camera* camera, const glm::mat4& cameraViewProjection, int width, int height);
-    void AddGraphic(const UIDrawItem& item, const glm::mat4& toWorld, bool worldPass, int matrix);
+    void AddGraphic(const UIDrawItem& item, const glm::mat4& toWorld, bool scissored, int matrix);
     void AddImage(const Image& image, const UIDrawItem& item, const glm::mat4& toWorld);
     void AddRawImage(const RawImage& image, const UIDrawItem& item, const glm::mat4& toWorld);
     void AddText(const Text& text, const UIDrawItem& item, const glm::mat4& toWorld);
