@@ -24,6 +24,7 @@
 #include <GL/glew.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -169,10 +170,15 @@ void BM_BusySceneFrameInWindow(benchmark::State& state) {
     particles->GetTransform().SetPosition({0, 10, 0});
     for (int i = 0; i < 180; ++i) scene.Step();
     GlRenderer& renderer = window.Renderer();
+    // The frame's lists built and handed to GL, apart from the GPU's (software rasteriser's) work.
+    double submitSeconds = 0;
     BenchSupport::MeasureFrames(state, [&] {
+        const auto start = std::chrono::steady_clock::now();
         renderer.DrawFrame(1280, 720);
+        submitSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         glFinish();
     });
+    state.counters["submit_ms"] = 1000.0 * submitSeconds / static_cast<double>(state.iterations());
     state.counters["draw_calls"] = renderer.LastFrame().drawCalls;
     state.counters["particles"] = renderer.LastFrame().particles;
     state.counters["rss_mb"] = ResidentMegabytes();
