@@ -434,8 +434,7 @@ void GlRenderer::DrawFrameInto(uint32_t framebuffer, int width, int height) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     CamerasByDepth(false);
-    // DrawCamera reuses _cameras for nothing, so iterating it here is safe.
-    for (size_t i = 0; i < _cameras.size(); ++i) DrawCamera(*_cameras[i], width, height);
+    for (size_t i = 0; i < _cameras.size(); ++i) DrawCamera(*_cameras[i]);
     glViewport(0, 0, width, height);
     DrawUI(false, nullptr, glm::mat4(1.0f), width, height);
 }
@@ -448,7 +447,7 @@ void GlRenderer::RenderCameraToTexture(Camera& camera) {
     // Built afresh: graphics of the last frame's list may be gone since.
     _drawList.clear();
     if (auto* ui = _scene.FindService<UISystem>()) ui->BuildDrawList(_drawList);
-    DrawCamera(camera, entry.width, entry.height);
+    DrawCamera(camera);
     glDisable(GL_SCISSOR_TEST);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, entry.width, entry.height, GL_RGBA, GL_UNSIGNED_BYTE, target->Pixels().RawPixels().data());
@@ -477,7 +476,7 @@ bool GlRenderer::IsTransparent(const Material* material) const {
     return material->HasProperty(Material::MAIN_COLOR) && material->GetColor(Material::MAIN_COLOR).a < 0.999f;
 }
 
-void GlRenderer::DrawCamera(Camera& camera, int targetWidth, int targetHeight) {
+void GlRenderer::DrawCamera(Camera& camera) {
     const Rect rect = camera.PixelRect();
     const int x = static_cast<int>(std::lround(rect.x)), y = static_cast<int>(std::lround(rect.y));
     const int w = static_cast<int>(std::lround(rect.width)), h = static_cast<int>(std::lround(rect.height));
@@ -497,8 +496,6 @@ void GlRenderer::DrawCamera(Camera& camera, int targetWidth, int targetHeight) {
     case CameraClearFlags::Nothing: break;
     }
     glDisable(GL_SCISSOR_TEST);
-    (void)targetWidth;
-    (void)targetHeight;
 
     const glm::mat4 view = camera.WorldToCameraMatrix();
     const glm::mat4 viewProjection = camera.ProjectionMatrix() * view;

@@ -111,7 +111,8 @@ private:
     void DrawFrameInto(uint32_t framebuffer, int width, int height);
     void CreatePrograms();
     void CamerasByDepth(bool withTarget);
-    void DrawCamera(Camera& camera, int targetWidth, int targetHeight);
+    // Into the bound framebuffer, at the camera's pixel rectangle (of the screen or its target).
+    void DrawCamera(Camera& camera);
     // `count` instances of the renderer's mesh and material, model matrices from `firstInstance` on.
     void DrawMeshes(const MeshRenderer& renderer, int firstInstance, int count, bool transparent);
     void CollectEffects(const Camera& camera, const glm::mat4& view);
