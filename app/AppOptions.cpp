@@ -26,6 +26,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         };
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
         } else if (arg == "--frames") {
             const std::string* v = value("--frames");
             if (!v) return std::nullopt;
@@ -62,13 +64,15 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
 }
 
 const char* AppOptions::Usage() {
-    return "usage: app [--headless] [--frames N] [--data-dir PATH] [--seed N]\n"
-           "  --headless       run without a window, on a fixed 1/60 s clock\n"
+    return "usage: app [--headless] [--fullscreen] [--frames N] [--data-dir PATH] [--seed N]\n"
+           "  --headless       run without a window, on a fixed 1/60 s clock (also what\n"
+           "                   happens when no display is there: no DISPLAY or\n"
+           "                   WAYLAND_DISPLAY, or no window can be opened)\n"
+           "  --fullscreen     start the window full screen (F11 toggles it)\n"
            "  --frames N       stop after N frames; -1 runs until quit (headless: until\n"
            "                   SIGTERM, SIGINT or SIGHUP, or the game quits). Without it a\n"
            "                   window game runs until quit and a headless one stops after\n"
-           "                   600 frames (there is no window backend yet: the game runs\n"
-           "                   headless)\n"
+           "                   600 frames\n"
            "  --data-dir PATH  folder for saved progress and settings\n"
            "  --seed N         seed of the random source\n";
 }

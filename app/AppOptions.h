@@ -13,6 +13,7 @@ struct AppOptions {
     static constexpr int UntilQuit = -1;
 
     bool headless = false;
+    bool fullscreen = false;
     // N frames, or UntilQuit; none leaves it to FrameLimit.
     std::optional<int> frames;
     std::optional<std::string> dataDir;

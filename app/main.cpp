@@ -1,11 +1,18 @@
 #include "app/AppOptions.h"
 #include "app/ExitCode.h"
+#include "engine/audio/AudioService.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/platform/TerminationSignals.h"
+#include "engine/window/Window.h"
+#include "engine/window/WindowService.h"
 #include "game/shell/GameStartup.h"
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,19 +30,41 @@ int main(int argc, char** argv) {
         std::printf("%s", AppOptions::Usage());
         return ExitCode::Ok;
     }
-    constexpr bool windowed = false;  // no window backend yet
+    std::unique_ptr<Engine::Window> window;
     if (!options->headless) {
-        Engine::Log::Warning("The window backend is not built yet; running headless");
+        if (!Engine::Window::DisplayAvailable()) {
+            Engine::Log::Warning("No display to open a window on (DISPLAY and WAYLAND_DISPLAY unset); running headless");
+        } else {
+            Engine::Window::Settings settings;
+            settings.fullscreen = options->fullscreen;
+            window = Engine::Window::Open(settings);
+            if (!window) Engine::Log::Warning("The window could not be opened; running headless");
+        }
     }
+    const bool windowed = window != nullptr;
 
     Zorvex::Project::GameRunOptions run;
     run.dataDir = options->dataDir;
     run.frames = options->FrameLimit(windowed);
     run.seed = options->seed;
-    run.stopRequested = [] { return Engine::TerminationSignals::Received() != 0; };
+    // Closing the window quits the way a signal does: the run ends and the game quits normally.
+    Engine::WindowService* shown = nullptr;
+    run.stopRequested = [&shown] {
+        return Engine::TerminationSignals::Received() != 0 || (shown && shown->CloseRequested());
+    };
 
     const auto start = std::chrono::steady_clock::now();
-    const Zorvex::Project::GameRunReport report = Zorvex::Project::GameStartup::RunHeadless(run);
+    Zorvex::Project::GameRunReport report;
+    if (windowed) {
+        // In a window the game runs on the real clock, with sound.
+        report = Zorvex::Project::GameStartup::RunWith(run, std::make_unique<Engine::RealClock>(), [&](Engine::Scene& scene) {
+            shown = &scene.SetService(std::make_unique<Engine::WindowService>(scene, std::move(window)));
+            if (auto device = Engine::SdlAudioBackend::Open({})) scene.Service<Engine::AudioService>().SetBackend(std::move(device));
+        });
+        shown = nullptr;
+    } else {
+        report = Zorvex::Project::GameStartup::RunHeadless(run);
+    }
     if (report.refused) {
         std::fprintf(stderr, "The game did not start: %s\n", report.refused->c_str());
         return ExitCode::CouldNotStart;

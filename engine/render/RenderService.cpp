@@ -5,6 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRegistry.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTexture.h"
 
 #include <algorithm>
@@ -32,6 +33,10 @@ void RenderService::Clear(Camera& camera, Texture2D& target) {
 void RenderService::RenderCamera(Camera& camera) {
     const auto& target = camera.TargetTexture();
     if (!target) return;
+    if (_backend) {
+        _backend->RenderCameraToTexture(camera);
+        return;
+    }
     Clear(camera, target->Pixels());
     target->Pixels().Apply();
 }
@@ -51,6 +56,10 @@ void RenderService::DrawScreen(Texture2D& screen) {
         (void)screen.Reinitialize(display.Width(), display.Height());
     else
         std::ranges::fill(screen.RawPixels(), Color32(0, 0, 0, 0));
+    if (_backend && _backend->ReadScreen(screen)) {
+        screen.Apply();
+        return;
+    }
     CamerasByDepth(false);
     for (Camera* camera : _ordered) Clear(*camera, screen);
     screen.Apply();

@@ -7,6 +7,7 @@
 namespace Engine {
 
 class Camera;
+class RenderBackend;
 class Scene;
 class Texture2D;
 
@@ -28,6 +29,11 @@ public:
 
     int FramesRendered() const { return _frames; }
 
+    // A GPU renderer drawing the same targets and screen with real pixels (null: headless again).
+    // Not owned: the caller keeps it alive while set.
+    void SetBackend(RenderBackend* backend) { _backend = backend; }
+    RenderBackend* Backend() const { return _backend; }
+
     void OnPhase(FramePhase phase) override;
 
 private:
@@ -36,6 +42,7 @@ private:
 
     Scene& _scene;
     std::vector<Camera*> _ordered;  // reused each frame
+    RenderBackend* _backend = nullptr;
     int _frames = 0;
 };
 

@@ -157,9 +157,14 @@ GameRunReport GameStartup::Run(Engine::Scene& scene, const GameRunOptions& optio
 }
 
 GameRunReport GameStartup::RunHeadless(const GameRunOptions& options) {
+    return RunWith(options, std::make_unique<Engine::FixedStepClock>(), {});
+}
+
+GameRunReport GameStartup::RunWith(const GameRunOptions& options, std::unique_ptr<Engine::Clock> clock,
+                                   const std::function<void(Engine::Scene&)>& installBackend) {
     // Declared first, so it is let go only after the scene's teardown, which may still save.
     Engine::DataFolderLock lock;
-    Engine::Scene scene(std::make_unique<Engine::FixedStepClock>(), options.seed);
+    Engine::Scene scene(std::move(clock), options.seed);
     auto& application = scene.Service<Engine::Application>();
     if (options.dataDir) application.SetPersistentDataPath(*options.dataDir);
     DataFolderClaim claim = ClaimDataFolder(application);
@@ -172,6 +177,7 @@ GameRunReport GameStartup::RunHeadless(const GameRunOptions& options) {
     lock = std::move(claim.lock);
     if (claim.notSaved) Engine::Log::Error("Progress will not be saved: " + *claim.notSaved);
     InstallServices(scene);
+    if (installBackend) installBackend(scene);
     return Run(scene, options, std::move(claim.notSaved));
 }
 

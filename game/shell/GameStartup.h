@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Engine {
 class Application;
+class Clock;
 class Scene;
 }
 
@@ -75,6 +77,10 @@ public:
     // Claims the data folder (see ClaimDataFolder), builds the game on a headless scene with a
     // fixed clock and runs it (see Run). Says once, at the start, when nothing will be saved.
     static GameRunReport RunHeadless(const GameRunOptions& options);
+    // The same on a scene with `clock`, where `installBackend` (when given) puts the window's
+    // services on the scene after the game's own services and before the game is built.
+    static GameRunReport RunWith(const GameRunOptions& options, std::unique_ptr<Engine::Clock> clock,
+                                 const std::function<void(Engine::Scene&)>& installBackend);
     // Builds the game on a scene with its services installed and runs it for `options.frames`
     // frames, or until the game quits, a fatal error or a stop request; then quits the application
     // (the game writes its preferences and analytics queue) and reports. `notSaved`: what the

@@ -1,0 +1,175 @@
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/image/Texture2D.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "engine/window/GlRenderer.h"
+#include "engine/window/WindowService.h"
+#include "engine/resources/ResourceStore.h"
+#include "framework/ui/View.h"
+#include "game/data/constants/AssetPaths.h"
+#include "game/ui/templates/UiBuild.h"
+#include "game/shell/GameScene.h"
+#include "game/shell/GameStartup.h"
+#include "tests/engine/window/WindowTestSupport.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+using namespace Engine;
+using WindowTesting::Distance;
+
+namespace {
+
+namespace Build = Zorvex::Project::UI::Build;
+
+// Stands in for the menu's background until its real template is there (the real one wins).
+class StandInView final : public Zorvex::Tandrel::View {
+public:
+    void OnEnableInput(bool) override {}
+    void OnFocusChanged(bool) override {}
+};
+
+SceneObject& BuildStandInBackground(Scene& scene) {
+    SceneObject& root = Build::ViewRoot(scene, "BackgroundView");
+    root.AddComponent<StandInView>();
+    Build::ImagePanel(scene, "Backdrop", &root.GetTransform(), Build::Placement::Fill(), Build::Palette::Panel);
+    Build::ButtonPanel(scene, "Play", &root.GetTransform(), Build::Placement::Centred({0, -300}, {600, 200}), "PLAY");
+    Build::Label(scene, "Coins", &root.GetTransform(), Build::Placement::At({1, 1}, {-40, -40}, {400, 120}), "150", 96,
+                 TextAnchor::MiddleRight);
+    return root;
+}
+
+struct WindowSize {
+    int width;
+    int height;
+};
+
+// The real game booted in a hidden window of the size given, on the fixed clock so a run repeats.
+class GameInWindow : public ::testing::TestWithParam<WindowSize> {
+protected:
+    void SetUp() override {
+        auto window = WindowTesting::OpenHiddenWindow(GetParam().width, GetParam().height);
+        if (!window) GTEST_SKIP() << "no display and no offscreen GL context: nothing to draw on";
+        scene = std::make_unique<Scene>(std::make_unique<FixedStepClock>(), 1);
+        scene->Service<Application>().SetPersistentDataPath(data.Path());
+        Zorvex::Project::GameStartup::InstallServices(*scene);
+        service = &scene->SetService(std::make_unique<WindowService>(*scene, std::move(window)));
+        Zorvex::Project::GameScene::Build(*scene);
+        Build::RegisterIfMissing(scene->Service<ResourceStore>(), Zorvex::Project::AssetPaths::UI::BackgroundView,
+                                 &BuildStandInBackground);
+    }
+    void TearDown() override {
+        if (scene) scene->Service<Application>().Quit();
+        scene.reset();
+    }
+
+    // Steps until the menu shows (and a little more, for its opening animations).
+    bool BootToMenu() {
+        for (int frame = 0; frame < 900; ++frame) {
+            scene->Step();
+            if (Zorvex::Project::GameStartup::Report(*scene).mode == "MenuMode") {
+                for (int settle = 0; settle < 120; ++settle) scene->Step();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A point a tenth of the way in from a graphic's left edge, half way up, in screen pixels.
+    static glm::ivec2 InsideLeftEdge(const Graphic& graphic) {
+        std::array<glm::vec3, 4> corners;
+        graphic.GetRectTransform()->GetWorldCorners(corners);
+        return {static_cast<int>(corners[0].x + (corners[2].x - corners[0].x) * 0.1f),
+                static_cast<int>((corners[0].y + corners[2].y) * 0.5f)};
+    }
+
+    TestSupport::TempDir data;
+    std::unique_ptr<Scene> scene;
+    WindowService* service = nullptr;
+};
+
+TEST_P(GameInWindow, TheMenuIsDrawnWithItsButtonsWhereTheyAre) {
+    ASSERT_TRUE(BootToMenu());
+    const auto frame = scene->Service<ScreenCapture>().CaptureNow();
+    const int W = GetParam().width, H = GetParam().height;
+    ASSERT_EQ(frame->Width(), W);
+    ASSERT_EQ(frame->Height(), H);
+    WindowTesting::KeepForLooking(*frame, "menu-" + std::to_string(W) + "x" + std::to_string(H));
+
+    // Not one colour: something is drawn over the clear.
+    const Color32 corner = frame->GetPixel32(2, 2);
+    EXPECT_GT(WindowTesting::PixelsUnlike(*frame, 0, 0, W, H, corner, 20), W * H / 50);
+    EXPECT_GT(WindowTesting::PixelsUnlike(*frame, 0, 0, W, H, Color32(0, 0, 0, 255), 8), W * H / 2)
+        << "mostly black";
+
+    // Every opaque button on the screen shows its plain colour near its left edge (buttons
+    // without a sprite; a centred label may cover the middle), and its label is drawn.
+    std::vector<Button*> buttons;
+    scene->FindObjectsOfType(buttons);
+    int checked = 0;
+    for (const Button* button : buttons) {
+        const auto* image = dynamic_cast<const Image*>(button->TargetGraphic());
+        if (!image || !image->IsActiveAndEnabled() || image->ActiveSprite() || !button->IsInteractable()) continue;
+        const glm::ivec2 at = InsideLeftEdge(*image);
+        if (at.x < 0 || at.y < 0 || at.x >= W || at.y >= H) continue;
+        const Color expected = image->DrawColor();
+        if (expected.a < 0.99f || CanvasGroup::EffectiveAlpha(image->GetSceneObject()) < 0.99f) continue;
+        EXPECT_LE(Distance(frame->GetPixel32(at.x, at.y), Color32::From(expected)), 6)
+            << button->GetSceneObject().Name() << " at " << at.x << "," << at.y;
+        ++checked;
+        if (const Text* label = Build::ButtonLabel(*button); label && !label->PlainText().empty()) {
+            std::array<glm::vec3, 4> corners;
+            label->GetRectTransform()->GetWorldCorners(corners);
+            EXPECT_GT(WindowTesting::PixelsUnlike(*frame, static_cast<int>(corners[0].x), static_cast<int>(corners[0].y),
+                                                  static_cast<int>(corners[2].x), static_cast<int>(corners[2].y),
+                                                  Color32::From(expected), 60),
+                      20)
+                << "the label of " << button->GetSceneObject().Name() << " is not drawn";
+        }
+    }
+    EXPECT_GT(checked, 0) << "no plain button on the menu to check";
+
+    // Every opaque one-colour text on the screen (the coin counter's among them) has pixels of its colour.
+    std::vector<Text*> texts;
+    scene->FindObjectsOfType(texts);
+    int read = 0;
+    for (const Text* text : texts) {
+        const Color colour = text->DrawColor();
+        if (!text->IsActiveAndEnabled() || text->PlainText().empty() || colour.a < 0.99f ||
+            CanvasGroup::EffectiveAlpha(text->GetSceneObject()) < 0.99f)
+            continue;
+        if (std::any_of(text->Runs().begin(), text->Runs().end(), [](const TextRun& run) { return run.hasColor; })) continue;
+        std::array<glm::vec3, 4> corners;
+        text->GetRectTransform()->GetWorldCorners(corners);
+        if (corners[0].x < 0 || corners[0].y < 0 || corners[2].x > W || corners[2].y > H) continue;
+        int inColour = 0;
+        for (int y = static_cast<int>(corners[0].y); y < static_cast<int>(corners[2].y); ++y)
+            for (int x = static_cast<int>(corners[0].x); x < static_cast<int>(corners[2].x); ++x)
+                if (Distance(frame->GetPixel32(x, y), Color32::From(colour)) < 40) ++inColour;
+        EXPECT_GT(inColour, 10) << "\"" << text->PlainText() << "\" is not drawn";
+        ++read;
+    }
+    EXPECT_GT(read, 0);
+    EXPECT_GT(service->Renderer().LastFrame().uiItems, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, GameInWindow, ::testing::Values(WindowSize{1280, 720}, WindowSize{2048, 1536}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+} // namespace
