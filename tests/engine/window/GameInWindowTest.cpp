@@ -3,22 +3,22 @@
 #include "engine/image/Texture2D.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "engine/window/GlRenderer.h"
 #include "engine/window/WindowService.h"
-#include "engine/resources/ResourceStore.h"
-#include "framework/ui/View.h"
-#include "game/data/constants/AssetPaths.h"
-#include "game/ui/templates/UiBuild.h"
 #include "game/shell/GameScene.h"
 #include "game/shell/GameStartup.h"
+#include "game/ui/templates/UiBuild.h"
 #include "tests/engine/window/WindowTestSupport.h"
 #include "tests/support/TempDir.h"
 
@@ -36,29 +36,13 @@ namespace {
 
 namespace Build = Zorvex::Project::UI::Build;
 
-// Stands in for the menu's background until its real template is there (the real one wins).
-class StandInView final : public Zorvex::Tandrel::View {
-public:
-    void OnEnableInput(bool) override {}
-    void OnFocusChanged(bool) override {}
-};
-
-SceneObject& BuildStandInBackground(Scene& scene) {
-    SceneObject& root = Build::ViewRoot(scene, "BackgroundView");
-    root.AddComponent<StandInView>();
-    Build::ImagePanel(scene, "Backdrop", &root.GetTransform(), Build::Placement::Fill(), Build::Palette::Panel);
-    Build::ButtonPanel(scene, "Play", &root.GetTransform(), Build::Placement::Centred({0, -300}, {600, 200}), "PLAY");
-    Build::Label(scene, "Coins", &root.GetTransform(), Build::Placement::At({1, 1}, {-40, -40}, {400, 120}), "150", 96,
-                 TextAnchor::MiddleRight);
-    return root;
-}
-
 struct WindowSize {
     int width;
     int height;
 };
 
-// The real game booted in a hidden window of the size given, on the fixed clock so a run repeats.
+// The real game booted in a hidden window of the size given, on the fixed clock so a run repeats,
+// to its home screen.
 class GameInWindow : public ::testing::TestWithParam<WindowSize> {
 protected:
     void SetUp() override {
@@ -67,10 +51,10 @@ protected:
         scene = std::make_unique<Scene>(std::make_unique<FixedStepClock>(), 1);
         scene->Service<Application>().SetPersistentDataPath(data.Path());
         Zorvex::Project::GameStartup::InstallServices(*scene);
+        // Past the first run: the game opens on the home screen.
+        for (const char* flag : {"__cftux", "__cftuxNew", "FTUXTutorial"}) scene->FindService<PrefsStore>()->SetInt(flag, 1);
         service = &scene->SetService(std::make_unique<WindowService>(*scene, std::move(window)));
         Zorvex::Project::GameScene::Build(*scene);
-        Build::RegisterIfMissing(scene->Service<ResourceStore>(), Zorvex::Project::AssetPaths::UI::BackgroundView,
-                                 &BuildStandInBackground);
     }
     void TearDown() override {
         if (scene) scene->Service<Application>().Quit();
@@ -97,12 +81,27 @@ protected:
                 static_cast<int>((corners[0].y + corners[2].y) * 0.5f)};
     }
 
+    // Whether the graphic is the topmost one at that screen point: the top hit there, with no picture
+    // of a child (which may take no taps) over it.
+    bool OnTop(const Graphic& graphic, glm::ivec2 at) const {
+        const glm::vec2 point = glm::vec2(at) + glm::vec2(0.5f);
+        std::vector<RaycastResult> hits;
+        EventSystem::Current(*scene).RaycastAll(point, hits);
+        if (hits.empty() || hits.front().Object() != &graphic.GetSceneObject()) return false;
+        std::vector<Image*> pictures;
+        graphic.GetSceneObject().GetComponentsInChildren(pictures);
+        return std::none_of(pictures.begin(), pictures.end(), [&](const Image* picture) {
+            return picture != &graphic && picture->IsActiveAndEnabled() &&
+                   RectTransformUtility::RectangleContainsScreenPoint(*picture->GetRectTransform(), point, nullptr);
+        });
+    }
+
     TestSupport::TempDir data;
     std::unique_ptr<Scene> scene;
     WindowService* service = nullptr;
 };
 
-TEST_P(GameInWindow, TheMenuIsDrawnWithItsButtonsWhereTheyAre) {
+TEST_P(GameInWindow, TheHomeScreenIsDrawnWithItsButtonsWhereTheyAre) {
     ASSERT_TRUE(BootToMenu());
     const auto frame = scene->Service<ScreenCapture>().CaptureNow();
     const int W = GetParam().width, H = GetParam().height;
@@ -125,7 +124,7 @@ TEST_P(GameInWindow, TheMenuIsDrawnWithItsButtonsWhereTheyAre) {
         const auto* image = dynamic_cast<const Image*>(button->TargetGraphic());
         if (!image || !image->IsActiveAndEnabled() || image->ActiveSprite() || !button->IsInteractable()) continue;
         const glm::ivec2 at = InsideLeftEdge(*image);
-        if (at.x < 0 || at.y < 0 || at.x >= W || at.y >= H) continue;
+        if (at.x < 0 || at.y < 0 || at.x >= W || at.y >= H || !OnTop(*image, at)) continue;
         const Color expected = image->DrawColor();
         if (expected.a < 0.99f || CanvasGroup::EffectiveAlpha(image->GetSceneObject()) < 0.99f) continue;
         EXPECT_LE(Distance(frame->GetPixel32(at.x, at.y), Color32::From(expected)), 6)
@@ -156,6 +155,7 @@ TEST_P(GameInWindow, TheMenuIsDrawnWithItsButtonsWhereTheyAre) {
         std::array<glm::vec3, 4> corners;
         text->GetRectTransform()->GetWorldCorners(corners);
         if (corners[0].x < 0 || corners[0].y < 0 || corners[2].x > W || corners[2].y > H) continue;
+        if (corners[2].x - corners[0].x < 1.0f || corners[2].y - corners[0].y < 1.0f) continue;  // shrunk away
         int inColour = 0;
         for (int y = static_cast<int>(corners[0].y); y < static_cast<int>(corners[2].y); ++y)
             for (int x = static_cast<int>(corners[0].x); x < static_cast<int>(corners[2].x); ++x)
