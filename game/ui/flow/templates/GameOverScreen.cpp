@@ -47,7 +47,7 @@ Engine::SceneObject& FlowBuilders::GameOverScreen(Engine::Scene& scene) {
 
     Label(scene, "LeaderBoardPositionLabel", p, Placement::Centred({-120, -170}, {500, 80}), "LEADERBOARD", 44,
           Engine::TextAnchor::MiddleRight);
-    Engine::Text& position = Label(scene, "LeaderBoardPositionText", p, Placement::Centred({140, -170}, {300, 80}), "-", 56,
+    Engine::Text& position = Label(scene, "LeaderBoardPositionText", p, Placement::Centred({300, -170}, {300, 80}), "-", 56,
                                    Engine::TextAnchor::MiddleLeft);
 
     Engine::Button& exit = ButtonPanel(scene, "ExitButton", p, Placement::Centred({-450, -420}, {380, 150}), "EXIT",

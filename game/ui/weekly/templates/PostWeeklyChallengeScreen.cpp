@@ -18,7 +18,7 @@ Engine::SceneObject& WeeklyScreenBuilders::BuildPostWeeklyChallengeScreen(Engine
     Engine::SceneObject& root = ViewRoot(scene, "PostWeeklyChallengeScreen");
     Engine::Transform* top = &root.GetTransform();
     ImagePanel(scene, "Backdrop", top, Placement::Fill(), Palette::Panel);
-    Label(scene, "Title", top, Placement::Centred({0.0f, 680.0f}, {1000.0f, 120.0f}), "WEEKLY RESULTS", 80);
+    Label(scene, "Title", top, Placement{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -88.0f}, {1000.0f, 120.0f}}, "WEEKLY RESULTS", 80);
     auto* screen = root.AddComponent<PostWeeklyChallengeScreen>();
 
     Engine::SceneObject& first = Panel(scene, "FirstStep", top, Placement::Fill());
@@ -66,16 +66,16 @@ Engine::SceneObject& WeeklyScreenBuilders::BuildPostWeeklyChallengeScreen(Engine
     particles->duration = 1.5f;
     screen->_particles.emplace_back(particles);
 
-    Engine::Image& coins = ImagePanel(scene, "Currency", top, Placement::Centred({820.0f, 680.0f}, {320.0f, 110.0f}), Palette::Accent);
+    Engine::Image& coins = ImagePanel(scene, "Currency", top, Placement{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {820.0f, -88.0f}, {320.0f, 110.0f}}, Palette::Accent);
     coins.SetRaycastTarget(false);
     auto* counter = coins.GetSceneObject().AddComponent<CurrencyControl>();
     counter->SetAmountText(&Label(scene, "Amount", &coins.GetTransform(), Placement::Inset(8.0f), "0", 60,
                                   Engine::TextAnchor::MiddleCenter, Palette::TextDark));
     screen->_currency = &coins.GetSceneObject();
 
-    screen->_backButton = &ButtonPanel(scene, "Back", top, Placement::Centred({-880.0f, 680.0f}, {220.0f, 120.0f}), "BACK",
+    screen->_backButton = &ButtonPanel(scene, "Back", top, Placement{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {-880.0f, -88.0f}, {220.0f, 120.0f}}, "BACK",
                                        Palette::ButtonSecondary);
-    screen->_replayButton = &ButtonPanel(scene, "PlayAgain", top, Placement::Centred({0.0f, -660.0f}, {500.0f, 140.0f}), "PLAY AGAIN",
+    screen->_replayButton = &ButtonPanel(scene, "PlayAgain", top, Placement{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 108.0f}, {500.0f, 140.0f}}, "PLAY AGAIN",
                                          Palette::Button, 60);
     return root;
 }

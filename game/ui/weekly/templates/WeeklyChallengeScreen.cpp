@@ -13,7 +13,7 @@ Engine::SceneObject& WeeklyScreenBuilders::BuildWeeklyChallengeScreen(Engine::Sc
     Engine::SceneObject& root = ViewRoot(scene, "WeeklyChallengeScreen");
     Engine::Transform* top = &root.GetTransform();
     ImagePanel(scene, "Backdrop", top, Placement::Fill(), Palette::Panel);
-    Label(scene, "Title", top, Placement::Centred({0.0f, 680.0f}, {1000.0f, 120.0f}), "WEEKLY CHALLENGE", 80);
+    Label(scene, "Title", top, Placement{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -88.0f}, {1000.0f, 120.0f}}, "WEEKLY CHALLENGE", 80);
 
     Engine::SceneObject& imageRoot = Panel(scene, "ImageRoot", top, Placement::Centred({-480.0f, 130.0f}, {800.0f, 600.0f}));
     Engine::Image& picture = ImagePanel(scene, "ChallengeImage", &imageRoot.GetTransform(), Placement::Fill(), Palette::PanelLight);
@@ -33,7 +33,7 @@ Engine::SceneObject& WeeklyScreenBuilders::BuildWeeklyChallengeScreen(Engine::Sc
     screen->_imageRoot = &imageRoot;
     screen->_playButton = &ButtonPanel(scene, "Play", top, Placement::Centred({-480.0f, -330.0f}, {500.0f, 160.0f}), "PLAY",
                                        Palette::Button, 72);
-    screen->_backButton = &ButtonPanel(scene, "Back", top, Placement::Centred({-880.0f, 680.0f}, {220.0f, 120.0f}), "BACK",
+    screen->_backButton = &ButtonPanel(scene, "Back", top, Placement{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {-880.0f, -88.0f}, {220.0f, 120.0f}}, "BACK",
                                        Palette::ButtonSecondary);
     screen->_scheduleView = &Schedule(scene, *top, 500.0f, 900.0f);
     return root;

@@ -1,0 +1,165 @@
+// Every menu screen and overlay drawn in a window at both reference sizes, each kept as a picture
+// when KORVO_CAPTURE_DIR names a folder (to look at), and each checked to draw more than its clear.
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/image/Texture2D.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/window/WindowService.h"
+#include "framework/ModeManager.h"
+#include "framework/ui/IViewStack.h"
+#include "framework/ui/View.h"
+#include "framework/ui/ViewStackManager.h"
+#include "game/data/catalogue/ChallengeManager.h"
+#include "game/data/constants/AssetPaths.h"
+#include "game/data/constants/MenuState.h"
+#include "game/data/constants/UIConstants.h"
+#include "game/shell/GameController.h"
+#include "game/shell/GameScene.h"
+#include "game/shell/GameStartup.h"
+#include "game/shell/MenuMode.h"
+#include "game/ui/coins/templates/CoinsTemplates.h"
+#include "game/ui/flow/GameOverScreen.h"
+#include "game/ui/overlays/templates/OverlaysTemplates.h"
+#include "tests/engine/window/WindowTestSupport.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace Engine;
+using namespace Zorvex::Project;
+
+namespace {
+
+struct Shown {
+    std::string name;
+    std::string_view stack;  // empty: a menu state
+    std::string_view path;
+    MenuState state = MenuState::Default;
+    bool sparse = false;  // a dimmed backdrop with little on it
+};
+
+const std::vector<Shown>& Everything() {
+    using UI = AssetPaths::UI;
+    using General = AssetPaths::Game::General;
+    static const std::vector<Shown> all{
+        {"home", {}, {}, MenuState::Default},
+        {"arcade", {}, {}, MenuState::Arcade},
+        {"weekly", {}, {}, MenuState::WeeklyChallenges},
+        {"post-weekly", {}, {}, MenuState::PostWeeklyChallenges},
+        {"settings", UIConstants::Overlays, UI::SettingsOverlay},
+        {"menu", UIConstants::Overlays, UI::MenuOverlay},
+        {"check-in", UIConstants::Modals, UI::VIPCheckinOverlay},
+        {"loot-box", UIConstants::Overlays, UI::LootBoxOverlay},
+        {"purchase-confirm", UIConstants::Overlays, Zorvex::Project::UI::CoinsTemplates::PurchaseConfirmOverlayPath},
+        {"insufficient-coins", UIConstants::Overlays, UI::InsufficientCoinsOverlay},
+        {"rate-me", UIConstants::Overlays, UI::RateMeOverlay},
+        {"survey", UIConstants::Overlays, Zorvex::Project::UI::OverlaysTemplates::SurveyOverlayPath},
+        {"nsf", UIConstants::Overlays, Zorvex::Project::UI::OverlaysTemplates::NSFOverlayPath},
+        {"player-card", UIConstants::Overlays, Zorvex::Project::UI::OverlaysTemplates::PlayerCardOverlayPath},
+        {"permission", UIConstants::Overlays, UI::RequestPermissionOverlay},
+        {"info", UIConstants::Modals, Zorvex::Project::UI::OverlaysTemplates::InfoModalPath},
+        {"confirm", UIConstants::Modals, Zorvex::Project::UI::OverlaysTemplates::GenericConfirmOverlayPath},
+        {"loading", UIConstants::Overlays, UI::LoadingOverlay, MenuState::Default, true},
+        {"drive-results", UIConstants::Modals, Zorvex::Project::UI::OverlaysTemplates::DriveResultsOverlayPath},
+        {"practice-results", UIConstants::Modals, Zorvex::Project::UI::OverlaysTemplates::PracticeResultsOverlayPath},
+        {"play-now", UIConstants::Modals, UI::PlayNowScreen},
+        {"game-over", UIConstants::Modals, UI::GameOverScreen},
+        {"leaderboard", UIConstants::Modals, UI::LeaderboardScreen},
+        {"pause", UIConstants::Modals, General::PauseOverlay},
+        {"how-to-play", UIConstants::Modals, General::TutorialOverlay},
+        {"play-picker", UIConstants::Modals, AssetPaths::Game::Drive::PlaySelector},
+    };
+    return all;
+}
+
+struct WindowSize {
+    int width;
+    int height;
+};
+
+class ScreensInWindow : public ::testing::TestWithParam<WindowSize> {
+protected:
+    void SetUp() override {
+        auto window = WindowTesting::OpenHiddenWindow(GetParam().width, GetParam().height);
+        if (!window) GTEST_SKIP() << "no display and no offscreen GL context: nothing to draw on";
+        scene = std::make_unique<Scene>(std::make_unique<FixedStepClock>(), 1);
+        scene->Service<Application>().SetPersistentDataPath(data.Path());
+        GameStartup::InstallServices(*scene);
+        for (const char* flag : {"__cftux", "__cftuxNew", "FTUXTutorial"}) scene->FindService<PrefsStore>()->SetInt(flag, 1);
+        scene->SetService(std::make_unique<WindowService>(*scene, std::move(window)));
+        GameScene::Build(*scene);
+    }
+    void TearDown() override {
+        if (scene) scene->Service<Application>().Quit();
+        scene.reset();
+    }
+
+    GameController& Root() const { return *GameController::Instance(); }
+    Zorvex::Tandrel::IViewStack& Stack(std::string_view name) const { return *(*Root().ViewManager())[name]; }
+
+    bool Settled() const {
+        const auto* mode = dynamic_cast<const MenuMode*>(Root().ModeManager()->CurrentMode());
+        return mode && mode->IsReady() && !mode->Curtain() && !Stack(UIConstants::LoadingOverlay).TopView();
+    }
+    bool RunUntilSettled() {
+        for (int frame = 0; frame < 900; ++frame) {
+            if (Settled()) return true;
+            scene->Step();
+        }
+        return Settled();
+    }
+
+    void Show(const Shown& shown) {
+        if (shown.stack.empty()) {
+            Root().ModeManager()->ChangeMode<MenuMode>({std::any(shown.state)});
+            ASSERT_TRUE(RunUntilSettled()) << shown.name;
+        } else if (shown.path == AssetPaths::UI::GameOverScreen) {
+            const auto goal = Root().ChallengeManager().GetPlayNowChallenge(ChallengeType::Kicking);
+            ASSERT_NE(goal, nullptr);
+            ASSERT_NE(UI::GameOverScreen::ShowGameOverButtons(*goal, 12, 30), nullptr);
+        } else if (shown.path == AssetPaths::UI::SettingsOverlay) {
+            ASSERT_NE(Root().GetSettingsOverlay(), nullptr);
+        } else {
+            ASSERT_NE(Stack(shown.stack).Push<Zorvex::Tandrel::View>(Root().GetAsset<Template>(shown.path)), nullptr) << shown.name;
+        }
+        for (int frame = 0; frame < 30; ++frame) scene->Step();  // past the opening animations (0.35 s)
+    }
+    void Hide(const Shown& shown) {
+        if (shown.stack.empty()) return;
+        Stack(shown.stack).Clear();
+        scene->Step();
+    }
+
+    TestSupport::TempDir data;
+    std::unique_ptr<Scene> scene;
+};
+
+TEST_P(ScreensInWindow, EachScreenDrawsMoreThanItsBackground) {
+    ASSERT_TRUE(RunUntilSettled());
+    const int W = GetParam().width, H = GetParam().height;
+    for (const Shown& shown : Everything()) {
+        Show(shown);
+        const auto frame = scene->Service<ScreenCapture>().CaptureNow();
+        ASSERT_EQ(frame->Width(), W);
+        WindowTesting::KeepForLooking(*frame, "screen-" + shown.name + "-" + std::to_string(W) + "x" + std::to_string(H));
+        const Color32 corner = frame->GetPixel32(2, 2);
+        EXPECT_GT(WindowTesting::PixelsUnlike(*frame, 0, 0, W, H, corner, 20), shown.sparse ? W * H / 500 : W * H / 50)
+            << shown.name << " draws nothing";
+        Hide(shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ScreensInWindow, ::testing::Values(WindowSize{1280, 720}, WindowSize{2048, 1536}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+} // namespace
