@@ -19,6 +19,7 @@
 #include "game/shell/GameScene.h"
 #include "game/shell/GameStartup.h"
 #include "game/ui/templates/UiBuild.h"
+#include "tests/engine/window/GameWindowFixture.h"
 #include "tests/engine/window/WindowTestSupport.h"
 #include "tests/support/TempDir.h"
 
@@ -36,31 +37,11 @@ namespace {
 
 namespace Build = Zorvex::Project::UI::Build;
 
-struct WindowSize {
-    int width;
-    int height;
-};
+using WindowTesting::WindowSize;
 
-// The real game booted in a hidden window of the size given, on the fixed clock so a run repeats,
-// to its home screen.
-class GameInWindow : public ::testing::TestWithParam<WindowSize> {
+// The real game booted in a window to its home screen.
+class GameInWindow : public WindowTesting::GameWindowTest {
 protected:
-    void SetUp() override {
-        auto window = WindowTesting::OpenHiddenWindow(GetParam().width, GetParam().height);
-        if (!window) GTEST_SKIP() << "no display and no offscreen GL context: nothing to draw on";
-        scene = std::make_unique<Scene>(std::make_unique<FixedStepClock>(), 1);
-        scene->Service<Application>().SetPersistentDataPath(data.Path());
-        Zorvex::Project::GameStartup::InstallServices(*scene);
-        // Past the first run: the game opens on the home screen.
-        for (const char* flag : {"__cftux", "__cftuxNew", "FTUXTutorial"}) scene->FindService<PrefsStore>()->SetInt(flag, 1);
-        service = &scene->SetService(std::make_unique<WindowService>(*scene, std::move(window)));
-        Zorvex::Project::GameScene::Build(*scene);
-    }
-    void TearDown() override {
-        if (scene) scene->Service<Application>().Quit();
-        scene.reset();
-    }
-
     // Steps until the menu shows (and a little more, for its opening animations).
     bool BootToMenu() {
         for (int frame = 0; frame < 900; ++frame) {
@@ -96,9 +77,6 @@ protected:
         });
     }
 
-    TestSupport::TempDir data;
-    std::unique_ptr<Scene> scene;
-    WindowService* service = nullptr;
 };
 
 TEST_P(GameInWindow, TheHomeScreenIsDrawnWithItsButtonsWhereTheyAre) {
@@ -168,8 +146,6 @@ TEST_P(GameInWindow, TheHomeScreenIsDrawnWithItsButtonsWhereTheyAre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, GameInWindow, ::testing::Values(WindowSize{1280, 720}, WindowSize{2048, 1536}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+                         WindowTesting::SizeName);
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "game/ui/coins/templates/CoinsTemplates.h"
 #include "game/ui/flow/GameOverScreen.h"
 #include "game/ui/overlays/templates/OverlaysTemplates.h"
+#include "tests/engine/window/GameWindowFixture.h"
 #include "tests/engine/window/WindowTestSupport.h"
 #include "tests/support/TempDir.h"
 
@@ -80,28 +81,10 @@ const std::vector<Shown>& Everything() {
     return all;
 }
 
-struct WindowSize {
-    int width;
-    int height;
-};
+using WindowTesting::WindowSize;
 
-class ScreensInWindow : public ::testing::TestWithParam<WindowSize> {
+class ScreensInWindow : public WindowTesting::GameWindowTest {
 protected:
-    void SetUp() override {
-        auto window = WindowTesting::OpenHiddenWindow(GetParam().width, GetParam().height);
-        if (!window) GTEST_SKIP() << "no display and no offscreen GL context: nothing to draw on";
-        scene = std::make_unique<Scene>(std::make_unique<FixedStepClock>(), 1);
-        scene->Service<Application>().SetPersistentDataPath(data.Path());
-        GameStartup::InstallServices(*scene);
-        for (const char* flag : {"__cftux", "__cftuxNew", "FTUXTutorial"}) scene->FindService<PrefsStore>()->SetInt(flag, 1);
-        scene->SetService(std::make_unique<WindowService>(*scene, std::move(window)));
-        GameScene::Build(*scene);
-    }
-    void TearDown() override {
-        if (scene) scene->Service<Application>().Quit();
-        scene.reset();
-    }
-
     GameController& Root() const { return *GameController::Instance(); }
     Zorvex::Tandrel::IViewStack& Stack(std::string_view name) const { return *(*Root().ViewManager())[name]; }
 
@@ -138,8 +121,6 @@ protected:
         scene->Step();
     }
 
-    TestSupport::TempDir data;
-    std::unique_ptr<Scene> scene;
 };
 
 TEST_P(ScreensInWindow, EachScreenDrawsMoreThanItsBackground) {
@@ -158,8 +139,6 @@ TEST_P(ScreensInWindow, EachScreenDrawsMoreThanItsBackground) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, ScreensInWindow, ::testing::Values(WindowSize{1280, 720}, WindowSize{2048, 1536}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+                         WindowTesting::SizeName);
 
 } // namespace
