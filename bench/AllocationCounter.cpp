@@ -1,5 +1,21 @@
 #include "bench/AllocationCounter.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KORVO_COUNT_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORVO_COUNT_ALLOCATIONS 0
+#endif
+#endif
+#ifndef KORVO_COUNT_ALLOCATIONS
+#define KORVO_COUNT_ALLOCATIONS 1
+#endif
+
+#if !KORVO_COUNT_ALLOCATIONS
+uint64_t AllocationCounter::Count() { return 0; }
+bool AllocationCounter::Counted() { return false; }
+#else
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -23,6 +39,7 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
 } // namespace
 
 uint64_t AllocationCounter::Count() { return g_allocations.load(std::memory_order_relaxed); }
+bool AllocationCounter::Counted() { return true; }
 
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }
@@ -36,3 +53,5 @@ void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+#endif

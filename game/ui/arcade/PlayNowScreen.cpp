@@ -9,7 +9,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/AudioManager.h"
 #include "framework/ModeManager.h"
 #include "framework/ui/IViewStack.h"
 #include "framework/ui/UIRoot.h"
@@ -22,6 +21,7 @@
 #include "game/shell/GameMode.h"
 #include "game/shell/ICoinShower.h"
 #include "game/shell/MenuMode.h"
+#include "game/ui/UiSound.h"
 
 #include <fmt/format.h>
 
@@ -37,11 +37,6 @@ bool InMenuMode() {
     const GameController* root = GameController::Instance();
     const Tandrel::Mode* mode = root && root->ModeManager() ? root->ModeManager()->CurrentMode() : nullptr;
     return mode && typeid(*mode) == typeid(MenuMode);
-}
-
-void PlaySound(std::string_view path) {
-    const GameController* root = GameController::Instance();
-    if (Tandrel::AudioManager* audio = root ? root->AudioManager() : nullptr) audio->Play(path, "SFX");
 }
 
 void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
@@ -154,7 +149,7 @@ void PlayNowScreen::UpdateChallengeDetails(std::shared_ptr<ChallengeGoalData> go
         if (completed) Rain(goal.rewardAmount);
         SetText(_subStatusText, completed ? "GREAT JOB!" : "TRY AGAIN!");
         SetText(_gameOverText, std::string(completed ? GREAT_JOB_TEXT : TRY_AGAIN_TEXT));
-        if (completed) PlaySound(GreatJobSound);
+        if (completed) UiSound::Play(GreatJobSound);
 
         const std::string ending = EndTransition();
         if (icon) {
@@ -280,7 +275,7 @@ void PlayNowScreen::EndScreenEvent(const std::string& navigation) const {
 
 void PlayNowScreen::OnCloseClicked() {
     if (!InputEnabled()) return;
-    PlaySound(ClickSound);
+    UiSound::Play(ClickSound);
     if (InMenuMode()) {
         // Only this modal: another one opened above it stays.
         Tandrel::IViewStack* stack = ParentStack();
@@ -293,7 +288,7 @@ void PlayNowScreen::OnCloseClicked() {
 void PlayNowScreen::OnPlayClicked() {
     if (!InputEnabled() || !_challengeGoalData) return;
     SetInputEnabled(false);
-    PlaySound(ClickSound);
+    UiSound::Play(ClickSound);
     if (GameController* root = GameController::Instance())
         root->ModeManager()->ChangeMode<GameMode>({_challengeGoalData, _challengeGoalData->assignedChallengeType});
     EndScreenEvent("quit");

@@ -8,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/SortingLayers.h"
-#include "framework/AudioManager.h"
 #include "framework/PrefsManager.h"
 #include "framework/ui/IViewStack.h"
 #include "game/avatar/CostumeManager.h"
@@ -18,6 +17,7 @@
 #include "game/data/constants/UserDefines.h"
 #include "game/data/database/DataManager.h"
 #include "game/shell/GameController.h"
+#include "game/ui/UiSound.h"
 #include "game/ui/coins/LootboxController.h"
 
 #include <algorithm>
@@ -32,11 +32,6 @@ using Vimble::AvatarOutfitData;
 constexpr int FirstCalloutOrder = 3;
 constexpr double CalloutSortingDelay = 0.5;
 constexpr float ExplodeFadeSeconds = 0.3f;
-
-void PlaySfx(std::string_view clip) {
-    GameController* root = GameController::Instance();
-    if (Tandrel::AudioManager* audio = root ? root->AudioManager() : nullptr) audio->Play(clip, "SFX");
-}
 
 void SetAlpha(Engine::Image* image, float alpha) {
     if (!image) return;
@@ -75,7 +70,7 @@ void LootBoxOverlay::OnViewCreate() {
 
 void LootBoxOverlay::OnViewStart() {
     if (Engine::Text* price = _lootboxPrice.Get()) price->SetText(std::to_string(CurrencyConstants::LootBoxCost));
-    PlaySfx(AssetPaths::Audio::LootboxReveal);
+    UiSound::Play(AssetPaths::Audio::LootboxReveal);
 }
 
 void LootBoxOverlay::OnFocusChanged(bool hasFocus) { SetInputEnabled(hasFocus); }
@@ -104,7 +99,7 @@ void LootBoxOverlay::ShowLootBoxFTUX() {
 void LootBoxOverlay::ConfirmClick() {
     if (!InputEnabled()) return;
     SetInputEnabled(false);
-    PlaySfx(AssetPaths::Audio::Lootbox_TappingToBuy);
+    UiSound::Play(AssetPaths::Audio::Lootbox_TappingToBuy);
     if (LootboxController* controller = _lootboxController.Get()) controller->Interact();
 
     const int32_t balance = _dataManager ? _dataManager->GetCurrencyAmount() : 0;

@@ -1,20 +1,15 @@
 #include "game/ui/coins/PurchaseConfirmOverlay.h"
 
-#include "framework/AudioManager.h"
 #include "framework/ui/IViewStack.h"
 #include "game/data/constants/AssetPaths.h"
 #include "game/shell/GameController.h"
+#include "game/ui/UiSound.h"
 
 #include <string>
 
 namespace Zorvex::Project::UI {
 
 namespace {
-
-void PlaySfx(std::string_view clip) {
-    GameController* root = GameController::Instance();
-    if (Tandrel::AudioManager* audio = root ? root->AudioManager() : nullptr) audio->Play(clip, "SFX");
-}
 
 } // namespace
 
@@ -36,9 +31,9 @@ void PurchaseConfirmOverlay::OnViewDestroy() {
     if (Engine::Button* no = _no.Get()) no->OnClick().RemoveAllListeners();
 }
 
-void PurchaseConfirmOverlay::OnOpening() { PlaySfx(AssetPaths::Audio::ViewAppear); }
+void PurchaseConfirmOverlay::OnOpening() { UiSound::Play(AssetPaths::Audio::ViewAppear); }
 
-void PurchaseConfirmOverlay::OnClosing() { PlaySfx(AssetPaths::Audio::ViewDisappear); }
+void PurchaseConfirmOverlay::OnClosing() { UiSound::Play(AssetPaths::Audio::ViewDisappear); }
 
 void PurchaseConfirmOverlay::SetPriceText(std::string_view text) {
     if (Engine::Text* price = _priceText.Get()) price->SetText(std::string(text));
@@ -63,7 +58,7 @@ void PurchaseConfirmOverlay::Answer(Engine::Event<void()>& answer) {
     // One answer per dialog: a second tap while it closes is not another one.
     if (_answered) return;
     _answered = true;
-    PlaySfx(AssetPaths::Audio::UI_Click);
+    UiSound::Play(AssetPaths::Audio::UI_Click);
     if (!answer.Empty()) answer();
     // Close this dialog, never another view that has come on top of it.
     Tandrel::IViewStack* stack = ParentStack();

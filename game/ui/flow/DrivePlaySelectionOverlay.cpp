@@ -7,7 +7,7 @@
 #include "game/data/constants/AssetPaths.h"
 #include "game/data/constants/UIConstants.h"
 #include "game/shell/GameController.h"
-#include "game/ui/flow/FlowAudio.h"
+#include "game/ui/UiSound.h"
 
 namespace Zorvex::Project::UI {
 
@@ -30,7 +30,7 @@ void DrivePlaySelectionOverlay::OnViewCreate() {
     if (Engine::Button* b = _throwHelpButton.Get()) b->OnClick().AddListener({this, &Self::OnThrowHelpButtonClicked});
     if (Engine::Button* b = _runningHelpButton.Get()) b->OnClick().AddListener({this, &Self::OnRunHelpButtonClicked});
     if (Engine::Button* b = _kickingHelpButton.Get()) b->OnClick().AddListener({this, &Self::OnKickHelpButtonClicked});
-    FlowAudio::Play(AppearSound);
+    UiSound::Play(AppearSound);
 }
 
 void DrivePlaySelectionOverlay::EnableKick(bool enable) {
@@ -47,7 +47,7 @@ void DrivePlaySelectionOverlay::Choose(PlayOptions play) {
 }
 
 void DrivePlaySelectionOverlay::PlaySelected() {
-    FlowAudio::Play(FlowAudio::ButtonClick);
+    UiSound::Play(AssetPaths::Audio::Games::UI::ButtonClick);
     if (!OnPlaySelected.Empty()) {
         OnPlaySelected.Raise(_selectedPlay);
         OnPlaySelected.Clear();
@@ -61,7 +61,7 @@ void DrivePlaySelectionOverlay::ShowTutorial(TutorialOverlay::TutorialType type)
 }
 
 void DrivePlaySelectionOverlay::ShowSelectedTutorial() {
-    FlowAudio::Play(FlowAudio::ButtonClick);
+    UiSound::Play(AssetPaths::Audio::Games::UI::ButtonClick);
     GameController* root = GameController::Instance();
     Tandrel::ViewStackManager* views = root ? root->ViewManager() : nullptr;
     Tandrel::IViewStack* modals = views ? (*views)[UIConstants::Modals] : nullptr;

@@ -17,7 +17,7 @@
 #include "game/shell/GameController.h"
 #include "game/shell/GameMode.h"
 #include "game/shell/MenuMode.h"
-#include "game/ui/flow/FlowAudio.h"
+#include "game/ui/UiSound.h"
 #include "game/ui/flow/LeaderboardScreen.h"
 
 #include <string>
@@ -103,7 +103,7 @@ void GameOverScreen::Initialize(const ChallengeGoalData& data, int32_t score, in
         SetActive(_regularScoreObject.Get(), false);
         SetText(_highScoreText.Get(), std::to_string(_highScore));
         SetText(_introMomentText.Get(), std::string(HIGH_SCORE_TEXT));
-        FlowAudio::Play(GreatJobSound);
+        UiSound::Play(GreatJobSound);
     } else {
         SetText(_introMomentText.Get(), std::string(GREAT_JOB_TEXT));
         SetActive(_highScoreObject.Get(), false);

@@ -4,7 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Application.h"
 #include "game/data/analytics/AnalyticsManager.h"
-#include "game/ui/flow/FlowAudio.h"
+#include "game/data/constants/AssetPaths.h"
+#include "game/ui/UiSound.h"
 
 #include <string>
 
@@ -29,7 +30,7 @@ void GamePauseOverlay::OnViewCreate() {
         const auto* application = GetScene().FindService<Engine::Application>();
         night->GetSceneObject().SetActive(application && application->IsDevelopmentBuild());
     }
-    FlowAudio::Play(AppearSound);
+    UiSound::Play(AppearSound);
     if (AnalyticsManager* analytics = AnalyticsManager::getInstance()) analytics->TrackTimedEvent(std::string(TimedEvent));
 }
 
@@ -62,7 +63,7 @@ void GamePauseOverlay::TrackNavigation(std::string_view target) {
 
 void GamePauseOverlay::Select(std::string_view navigation, Engine::Event<void()>& event) {
     if (SelectionBlocked()) return;
-    FlowAudio::Play(FlowAudio::ButtonClick);
+    UiSound::Play(AssetPaths::Audio::Games::UI::ButtonClick);
     TrackNavigation(navigation);
     event.Raise();
 }
@@ -73,16 +74,16 @@ void GamePauseOverlay::OnQuitButtonClicked() { Select("quit", QuitClicked); }
 
 void GamePauseOverlay::OnHelpButtonClicked() {
     if (_selectionMade) return;
-    FlowAudio::Play(FlowAudio::ButtonClick);
+    UiSound::Play(AssetPaths::Audio::Games::UI::ButtonClick);
     TrackNavigation("help");
     HelpClicked.Raise();
 }
 
 void GamePauseOverlay::OnNightButtonClicked() {
-    FlowAudio::Play(FlowAudio::ButtonClick);
+    UiSound::Play(AssetPaths::Audio::Games::UI::ButtonClick);
     NightClicked.Raise();
 }
 
-void GamePauseOverlay::OnClosing() { FlowAudio::Play(DisappearSound); }
+void GamePauseOverlay::OnClosing() { UiSound::Play(DisappearSound); }
 
 } // namespace Zorvex::Project::UI

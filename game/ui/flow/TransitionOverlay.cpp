@@ -4,8 +4,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "framework/AudioManager.h"
 #include "game/shell/GameController.h"
+#include "game/ui/UiSound.h"
 
 #include <string>
 
@@ -33,7 +33,7 @@ Engine::SceneObject* LoaderImageObject() {
 void TransitionOverlay::BeginTransitionIn(bool tutorial) {
     if (Engine::Text* caption = _loadingText.Get()) caption->SetText(std::string(CaptionFor(tutorial)));
     GetSceneObject().SetActive(true);
-    PlaySound(AppearSound);
+    UiSound::Play(AppearSound);
 }
 
 void TransitionOverlay::BeginTransitionOut() {
@@ -41,7 +41,7 @@ void TransitionOverlay::BeginTransitionOut() {
     // collector to run: released handles free their resources at once.)
     Engine::Resources::UnloadUnused();
     Close(false);
-    PlaySound(DisappearSound);
+    UiSound::Play(DisappearSound);
 }
 
 void TransitionOverlay::OnViewStart() {
@@ -119,11 +119,6 @@ void TransitionOverlay::OnViewDestroy() {
 Engine::TweenHandle TransitionOverlay::Timer(float seconds) {
     return Engine::Tween::Value(*this, 0.0f, 1.0f, seconds, Engine::Delegate<void(float)>::Owned(this, [](float) {}))
         .SetIgnoreTimeScale();
-}
-
-void TransitionOverlay::PlaySound(std::string_view path) {
-    const GameController* root = GameController::Instance();
-    if (Tandrel::AudioManager* audio = root ? root->AudioManager() : nullptr) audio->Play(path, "SFX", false, 1.0f);
 }
 
 } // namespace Zorvex::Project::UI

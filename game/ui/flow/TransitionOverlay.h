@@ -64,7 +64,6 @@ public:
 private:
     // A tween that moves nothing and completes after `seconds` of unscaled time.
     Engine::TweenHandle Timer(float seconds);
-    static void PlaySound(std::string_view path);
 
     Engine::Ref<Engine::SceneObject> _rightImage;
     Engine::Ref<Engine::SceneObject> _leftImage;

@@ -4,8 +4,9 @@
 #include "engine/image/Sprite.h"
 #include "framework/ui/IViewStack.h"
 #include "game/data/constants/AssetConstants.h"
+#include "game/data/constants/AssetPaths.h"
 #include "game/shell/GameController.h"
-#include "game/ui/flow/FlowAudio.h"
+#include "game/ui/UiSound.h"
 
 #include <algorithm>
 #include <memory>
@@ -94,7 +95,7 @@ void TutorialOverlay::OnUpdate() {
 }
 
 void TutorialOverlay::OnPlayButtonClicked() {
-    FlowAudio::Play(FlowAudio::ButtonClick);
+    UiSound::Play(AssetPaths::Audio::Games::UI::ButtonClick);
     _isMultiImage = false;
     DoneClicked.Raise();
     if (Tandrel::IViewStack* stack = ParentStack()) stack->Pop(true);

@@ -10,7 +10,6 @@
 #include "engine/routine/RoutineWait.h"
 #include "engine/routine/Routines.h"
 #include "engine/tween/Tween.h"
-#include "framework/AudioManager.h"
 #include "framework/Mode.h"
 #include "framework/ModeManager.h"
 #include "framework/PrefsManager.h"
@@ -25,6 +24,7 @@
 #include "game/data/constants/UserDefines.h"
 #include "game/shell/GameController.h"
 #include "game/shell/GameMode.h"
+#include "game/ui/UiSound.h"
 #include "game/ui/home/MainMenuEvents.h"
 #include "game/ui/home/RequestPermissionOverlay.h"
 #include "game/ui/home/VIPCheckinOverlay.h"
@@ -133,9 +133,9 @@ Engine::TweenHandle MainMenuScreen::TweenAnimateOut() {
     return Engine::Tween::Scale(GetSceneObject(), 0.0f, TweenTime()).SetEase(EaseOutType());
 }
 
-void MainMenuScreen::OnOpening() { PlayClick(AssetPaths::Audio::ViewAppear); }
+void MainMenuScreen::OnOpening() { UiSound::Play(AssetPaths::Audio::ViewAppear); }
 
-void MainMenuScreen::OnClosing() { PlayClick(AssetPaths::Audio::ViewDisappear); }
+void MainMenuScreen::OnClosing() { UiSound::Play(AssetPaths::Audio::ViewDisappear); }
 
 void MainMenuScreen::OnApplicationFocus(bool) { CheckWeeklyChallengeRollover(); }
 
@@ -176,10 +176,6 @@ void MainMenuScreen::LoadMenuState(MenuState state) {
     if (Tandrel::Mode* mode = modes ? modes->CurrentMode() : nullptr) mode->LoadAssets(std::vector<std::any>{state});
 }
 
-void MainMenuScreen::PlayClick(std::string_view sound) const {
-    if (Tandrel::AudioManager* audio = _gameController ? _gameController->AudioManager() : nullptr) audio->Play(sound, "SFX");
-}
-
 void MainMenuScreen::TrackNavigation(std::string_view target) {
     if (AnalyticsManager* analytics = Analytics())
         analytics->TrackEndTimedEvent(std::string(UserDefines::AnalyticsKeys::Screen_MainMenu),
@@ -193,7 +189,7 @@ void MainMenuScreen::OnMyRoomClicked(Controls::InteractableControl*) {
     TrackNavigation("avatar room");
     Leave();
     LoadMenuState(MenuState::MyRoom);
-    PlayClick(AssetPaths::Audio::UI_Click);
+    UiSound::Play(AssetPaths::Audio::UI_Click);
     Close(false);
 }
 
@@ -204,7 +200,7 @@ void MainMenuScreen::OnPlayNowClicked(Controls::InteractableControl*) {
     const Tandrel::PrefsManager* prefs = _gameController ? _gameController->PrefsManager() : nullptr;
     if (prefs && prefs->GetInt(UserDefines::Keys::FTUXGameTutorialComplete, 0) != 0) {
         LoadMenuState(MenuState::Arcade);
-        PlayClick(AssetPaths::Audio::UI_Click);
+        UiSound::Play(AssetPaths::Audio::UI_Click);
         return;
     }
     // The first run plays the skill tutorial, which returns to the arcade.
@@ -251,7 +247,7 @@ void MainMenuScreen::ChangedTeamButtonClicked() {
 
 void MainMenuScreen::OpenSettings() {
     if (!InputEnabled() || _leaving) return;
-    PlayClick(AssetPaths::Audio::FTUX_Generic_Button_Click);
+    UiSound::Play(AssetPaths::Audio::FTUX_Generic_Button_Click);
     Tandrel::View* settings = _gameController ? _gameController->GetSettingsOverlay() : nullptr;
     if (!settings) return;
     settings->Closed += {this, &MainMenuScreen::OnSettingsClosed};

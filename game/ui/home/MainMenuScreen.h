@@ -98,7 +98,6 @@ private:
     // Input off for good: the screen is on its way out.
     void Leave();
     void LoadMenuState(MenuState state);
-    void PlayClick(std::string_view sound) const;
 
     // The photo booth's permission flow.
     void ShowPermissionOverlay(bool neverAskAgain);

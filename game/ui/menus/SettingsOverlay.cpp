@@ -11,6 +11,7 @@
 #include "game/data/constants/UIConstants.h"
 #include "game/data/constants/UserDefines.h"
 #include "game/shell/GameController.h"
+#include "game/ui/UiSound.h"
 
 #include <any>
 #include <vector>
@@ -69,10 +70,6 @@ void SettingsOverlay::TrackAudioSetting(std::string_view key, bool isMuted) {
         analytics->TrackAction(std::string(key), AnalyticsParameters{{"enabled", isMuted ? "false" : "true"}});
 }
 
-void SettingsOverlay::PlaySound(std::string_view path) const {
-    if (Tandrel::AudioManager* audio = _gameController ? _gameController->AudioManager() : nullptr) audio->Play(path, "SFX");
-}
-
 void SettingsOverlay::CloseOverlay() {
     Tandrel::IViewStack* stack = ParentStack();
     if (stack && stack->TopView() == this) stack->Pop(false);
@@ -85,7 +82,7 @@ void SettingsOverlay::LoadMenuState(MenuState state) const {
 }
 
 void SettingsOverlay::CloseButtonPressed() {
-    PlaySound(ButtonClickSound);
+    UiSound::Play(ButtonClickSound);
     if (!InputEnabled()) return;
     TrackExitTarget("close");
     SetInputEnabled(false);
@@ -93,7 +90,7 @@ void SettingsOverlay::CloseButtonPressed() {
 }
 
 void SettingsOverlay::ToggleMusic() {
-    PlaySound(ButtonClickSound);
+    UiSound::Play(ButtonClickSound);
     if (!InputEnabled()) return;
     _musicMuted = !_musicMuted;
     TrackAudioSetting(UserDefines::AnalyticsKeys::Event_Settings_Music, _musicMuted);
@@ -103,7 +100,7 @@ void SettingsOverlay::ToggleMusic() {
 }
 
 void SettingsOverlay::ToggleSound() {
-    PlaySound(ButtonClickSound);
+    UiSound::Play(ButtonClickSound);
     if (!InputEnabled()) return;
     _sfxMuted = !_sfxMuted;
     TrackAudioSetting(UserDefines::AnalyticsKeys::Event_Settings_SFX, _sfxMuted);
@@ -115,7 +112,7 @@ void SettingsOverlay::ToggleSound() {
 }
 
 void SettingsOverlay::CharacterSelectButtonPressed() {
-    PlaySound(ButtonClickSound);
+    UiSound::Play(ButtonClickSound);
     if (!InputEnabled()) return;
     SetInputEnabled(false);
     Tandrel::ViewStackManager* views = _gameController ? _gameController->ViewManager() : nullptr;
@@ -127,23 +124,23 @@ void SettingsOverlay::CharacterSelectButtonPressed() {
         LoadMenuState(MenuState::MyRoom);
         OnNavigateAway.Raise("character_select");
     }
-    PlaySound(AssetPaths::Audio::UI_Click);
+    UiSound::Play(AssetPaths::Audio::UI_Click);
     CloseOverlay();
 }
 
 void SettingsOverlay::TeamSelectButtonPressed() {
-    PlaySound(ButtonClickSound);
+    UiSound::Play(ButtonClickSound);
     if (!InputEnabled()) return;
     SetInputEnabled(false);
     TrackExitTarget("team");
     LoadMenuState(MenuState::TeamSelect);
-    PlaySound(AssetPaths::Audio::UI_Click);
+    UiSound::Play(AssetPaths::Audio::UI_Click);
     OnNavigateAway.Raise("team_select");
     CloseOverlay();
 }
 
-void SettingsOverlay::PrivacyPolicyButtonPressed() { PlaySound(ButtonClickSound); }
+void SettingsOverlay::PrivacyPolicyButtonPressed() { UiSound::Play(ButtonClickSound); }
 
-void SettingsOverlay::TermsAndConditionsButtonPressed() { PlaySound(ButtonClickSound); }
+void SettingsOverlay::TermsAndConditionsButtonPressed() { UiSound::Play(ButtonClickSound); }
 
 } // namespace Zorvex::Project::UI

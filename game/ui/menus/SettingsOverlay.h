@@ -70,7 +70,6 @@ protected:
     void OnFocusChanged(bool hasFocus) override;
 
 private:
-    void PlaySound(std::string_view path) const;
     // Closes through the overlay's own stack, so the stack's history loses its entry too.
     void CloseOverlay();
     void LoadMenuState(MenuState state) const;

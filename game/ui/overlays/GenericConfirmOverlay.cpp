@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/data/constants/AssetPaths.h"
+#include "game/ui/UiSound.h"
 #include "game/ui/overlays/OverlayActions.h"
 
 #include <string>
@@ -47,9 +48,9 @@ void GenericConfirmOverlay::OnViewDestroy() {
     if (Engine::Button* b = _no.Get()) b->OnClick().RemoveAllListeners();
 }
 
-void GenericConfirmOverlay::OnOpening() { OverlayActions::PlaySound(AssetPaths::Audio::ViewAppear); }
+void GenericConfirmOverlay::OnOpening() { UiSound::Play(AssetPaths::Audio::ViewAppear); }
 
-void GenericConfirmOverlay::OnClosing() { OverlayActions::PlaySound(AssetPaths::Audio::ViewDisappear); }
+void GenericConfirmOverlay::OnClosing() { UiSound::Play(AssetPaths::Audio::ViewDisappear); }
 
 void GenericConfirmOverlay::OnYesClicked() { Answer(Confirm); }
 
@@ -58,7 +59,7 @@ void GenericConfirmOverlay::OnNoClicked() { Answer(Cancel); }
 void GenericConfirmOverlay::Answer(Engine::Event<void()>& answer) {
     // The buttons go off before the answer is told, so a second tap cannot answer again.
     ButtonEnabler(false);
-    OverlayActions::PlaySound(AssetPaths::Audio::UI_Click);
+    UiSound::Play(AssetPaths::Audio::UI_Click);
     answer.Raise();
     (void)OverlayActions::PopOwnView(*this, false);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/data/constants/AssetPaths.h"
+#include "game/ui/UiSound.h"
 #include "game/ui/overlays/OverlayActions.h"
 
 namespace Zorvex::Project::UI {
@@ -32,7 +33,7 @@ void InfoModal::OnEnableInput(bool enabled) {
 }
 
 void InfoModal::OnOkButtonClicked() {
-    OverlayActions::PlaySound(AssetPaths::Audio::UI_Click);
+    UiSound::Play(AssetPaths::Audio::UI_Click);
     (void)OverlayActions::PopOwnView(*this, false);
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/overlays/NSFOverlay.h"
 
 #include "game/data/constants/AssetPaths.h"
+#include "game/ui/UiSound.h"
 #include "game/ui/overlays/OverlayActions.h"
 
 #include <string>
@@ -26,14 +27,14 @@ void NSFOverlay::OnViewDestroy() {
     if (Engine::Button* b = _okayButton.Get()) b->OnClick().RemoveListener({this, &NSFOverlay::OnOkayClicked});
 }
 
-void NSFOverlay::OnOpening() { OverlayActions::PlaySound(AssetPaths::Audio::ViewAppear); }
+void NSFOverlay::OnOpening() { UiSound::Play(AssetPaths::Audio::ViewAppear); }
 
-void NSFOverlay::OnClosing() { OverlayActions::PlaySound(AssetPaths::Audio::ViewDisappear); }
+void NSFOverlay::OnClosing() { UiSound::Play(AssetPaths::Audio::ViewDisappear); }
 
 void NSFOverlay::OnOkayClicked() {
     // A tap while the overlay leaves would tell the opener twice.
     if (IsClosing()) return;
-    OverlayActions::PlaySound(AssetPaths::Audio::UI_Click);
+    UiSound::Play(AssetPaths::Audio::UI_Click);
     OkayClicked.Raise();
     (void)OverlayActions::PopOwnView(*this, false);
 }

@@ -5,7 +5,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PrefsStore.h"
-#include "framework/AudioManager.h"
 #include "framework/PrefsManager.h"
 #include "framework/ui/IViewStack.h"
 #include "framework/ui/View.h"
@@ -14,11 +13,6 @@
 #include <fmt/format.h>
 
 namespace Zorvex::Project::UI {
-
-void OverlayActions::PlaySound(std::string_view path) {
-    const GameController* root = GameController::Instance();
-    if (Tandrel::AudioManager* audio = root ? root->AudioManager() : nullptr) (void)audio->Play(path, "SFX");
-}
 
 bool OverlayActions::PopOwnView(Tandrel::View& view, bool skipAnimation) {
     if (view.IsClosing() || view.IsDestroyRequested() || view.GetSceneObject().IsDestroyRequested()) return false;

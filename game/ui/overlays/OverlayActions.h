@@ -14,9 +14,6 @@ namespace Zorvex::Project::UI {
 class OverlayActions {
 public:
     OverlayActions() = delete;
-
-    // Plays a sound on "SFX"; nothing without an audio manager.
-    static void PlaySound(std::string_view path);
     // Takes `view` off its stack: pops the stack when the view is its top one, closes a view that
     // no stack holds, and leaves alone (logged) a view that is hidden below another, so an exit
     // never removes someone else's view. False when the view is already going or was left alone.

@@ -4,6 +4,7 @@
 #include "engine/platform/BuildSettings.h"
 #include "game/data/constants/AssetPaths.h"
 #include "game/data/constants/UserDefines.h"
+#include "game/ui/UiSound.h"
 #include "game/ui/overlays/OverlayActions.h"
 
 namespace Zorvex::Project::UI {
@@ -44,7 +45,7 @@ void RateMeOverlay::OnLaterButtonClicked() {
 
 void RateMeOverlay::OnCancelButtonClicked() {
     if (IsClosing()) return;
-    OverlayActions::PlaySound(AssetPaths::Audio::Games::UI::ButtonClick);
+    UiSound::Play(AssetPaths::Audio::Games::UI::ButtonClick);
     OverlayActions::StoreInt(UserDefines::OtherKeys::ShowRateMe, 0);
     (void)OverlayActions::PopOwnView(*this, false);
 }

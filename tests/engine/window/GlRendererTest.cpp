@@ -1,5 +1,7 @@
+#include "bench/AllocationCounter.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -12,14 +14,12 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/image/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/window/GlRenderer.h"
 #include "engine/window/WindowService.h"
-#include "tests/engine/window/AllocationCounting.h"
 #include "tests/engine/window/WindowTestSupport.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestScene.h"
@@ -185,7 +185,7 @@ TEST_F(SceneInWindow, DrawsTheLitBoxTheTexturedPlaneTheParticlesTheLineTheBeamTh
 }
 
 TEST_F(SceneInWindow, ASteadyFrameDrawsWithoutAllocating) {
-    if (!WindowTesting::AllocationsCounted()) GTEST_SKIP() << "allocations are not counted under the sanitizers";
+    if (!AllocationCounter::Counted()) GTEST_SKIP() << "allocations are not counted under the sanitizers";
     Scene& s = scene.GetScene();
     // Screen-space UI too: a panel, a masked image and a coloured label.
     SceneObject& canvas = s.CreateObject<RectTransform>("Canvas");
@@ -199,9 +199,9 @@ TEST_F(SceneInWindow, ASteadyFrameDrawsWithoutAllocating) {
     for (int i = 0; i < 10; ++i) s.Step();
     GlRenderer& renderer = service->Renderer();
     renderer.DrawFrame(Width, Height);
-    const uint64_t before = WindowTesting::AllocationCount();
+    const uint64_t before = AllocationCounter::Count();
     for (int i = 0; i < 5; ++i) renderer.DrawFrame(Width, Height);
-    EXPECT_EQ(WindowTesting::AllocationCount() - before, 0u);
+    EXPECT_EQ(AllocationCounter::Count() - before, 0u);
     EXPECT_GT(renderer.LastFrame().uiItems, 1);
     EXPECT_GT(renderer.LastFrame().particles, 0);
 }

@@ -1,13 +1,13 @@
-#include "game/ui/flow/FlowAudio.h"
+#include "game/ui/UiSound.h"
 
 #include "framework/AudioManager.h"
 #include "game/shell/GameController.h"
 
 namespace Zorvex::Project::UI {
 
-void FlowAudio::Play(std::string_view path) {
+void UiSound::Play(std::string_view path) {
     const GameController* root = GameController::Instance();
-    if (Tandrel::AudioManager* audio = root ? root->AudioManager() : nullptr) audio->Play(path, "SFX", false, 1.0f);
+    if (Tandrel::AudioManager* audio = root ? root->AudioManager() : nullptr) (void)audio->Play(path, "SFX");
 }
 
 } // namespace Zorvex::Project::UI
