@@ -7,12 +7,10 @@
 #include "game/ui/menus/templates/MenusTemplates.h"
 #include "game/ui/overlays/templates/OverlaysTemplates.h"
 #include "game/ui/weekly/templates/WeeklyTemplates.h"
-#include "game/ui/widgets/templates/WidgetsTemplates.h"
 
 namespace Zorvex::Project::UI {
 
 void UITemplates::Register(Engine::ResourceStore& store) {
-    WidgetsTemplates::Register(store);
     FlowTemplates::Register(store);
     OverlaysTemplates::Register(store);
     HomeTemplates::Register(store);
