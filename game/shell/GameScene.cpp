@@ -10,6 +10,7 @@
 #include "game/data/catalogue/WeeklyChallengeManager.h"
 #include "game/data/services/ThemeDefinitionList.h"
 #include "game/data/services/ThemeManager.h"
+#include "game/core/GameplayTemplates.h"
 #include "game/shell/GameController.h"
 #include "game/shell/templates/ShellTemplates.h"
 #include "game/ui/UITemplates.h"
@@ -54,6 +55,7 @@ void AddMainCamera(Engine::Scene& scene) {
 void GameScene::Build(Engine::Scene& scene) {
     scene.MakeActive();
     UI::UITemplates::Register(scene.Service<Engine::ResourceStore>());
+    GameplayTemplates::Register(scene.Service<Engine::ResourceStore>());
     ShellTemplates::RegisterMissing(scene.Service<Engine::ResourceStore>());
     AddMainCamera(scene);
     scene.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
