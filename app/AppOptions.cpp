@@ -53,6 +53,16 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 error = "--seed takes a whole number";
                 return std::nullopt;
             }
+        } else if (arg == "--script") {
+            const std::string* v = value("--script");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--script needs a file";
+                return std::nullopt;
+            }
+            options.script = *v;
+        } else if (arg == "--report") {
+            options.report = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else {
@@ -65,6 +75,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
 
 const char* AppOptions::Usage() {
     return "usage: app [--headless] [--fullscreen] [--frames N] [--data-dir PATH] [--seed N]\n"
+           "           [--script FILE] [--report]\n"
            "  --headless       run without a window, on a fixed 1/60 s clock (also what\n"
            "                   happens when no display is there: no DISPLAY or\n"
            "                   WAYLAND_DISPLAY, or no window can be opened)\n"
@@ -72,7 +83,11 @@ const char* AppOptions::Usage() {
            "  --frames N       stop after N frames; -1 runs until quit (headless: until\n"
            "                   SIGTERM, SIGINT or SIGHUP, or the game quits). Without it a\n"
            "                   window game runs until quit and a headless one stops after\n"
-           "                   600 frames\n"
+           "                   600 frames (with --script: when the script ends)\n"
            "  --data-dir PATH  folder for saved progress and settings\n"
-           "  --seed N         seed of the random source\n";
+           "  --seed N         seed of the random source\n"
+           "  --script FILE    play the input script in FILE into the game (see the README);\n"
+           "                   the run ends when the script does\n"
+           "  --report         at the end also print the game's score record (score,\n"
+           "                   touchdowns, attempts left) and the best scores stored\n";
 }

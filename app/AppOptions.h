@@ -18,6 +18,8 @@ struct AppOptions {
     std::optional<int> frames;
     std::optional<std::string> dataDir;
     uint64_t seed = 1;
+    std::optional<std::string> script;
+    bool report = false;
     bool help = false;
 
     // Parses the arguments after the program name; on a bad argument answers none and sets `error`.
@@ -26,5 +28,8 @@ struct AppOptions {
 
     // The frames to run on the backend that runs: --frames when given, else a window game runs
     // until quit and a headless one stops after DefaultHeadlessFrames.
-    int FrameLimit(bool windowed) const { return frames.value_or(windowed ? UntilQuit : DefaultHeadlessFrames); }
+    // A scripted run lasts as long as its script.
+    int FrameLimit(bool windowed) const {
+        return frames.value_or(windowed || script ? UntilQuit : DefaultHeadlessFrames);
+    }
 };

@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 #include "app/ExitCode.h"
+#include "app/ScriptPlayer.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
@@ -30,6 +31,14 @@ int main(int argc, char** argv) {
         std::printf("%s", AppOptions::Usage());
         return ExitCode::Ok;
     }
+    std::optional<ScriptPlayer> script;
+    if (options->script) {
+        script = ScriptPlayer::Load(*options->script, error);
+        if (!script) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return ExitCode::BadOptions;
+        }
+    }
     std::unique_ptr<Engine::Window> window;
     if (!options->headless) {
         if (!Engine::Window::DisplayAvailable()) {
@@ -49,9 +58,11 @@ int main(int argc, char** argv) {
     run.seed = options->seed;
     // Closing the window quits the way a signal does: the run ends and the game quits normally.
     Engine::WindowService* shown = nullptr;
-    run.stopRequested = [&shown] {
-        return Engine::TerminationSignals::Received() != 0 || (shown && shown->CloseRequested());
+    run.stopRequested = [&shown, &script] {
+        return Engine::TerminationSignals::Received() != 0 || (shown && shown->CloseRequested()) ||
+               (script && script->Finished());
     };
+    if (script) run.prepare = [&script](Engine::Scene& scene) { script->Attach(scene); };
 
     const auto start = std::chrono::steady_clock::now();
     Zorvex::Project::GameRunReport report;
@@ -70,7 +81,10 @@ int main(int argc, char** argv) {
         return ExitCode::CouldNotStart;
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (script && script->Failure()) report.failure = "the script stopped at " + *script->Failure();
     for (const std::string& line : report.Lines()) std::printf("%s\n", line.c_str());
+    if (options->report)
+        for (const std::string& line : report.GameLines()) std::printf("%s\n", line.c_str());
     std::printf("time: %.3f ms\n", ms);
     if (report.failure) {
         std::fprintf(stderr, "The game could not go on: %s\n", report.failure->c_str());

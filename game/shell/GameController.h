@@ -161,6 +161,11 @@ public:
     void ReportFatalError(const std::string& reason);
     const std::optional<std::string>& FatalError() const { return _fatalError; }
 
+    // ---- the last game played ----
+    // Its score record as it stood when its mode ended, for reports from outside the game.
+    void RememberLastGameScore(std::optional<ChallengeScore> score) { _lastGameScore = score; }
+    const std::optional<ChallengeScore>& LastGameScore() const { return _lastGameScore; }
+
     // ---- what the challenge catalogue takes from the root ----
     Engine::ObjectId HostObjectId() const override { return Id(); }
     Project::DataManager* GetDataManager() override { return _dataManager; }
@@ -212,6 +217,7 @@ private:
     LocalClock _deviceClock;
     ConnectionProbe _connectionProbe;
     std::optional<std::string> _fatalError;
+    std::optional<ChallengeScore> _lastGameScore;
 };
 
 } // namespace Zorvex::Project

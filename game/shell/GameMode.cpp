@@ -225,7 +225,10 @@ void GameMode::OnDispose() {
     } else {
         Engine::Log::Warning("[GameMode]OnDispose- No analytics manager; the game's exit is not reported");
     }
-    if (_challengeController) _challengeController->Dispose();
+    if (_challengeController) {
+        if (GameController* root = GameController::Instance()) root->RememberLastGameScore(_challengeController->Score());
+        _challengeController->Dispose();
+    }
     SetMainCameraClear(Engine::CameraClearFlags::SolidColor);
     ForgetCurtain();
 }

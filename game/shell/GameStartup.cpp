@@ -12,6 +12,7 @@
 #include "framework/utils/EnumUtils.h"
 #include "framework/utils/ScreenOrientationStack.h"
 #include "game/data/analytics/AnalyticsManager.h"
+#include "game/data/constants/UserDefines.h"
 #include "game/data/database/DataManager.h"
 #include "game/data/services/ImageCacheManager.h"
 #include "game/shell/BootMode.h"
@@ -30,6 +31,13 @@
 namespace Zorvex::Project {
 
 namespace {
+
+// Every game's best score, in the order the arcade lists the games.
+constexpr std::string_view BestScoreKeys[] = {
+    UserDefines::Keys::KickingPracticeHighScore,   UserDefines::Keys::ThrowingPracticeHighScore,
+    UserDefines::Keys::RunningPracticeHighScore,   UserDefines::Keys::ThrowingChallengeHighScore,
+    UserDefines::Keys::CatchingChallengeHighScore, UserDefines::Keys::InterceptionPracticeHighScore,
+};
 
 std::string ModeName(const Tandrel::Mode* mode) {
     if (!mode) return "none";
@@ -67,6 +75,19 @@ std::vector<std::string> GameRunReport::Lines() const {
         "coins: " + coinsText,
     };
     if (failure) lines.push_back("error: " + *failure);
+    return lines;
+}
+
+std::vector<std::string> GameRunReport::GameLines() const {
+    std::vector<std::string> lines;
+    if (score) {
+        lines.push_back("score: " + std::to_string(score->score));
+        lines.push_back("touchdowns: " + std::to_string(score->touchdowns));
+        lines.push_back("attempts left: " + std::to_string(score->attempts));
+    } else {
+        lines.emplace_back("score: none");
+    }
+    for (const auto& [key, value] : bestScores) lines.push_back("best " + key + ": " + std::to_string(value));
     return lines;
 }
 
@@ -115,6 +136,8 @@ GameRunReport GameStartup::Report(Engine::Scene& scene) {
     if (const auto* store = scene.FindService<Engine::PrefsStore>()) {
         report.savedDataUnreadable = store->ReadFailed();
         if (store->AnySaveFailed()) report.notSaved = "the preferences could not be written";
+        for (const std::string_view key : BestScoreKeys)
+            if (store->HasKey(key)) report.bestScores.emplace_back(key, store->GetInt(key, -1));
     }
     GameController* root = scene.FindObjectOfType<GameController>(true);
     if (!root) {
@@ -124,12 +147,19 @@ GameRunReport GameStartup::Report(Engine::Scene& scene) {
     }
     const Tandrel::Mode* mode = root->ModeManager() ? root->ModeManager()->CurrentMode() : nullptr;
     report.mode = ModeName(mode);
+    const auto* game = dynamic_cast<const GameMode*>(mode);
+    report.score = game && game->Controller() ? game->Controller()->Score() : root->LastGameScore();
     if (const auto* menu = dynamic_cast<const MenuMode*>(mode)) report.menuState = StateName(menu->State());
     // A balance read from nowhere is not the player's: it is not reported as if it were.
     if (const Project::DataManager* data = root->DataManager(); data && !report.savedDataUnreadable)
         report.coins = data->GetCurrencyAmount();
     report.failure = root->FatalError();
     return report;
+}
+
+std::string GameStartup::CurrentModeName(Engine::Scene& scene) {
+    const GameController* root = scene.FindObjectOfType<GameController>(true);
+    return ModeName(root && root->ModeManager() ? root->ModeManager()->CurrentMode() : nullptr);
 }
 
 GameRunReport GameStartup::Run(Engine::Scene& scene, const GameRunOptions& options, std::optional<std::string> notSaved) {
@@ -178,6 +208,7 @@ GameRunReport GameStartup::RunWith(const GameRunOptions& options, std::unique_pt
     if (claim.notSaved) Engine::Log::Error("Progress will not be saved: " + *claim.notSaved);
     InstallServices(scene);
     if (installBackend) installBackend(scene);
+    if (options.prepare) options.prepare(scene);
     return Run(scene, options, std::move(claim.notSaved));
 }
 

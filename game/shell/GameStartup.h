@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/DataFolderLock.h"
+#include "game/shell/IChallengeController.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -27,6 +29,9 @@ struct GameRunOptions {
     uint64_t seed = 1;
     // Asked once a frame; true ends the run the normal way, as a quit (a termination signal came).
     std::function<bool()> stopRequested;
+    // Called with the scene once its services are installed, before the game is built (input
+    // scripts, preferences a script sets before the game starts).
+    std::function<void(Engine::Scene&)> prepare;
 };
 
 // Where a run got to.
@@ -44,9 +49,16 @@ struct GameRunReport {
     std::optional<std::string> refused;
     // Why progress was not saved in this run; none when every save of the preferences went through.
     std::optional<std::string> notSaved;
+    // The score record of the game being played, else of the last game played; none without one.
+    std::optional<ChallengeScore> score;
+    // The best-score keys stored, with their values, in a fixed order.
+    std::vector<std::pair<std::string, int32_t>> bestScores;
 
     // "mode: MenuMode", "menu state: Default", "coins: 150" (and "error: ..." on a failure).
     std::vector<std::string> Lines() const;
+    // The game's record: "score: 135", "touchdowns: 1", "attempts left: 0" (or "score: none"), then
+    // "best RunningPracticeHighScore: 135" for each best score stored.
+    std::vector<std::string> GameLines() const;
 };
 
 // The data folder claimed for a run.
@@ -89,6 +101,8 @@ public:
                              std::optional<std::string> notSaved = std::nullopt);
     // Where the game in `scene` stands now.
     static GameRunReport Report(Engine::Scene& scene);
+    // "BootMode", "MenuMode", "GameMode", "unknown", or "none" (no game or no mode yet).
+    static std::string CurrentModeName(Engine::Scene& scene);
 };
 
 } // namespace Zorvex::Project

@@ -64,6 +64,20 @@ TEST(AppOptions, WithoutFramesAWindowRunsUntilQuitAndHeadlessStopsAfter600) {
     EXPECT_NE(usage.find("600"), std::string::npos) << usage;
 }
 
+TEST(AppOptions, AScriptedRunLastsAsLongAsItsScriptUnlessFramesSay) {
+    std::string error;
+    const auto scripted = AppOptions::Parse({"--headless", "--script", "play.txt", "--report"}, error);
+    ASSERT_TRUE(scripted) << error;
+    EXPECT_EQ(scripted->script, std::optional<std::string>("play.txt"));
+    EXPECT_TRUE(scripted->report);
+    EXPECT_EQ(scripted->FrameLimit(false), AppOptions::UntilQuit);
+    const auto capped = AppOptions::Parse({"--script", "play.txt", "--frames", "90"}, error);
+    ASSERT_TRUE(capped);
+    EXPECT_EQ(capped->FrameLimit(false), 90);
+    EXPECT_FALSE(AppOptions::Parse({"--script"}, error));
+    EXPECT_FALSE(AppOptions::Parse({"--script", ""}, error));
+}
+
 struct ExitCase {
     bool fatal;
     bool notSaved;

@@ -236,6 +236,32 @@ TEST(App, NothingSavedIsSaidOnce) {
     EXPECT_NE(app.Out().find("coins: 150"), std::string::npos) << app.Out();
 }
 
+// ---- scripts ----
+
+TEST(App, PlaysAScriptAndReportsWhereItEnded) {
+    const TestSupport::TempDir tmp;
+    const fs::path script = tmp.Path() / "arcade.txt";
+    std::ofstream(script) << "pref int __cftux 1\npref int __cftuxNew 1\npref int FTUXTutorial 1\n"
+                             "pref int RunningPracticeHighScore 40\n"
+                             "tap PlayNowTile\nwait-for GameList\n";
+    AppProcess app({"--headless", "--data-dir", DataIn(tmp.Path()).string(), "--script", script.string(), "--report"},
+                   tmp.Path());
+    EXPECT_EQ(app.Wait(), 0) << app.Err();
+    const std::string out = app.Out();
+    for (const char* line : {"mode: MenuMode\n", "menu state: Arcade\n", "score: none\n", "best RunningPracticeHighScore: 40\n"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+}
+
+TEST(App, AScriptThatCannotGoOnFailsTheRun) {
+    const TestSupport::TempDir tmp;
+    const fs::path script = tmp.Path() / "stuck.txt";
+    std::ofstream(script) << "tap NoSuchButton 20\n";
+    AppProcess app({"--headless", "--data-dir", DataIn(tmp.Path()).string(), "--script", script.string()}, tmp.Path());
+    EXPECT_NE(app.Wait(), 0);
+    EXPECT_NE(app.Err().find("the script stopped at line 1: no tappable \"NoSuchButton\" within 20 frames"), std::string::npos)
+        << app.Err();
+}
+
 // ---- signals ----
 
 struct SignalCase {

@@ -3,37 +3,15 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/TapProbe.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <vector>
-
 namespace TestSupport {
 
-glm::vec2 UiDriver::Centre(const Engine::SceneObject& element) {
-    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&element.GetTransform());
-    if (!rect) return {0, 0};
-    std::array<glm::vec3, 4> corners;
-    rect->GetWorldCorners(corners);
-    return glm::vec2(corners[0] + corners[2]) * 0.5f;
-}
+glm::vec2 UiDriver::Centre(const Engine::SceneObject& element) { return Engine::TapProbe::Centre(element); }
 
-bool UiDriver::Tappable(const Engine::SceneObject& element) const {
-    if (!element.IsActiveInHierarchy()) return false;
-    if (const auto* selectable = element.GetComponent<Engine::Selectable>();
-        selectable && (!selectable->IsActiveAndEnabled() || !selectable->IsInteractable()))
-        return false;
-    std::vector<Engine::RaycastResult> hits;
-    Engine::EventSystem::Current(_test.GetScene()).RaycastAll(Centre(element), hits);
-    if (hits.empty() || !hits.front().Object()) return false;
-    for (const Engine::Transform* t = &hits.front().Object()->GetTransform(); t; t = t->Parent())
-        if (&t->GetSceneObject() == &element) return true;
-    return false;
-}
+bool UiDriver::Tappable(const Engine::SceneObject& element) const { return Engine::TapProbe::Reaches(_test.GetScene(), element); }
 
 Engine::SceneObject* UiDriver::Find(const std::string& nameOrPath) const { return _test.GetScene().Find(nameOrPath); }
 

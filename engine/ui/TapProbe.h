@@ -1,0 +1,22 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+namespace Engine {
+
+class Scene;
+class SceneObject;
+
+// Where a player would tap a UI element, and whether a tap there would reach it: the element is
+// active, its selectable (if any) takes input, and the top hit at its centre is the element or a
+// child of it.
+class TapProbe {
+public:
+    TapProbe() = delete;
+
+    // The centre of the element's rectangle in screen pixels ((0, 0) for an object without one).
+    static glm::vec2 Centre(const SceneObject& element);
+    static bool Reaches(Scene& scene, const SceneObject& element);
+};
+
+} // namespace Engine
