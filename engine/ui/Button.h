@@ -4,6 +4,10 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace Engine {
 
 // A control that raises its click event when tapped: pressed and released over it while it is
@@ -20,8 +24,14 @@ public:
     // Raises the click event as a tap would (nothing while inactive or not interactable).
     void Press();
 
+    // Named input buttons ("Cancel", "Pause") that press this button as a tap would, when it is
+    // the top-most such button a tap could reach (see StandaloneInputModule).
+    void AddShortcut(std::string_view inputButton);
+    bool HasShortcut(std::string_view inputButton) const;
+
 private:
     UIEvent<> _onClick;
+    std::vector<std::string> _shortcuts;
 };
 
 } // namespace Engine

@@ -20,6 +20,7 @@ struct RaycastResult {
     int depth = 0;                  // draw order within its root canvas (higher draws later)
     int sortingLayer = 0;           // value of the sorting layer (higher draws later)
     int sortingOrder = 0;           // sorting order within the layer
+    int drawOrder = 0;              // place among all of the frame's graphics (higher draws later)
     glm::vec3 worldPosition{0.0f};
     glm::vec3 worldNormal{0.0f};
     glm::vec2 screenPosition{0.0f};

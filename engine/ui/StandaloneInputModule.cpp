@@ -2,7 +2,10 @@
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/TapProbe.h"
+
 
 namespace Engine {
 
@@ -52,6 +55,8 @@ void ProcessMouseButton(EventSystem& system, const Input& input, int button, int
 
 void StandaloneInputModule::Process(EventSystem& system) {
     const Input& input = Input::Of(GetScene());
+    for (const std::string_view name : ShortcutButtons)
+        if (input.GetButtonDown(name)) PressShortcut(system, name);
     if (input.TouchCount() > 0) {
         for (const Touch& touch : input.Touches()) {
             PointerSample sample;
@@ -68,6 +73,27 @@ void StandaloneInputModule::Process(EventSystem& system) {
     ProcessMouseButton(system, input, 0, PointerEventData::MouseLeftId, InputButton::Left, true);
     ProcessMouseButton(system, input, 1, PointerEventData::MouseRightId, InputButton::Right, false);
     ProcessMouseButton(system, input, 2, PointerEventData::MouseMiddleId, InputButton::Middle, false);
+}
+
+void StandaloneInputModule::PressShortcut(EventSystem& system, std::string_view inputButton) {
+    _buttons.clear();
+    GetScene().FindObjectsOfType(_buttons);
+    Button* best = nullptr;
+    int bestOrder = 0;
+    for (Button* button : _buttons) {
+        if (!button->HasShortcut(inputButton) || !button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
+        if (!TapProbe::Reaches(GetScene(), button->GetSceneObject())) continue;
+        _hits.clear();
+        system.RaycastAll(TapProbe::Centre(button->GetSceneObject()), _hits);
+        const int order = _hits.front().drawOrder;
+        if (!best || order > bestOrder) {
+            best = button;
+            bestOrder = order;
+        }
+    }
+    _buttons.clear();
+    _hits.clear();
+    if (best) best->Press();
 }
 
 } // namespace Engine

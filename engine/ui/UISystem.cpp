@@ -241,6 +241,7 @@ void UISystem::RaycastEntries(const GraphicRaycaster* only, glm::vec2 screenPoin
         hit.depth = entry.depth;
         hit.sortingLayer = canvas.sortingLayer;
         hit.sortingOrder = canvas.sortingOrder;
+        hit.drawOrder = static_cast<int>(i);
         hit.worldPosition = world;
         hit.worldNormal = -forward;
         hit.screenPosition = screenPoint;

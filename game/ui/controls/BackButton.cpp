@@ -7,10 +7,14 @@
 #include "framework/ui/ViewStackManager.h"
 #include "game/data/constants/UIConstants.h"
 #include "game/shell/GameController.h"
+#include "game/ui/templates/UiBuild.h"
 
 namespace Zorvex::Project::UI::Controls {
 
-void BackButton::OnControlCreate() { _button = GetSceneObject().GetComponent<Engine::Button>(); }
+void BackButton::OnControlCreate() {
+    _button = GetSceneObject().GetComponent<Engine::Button>();
+    if (Engine::Button* button = _button.Get()) button->AddShortcut(Build::BackShortcut);
+}
 
 void BackButton::OnControlStart() { _delayEnumerator = Engine::StartRoutine(*this, DelayEnable(), "DelayEnable"); }
 

@@ -44,11 +44,23 @@ Engine::Text& Label(Engine::Scene& scene, const std::string& name, Engine::Trans
     return *label;
 }
 
+namespace {
+
+// Buttons that go back or dismiss answer the back key (Escape, a controller's B) too.
+bool GoesBack(std::string_view name) {
+    for (const std::string_view back : {"Back", "BackButton", "Close", "CloseButton", "Cancel", "No", "ExitButton"})
+        if (name == back) return true;
+    return false;
+}
+
+} // namespace
+
 Engine::Button& ButtonPanel(Engine::Scene& scene, const std::string& name, Engine::Transform* parent,
                             const Placement& placement, const std::string& label, const Engine::Color& face, int fontSize) {
     Engine::Image& image = ImagePanel(scene, name, parent, placement, face);
     auto* button = image.GetSceneObject().AddComponent<Engine::Button>();
     button->SetTargetGraphic(&image);
+    if (GoesBack(name)) button->AddShortcut(BackShortcut);
     if (!label.empty())
         Label(scene, "Label", &image.GetTransform(), Placement::Inset(8.0f), label, fontSize, Engine::TextAnchor::MiddleCenter,
               Palette::TextDark);

@@ -71,7 +71,11 @@ Engine::Image& ImagePanel(Engine::Scene& scene, const std::string& name, Engine:
 Engine::Text& Label(Engine::Scene& scene, const std::string& name, Engine::Transform* parent, const Placement& placement,
                     const std::string& text, int fontSize = 48, Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter,
                     const Engine::Color& color = Palette::Text);
+// The input button that goes back ("Cancel": Escape, a controller's B).
+inline constexpr std::string_view BackShortcut = "Cancel";
 // A button with a coloured face and, when `label` is not empty, a centred label child named "Label".
+// One named as a way back or out ("Back", "Close", "CloseButton", "Cancel", "No", "ExitButton") is
+// also pressed by the back key.
 Engine::Button& ButtonPanel(Engine::Scene& scene, const std::string& name, Engine::Transform* parent,
                             const Placement& placement, const std::string& label, const Engine::Color& face = Palette::Button,
                             int fontSize = 48);

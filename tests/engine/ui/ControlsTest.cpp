@@ -252,3 +252,57 @@ TEST_F(Controls, ADropdownOpensAListAndChoosesAnOption) {
     dropdown.ClearOptions();
     EXPECT_EQ(caption->GetText(), "");
 }
+
+namespace {
+
+// Buttons pressed by named input buttons: the top-most one a tap could reach wins.
+class Shortcuts : public UiFixture {
+protected:
+    Engine::Button& MakeButton(const std::string& name, Engine::Canvas& on, glm::vec2 at, std::vector<std::string>& pressed) {
+        Engine::Image& face = MakeImage(name, on.GetTransform(), at, {100, 100});
+        auto* button = face.GetSceneObject().AddComponent<Engine::Button>();
+        button->OnClick().AddListener([&pressed, name] { pressed.push_back(name); });
+        return *button;
+    }
+    void Press(std::string_view inputButton) {
+        input.SetButton(inputButton, true);
+        scene.Step();
+        input.SetButton(inputButton, false);
+        scene.Step();
+    }
+    std::vector<std::string> pressed;
+};
+
+TEST_F(Shortcuts, TheTopMostReachableButtonWithTheShortcutIsPressedOnce) {
+    Events();
+    Engine::Canvas& below = MakeCanvas("Below");
+    Engine::Canvas& above = MakeCanvas("Above");
+    above.SetSortingOrder(5);
+    Engine::Button& back = MakeButton("Back", below, {0, 0}, pressed);
+    Engine::Button& close = MakeButton("Close", above, {500, 500}, pressed);
+    MakeButton("Other", above, {800, 800}, pressed);  // no shortcut
+    back.AddShortcut("Cancel");
+    close.AddShortcut("Cancel");
+    close.AddShortcut("Pause");
+
+    Press("Cancel");
+    EXPECT_EQ(pressed, std::vector<std::string>{"Close"}) << "the one drawn on top";
+    Press("Pause");
+    EXPECT_EQ(pressed, (std::vector<std::string>{"Close", "Close"}));
+
+    close.SetInteractable(false);
+    Press("Cancel");
+    EXPECT_EQ(pressed.back(), "Back") << "a button that takes no input is passed over";
+    close.SetInteractable(true);
+
+    // Covered where a tap would land: not reachable, so not pressed.
+    MakeImage("Cover", above.GetTransform(), {0, 0}, {200, 200});
+    close.GetSceneObject().SetActive(false);
+    pressed.clear();
+    Press("Cancel");
+    EXPECT_TRUE(pressed.empty());
+    Press("Pause");
+    EXPECT_TRUE(pressed.empty()) << "Back has no Pause shortcut";
+}
+
+} // namespace

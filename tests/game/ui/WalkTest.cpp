@@ -1,5 +1,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Text.h"
 #include "framework/PrefsManager.h"
 #include "framework/utils/EnumUtils.h"
@@ -233,3 +235,27 @@ TEST_F(WalkTest, APlayerGoesThroughTheMenusTheGamesAndTheShop) {
 }
 
 } // namespace
+
+TEST_F(WalkTest, TheBackKeyLeavesTheArcadeAndClosesTheSettings) {
+    const auto pressBack = [this] {
+        Scene().Service<Engine::InputSystem>().Get().SetButton("Cancel", true);
+        testScene->Step();
+        Scene().Service<Engine::InputSystem>().Get().SetButton("Cancel", false);
+        testScene->Step();
+    };
+    ASSERT_TRUE(Showing(AssetPaths::UI::MainMenuScreen, "the home screen"));
+    ASSERT_TRUE(TapIn(UIConstants::Screens, "PlayNowTile"));
+    ASSERT_TRUE(Showing(AssetPaths::UI::ArcadeScreen, "the arcade"));
+    testScene->Step(90);  // the back button arms a second after it shows
+    pressBack();
+    ASSERT_TRUE(Showing(AssetPaths::UI::MainMenuScreen, "home after the back key"));
+
+    ASSERT_TRUE(TapIn(UIConstants::Screens, "SettingsButton"));
+    ASSERT_TRUE(testScene->RunUntil([this] { return InTop(UIConstants::Overlays, "Panel/Close") != nullptr; }, 120,
+                                    "the settings"));
+    testScene->Step(30);
+    pressBack();
+    ASSERT_TRUE(testScene->RunUntil([this] { return Stack(UIConstants::Overlays)->TopView() == nullptr; }, 120,
+                                    "the settings closed by the back key"));
+    EXPECT_EQ(TopPath(UIConstants::Screens), AssetPaths::UI::MainMenuScreen);
+}
