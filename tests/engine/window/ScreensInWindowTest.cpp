@@ -7,6 +7,9 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/window/WindowService.h"
 #include "framework/ModeManager.h"
 #include "framework/ui/IViewStack.h"
@@ -30,6 +33,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <array>
+#include <vector>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,6 +120,26 @@ protected:
         }
         for (int frame = 0; frame < 30; ++frame) scene->Step();  // past the opening animations (0.35 s)
     }
+    // Names every button a tap can reach that the screen cuts off: its rectangle must lie on the
+    // screen, unless it is in a scrolled list (under a mask), which shows the rest by scrolling.
+    std::vector<std::string> ButtonsCutOff() const {
+        std::vector<Button*> buttons;
+        scene->FindObjectsOfType(buttons);
+        std::vector<std::string> cut;
+        const float W = static_cast<float>(GetParam().width), H = static_cast<float>(GetParam().height);
+        for (const Button* button : buttons) {
+            if (!button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
+            if (button->GetSceneObject().GetComponentInParent<RectMask2D>()) continue;
+            const auto* rect = dynamic_cast<const RectTransform*>(&button->GetTransform());
+            if (!rect) continue;
+            std::array<glm::vec3, 4> corners;
+            rect->GetWorldCorners(corners);
+            if (corners[0].x < -1 || corners[0].y < -1 || corners[2].x > W + 1 || corners[2].y > H + 1)
+                cut.push_back(button->GetSceneObject().Name());
+        }
+        return cut;
+    }
+
     void Hide(const Shown& shown) {
         if (shown.stack.empty()) return;
         Stack(shown.stack).Clear();
@@ -134,6 +159,7 @@ TEST_P(ScreensInWindow, EachScreenDrawsMoreThanItsBackground) {
         const Color32 corner = frame->GetPixel32(2, 2);
         EXPECT_GT(WindowTesting::PixelsUnlike(*frame, 0, 0, W, H, corner, 20), shown.sparse ? W * H / 500 : W * H / 50)
             << shown.name << " draws nothing";
+        EXPECT_EQ(ButtonsCutOff(), std::vector<std::string>{}) << shown.name << " cuts off buttons";
         Hide(shown);
     }
 }

@@ -12,7 +12,7 @@ namespace Zorvex::Project::UI {
 namespace {
 
 constexpr float RowWidth = 1200.0f;
-constexpr float RowHeight = 78.0f;
+constexpr float RowHeight = 76.0f;
 
 } // namespace
 
@@ -39,24 +39,25 @@ Engine::SceneObject& FlowBuilders::LeaderboardEntry(Engine::Scene& scene) {
     return row;
 }
 
-// A centred panel of 1500 x 1400: the title plate, the rows (up to eleven fit) under their cover
-// with its spinner, and the exit button at the bottom.
+// A panel 1500 wide from 20 below the top of the screen to 20 above its bottom: the title plate at
+// its top, the exit button at its bottom, and between them the rows (eleven fit on a 16:9 screen)
+// under their cover with its spinner.
 Engine::SceneObject& FlowBuilders::LeaderboardScreen(Engine::Scene& scene) {
     using namespace Build;
     Engine::SceneObject& root = ViewRoot(scene, "LeaderboardScreen");
     ImagePanel(scene, "Backdrop", &root.GetTransform(), Placement::Fill(), Palette::Backdrop);
-    Engine::Image& panel = ImagePanel(scene, "Panel", &root.GetTransform(), Placement::Centred({0, 0}, {1500, 1400}),
-                                      Palette::Panel);
+    Engine::Image& panel = ImagePanel(scene, "Panel", &root.GetTransform(), Placement::Column(1500, 20, 20), Palette::Panel);
     Engine::Transform* p = &panel.GetTransform();
-    Engine::Image& plate = ImagePanel(scene, "Title", p, Placement::Centred({0, 610}, {720, 130}), Palette::PanelLight);
+    Engine::Image& plate = ImagePanel(scene, "Title", p, Placement::At({0.5f, 1.0f}, {0, -20}, {720, 130}),
+                                      Palette::PanelLight);
     Engine::Image& icon = ImagePanel(scene, "GameModeIcon", &plate.GetTransform(),
                                      Placement::At({0, 0.5f}, {20, 0}, {96, 96}), Palette::Accent);
     Engine::Text& title = Label(scene, "GameModeText", &plate.GetTransform(), Placement::Inset(10), "DRIVE", 56);
 
-    Engine::SceneObject& list = Panel(scene, "List", p, Placement::Centred({0, 20}, {RowWidth, 940}));
+    Engine::SceneObject& list = Panel(scene, "List", p, Placement::Column(RowWidth, 170, 190));
     Engine::SceneObject& container = Panel(scene, "LeaderboardContainer", &list.GetTransform(), Placement::Fill());
     auto* layout = container.AddComponent<Engine::VerticalLayoutGroup>();
-    layout->SetSpacing(8.0f);
+    layout->SetSpacing(6.0f);
     layout->SetChildForceExpandHeight(false);
     layout->SetChildForceExpandWidth(false);
     layout->SetChildControlHeight(false);
@@ -66,7 +67,7 @@ Engine::SceneObject& FlowBuilders::LeaderboardScreen(Engine::Scene& scene) {
     Engine::Image& spinner = ImagePanel(scene, "LoaderSpinner", &hider.GetTransform(), Placement::Centred({0, 0}, {140, 140}),
                                         Palette::Accent);
 
-    Engine::Button& exit = ButtonPanel(scene, "ExitButton", p, Placement::Centred({0, -590}, {420, 150}), "BACK");
+    Engine::Button& exit = ButtonPanel(scene, "ExitButton", p, Placement::At({0.5f, 0.0f}, {0, 20}, {420, 150}), "BACK");
 
     auto* screen = root.AddComponent<UI::LeaderboardScreen>();
     UI::LeaderboardScreen::Elements e;

@@ -67,9 +67,10 @@ WeeklyChallengesSchedule& WeeklyScreenBuilders::Schedule(Engine::Scene& scene, E
     using namespace Build;
     constexpr float tab = 120.0f;
     const float height = WeeklyChallengesSchedule::SLIDE_DISTANCE + tab;
-    // Shut, the tab's top sits `tab` above the bottom edge; opening raises the panel by the slide.
-    const float shutY = -ReferenceHeight / 2.0f + tab - height / 2.0f;
-    Engine::Image& panel = ImagePanel(scene, "Schedule", &parent, Placement::Centred({centreX, shutY}, {width, height}), Palette::Panel);
+    // Shut, the tab's top sits `tab` above the bottom edge, whatever the screen's height; opening
+    // raises the panel by the slide.
+    Engine::Image& panel = ImagePanel(scene, "Schedule", &parent, Placement::At({0.5f, 0.0f}, {centreX, tab - height}, {width, height}),
+                                      Palette::Panel);
     auto* schedule = panel.GetSceneObject().AddComponent<WeeklyChallengesSchedule>();
     Engine::Transform* root = &panel.GetTransform();
 
