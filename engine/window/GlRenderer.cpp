@@ -230,6 +230,8 @@ GlRenderer::GlRenderer(Scene& scene, std::shared_ptr<TrueTypeFont> font, std::sh
 }
 
 GlRenderer::~GlRenderer() {
+    for (void*& fence : _inFlight)
+        if (fence) glDeleteSync(static_cast<GLsync>(fence));
     if (auto* service = _scene.FindService<RenderService>(); service && service->Backend() == this)
         service->SetBackend(nullptr);
     for (auto& [key, entry] : _textures) glDeleteTextures(1, &entry.id);
@@ -437,6 +439,17 @@ void GlRenderer::DrawFrameInto(uint32_t framebuffer, int width, int height) {
     for (size_t i = 0; i < _cameras.size(); ++i) DrawCamera(*_cameras[i]);
     glViewport(0, 0, width, height);
     DrawUI(false, nullptr, glm::mat4(1.0f), width, height);
+}
+
+void GlRenderer::LimitFramesInFlight() {
+    void*& oldest = _inFlight[_inFlightSlot];
+    if (oldest) {
+        constexpr GLuint64 OneSecond = 1'000'000'000;
+        glClientWaitSync(static_cast<GLsync>(oldest), GL_SYNC_FLUSH_COMMANDS_BIT, OneSecond);
+        glDeleteSync(static_cast<GLsync>(oldest));
+    }
+    oldest = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    _inFlightSlot = (_inFlightSlot + 1) % _inFlight.size();
 }
 
 void GlRenderer::RenderCameraToTexture(Camera& camera) {

@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -62,6 +63,10 @@ public:
     // The frame into the default framebuffer, `width` x `height` pixels.
     void DrawFrame(int width, int height) { DrawFrameInto(0, width, height); }
     const Stats& LastFrame() const { return _stats; }
+    // Called once a frame is presented: waits until the driver has finished the frame before the
+    // last, so at most two frames are ever queued (a software rasteriser would otherwise let them
+    // pile up, with their memory).
+    void LimitFramesInFlight();
 
     void RenderCameraToTexture(Camera& camera) override;
     bool ReadScreen(Texture2D& screen) override;
@@ -139,6 +144,8 @@ private:
     std::shared_ptr<TrueTypeFont> _boldFont;
     Stats _stats;
     int64_t _frame = 0;
+    std::array<void*, 2> _inFlight{};  // GL fences of the last two presented frames
+    size_t _inFlightSlot = 0;
 
     uint32_t _litProgram = 0, _flatProgram = 0;
     int _litViewProjection = -1, _litColor = -1, _litUvSt = -1, _litLightDir = -1, _litLight = -1,

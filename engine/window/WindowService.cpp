@@ -30,6 +30,7 @@ void WindowService::OnPhase(FramePhase phase) {
     const glm::ivec2 size = _window->DrawableSize();
     _renderer->DrawFrame(size.x, size.y);
     _window->Present(_scene.Service<Screen>().TargetFrameRate());
+    _renderer->LimitFramesInFlight();
     // Events now take effect at the start of the next frame.
     Pump();
 }
