@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Touch.h"
@@ -74,6 +75,37 @@ std::optional<Engine::KeyCode> KeyNamed(std::string_view name) {
     for (const auto& [n, key] : Named)
         if (n == name) return key;
     return std::nullopt;
+}
+
+// Whether `t`'s own name and its ancestors' names end with the path's parts.
+bool EndsWithPath(const Engine::Transform& t, const std::vector<std::string_view>& parts) {
+    const Engine::Transform* at = &t;
+    for (size_t i = parts.size(); i-- > 0; at = at->Parent())
+        if (!at || at->GetSceneObject().Name() != parts[i]) return false;
+    return true;
+}
+
+const Engine::SceneObject* FindIn(const Engine::Transform& t, const std::vector<std::string_view>& parts) {
+    if (!t.GetSceneObject().IsActiveInHierarchy()) return nullptr;
+    if (EndsWithPath(t, parts)) return &t.GetSceneObject();
+    for (const Engine::Transform* child : t.Children())
+        if (const Engine::SceneObject* found = FindIn(*child, parts)) return found;
+    return nullptr;
+}
+
+// The first active object whose name, with its parents' names before it, ends with `path`
+// ("PlayButton", "Tile_Running/PlayButton").
+const Engine::SceneObject* FindElement(const Engine::Scene& scene, std::string_view path) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        const size_t slash = path.find('/', start);
+        parts.push_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    for (const Engine::Transform* root : scene.Roots())
+        if (const Engine::SceneObject* found = FindIn(*root, parts)) return found;
+    return nullptr;
 }
 
 } // namespace
@@ -220,7 +252,7 @@ bool ScriptPlayer::Run(const Step& step, Engine::Input& input, int64_t frame) {
             return true;
         }
         // Tappable in two frames running at one place: a view just pushed is still settling.
-        const Engine::SceneObject* element = _scene->Find(step.name);
+        const Engine::SceneObject* element = FindElement(*_scene, step.name);
         if (element && Engine::TapProbe::Reaches(*_scene, *element)) {
             const glm::vec2 at = Engine::TapProbe::Centre(*element);
             if (_seenId == element->Id() && at == _seenAt) {
@@ -237,7 +269,7 @@ bool ScriptPlayer::Run(const Step& step, Engine::Input& input, int64_t frame) {
         return false;
     }
     case Kind::WaitFor: {
-        const Engine::SceneObject* element = _scene->Find(step.name);
+        const Engine::SceneObject* element = FindElement(*_scene, step.name);
         if (element && element->IsActiveInHierarchy()) return true;
         if (_stepFrames >= step.number) Fail(step, fmt::format("no \"{}\" shown within {} frames", step.name, step.number));
         return false;

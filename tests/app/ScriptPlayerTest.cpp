@@ -78,14 +78,14 @@ ScriptedRun Play(const std::string& text, const TestSupport::TempDir& folder) {
 
 constexpr const char* FirstRunDone = "pref int __cftux 1\npref int __cftuxNew 1\npref int FTUXTutorial 1\n";
 
-TEST(ScriptPlayer, BootsPastTheFirstRunAndTapsIntoTheArcade) {
+TEST(ScriptPlayer, BootsPastTheFirstRunAndTapsAGameOfTheArcade) {
     TestSupport::TempDir folder;
-    const ScriptedRun run = Play(std::string(FirstRunDone) + "tap PlayNowTile\nwait-for GameList\nwait 10\n", folder);
+    const ScriptedRun run = Play(std::string(FirstRunDone) +
+                                     "tap PlayNowTile\nwait-for GameList\ntap Tile_FieldGoal/PlayButton\nwait-mode GameMode 300\n",
+                                 folder);
     EXPECT_FALSE(run.failure.has_value()) << *run.failure;
-    EXPECT_EQ(run.report.mode, "MenuMode");
+    EXPECT_EQ(run.report.mode, "GameMode");  // the run ends with its script
     EXPECT_EQ(run.report.menuState, "Arcade");
-    EXPECT_FALSE(run.report.score.has_value());
-    EXPECT_EQ(run.report.GameLines(), std::vector<std::string>{"score: none"});
 }
 
 TEST(ScriptPlayer, AWaitThatRunsOutEndsTheScriptWithTheLine) {
