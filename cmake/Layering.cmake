@@ -5,9 +5,10 @@
 # without a declared dependency finds no file and does not build.
 #
 #   korvo_module(<target> FOLDERS <folder>... [USES <module>...]
-#                [PUBLIC_LIBS <lib>...] [PRIVATE_LIBS <lib>...] [EXCLUDE <source>...])
+#                [PUBLIC_LIBS <lib>...] [PRIVATE_LIBS <lib>...] [EXCLUDE <source or folder>...])
 #
-# FOLDERS are paths from the repository root; their .cpp files (recursively) are the sources.
+# FOLDERS are paths from the repository root; their .cpp files (recursively) are the sources, less
+# those EXCLUDE names (a source, or a folder another module builds).
 # Targets outside the modules (tests, benchmarks, fuzzers) see the whole tree.
 
 set(KORVO_INCLUDE_VIEWS_DIR "${CMAKE_BINARY_DIR}/include-views")
@@ -29,7 +30,8 @@ function(korvo_module target)
     list(APPEND sources ${found})
   endforeach()
   foreach(excluded IN LISTS M_EXCLUDE)
-    list(REMOVE_ITEM sources "${CMAKE_SOURCE_DIR}/${excluded}")
+    set(path "${CMAKE_SOURCE_DIR}/${excluded}")
+    list(FILTER sources EXCLUDE REGEX "^${path}(/.*)?$")
   endforeach()
   add_library(${target} STATIC ${sources})
   target_link_libraries(${target} PUBLIC ${M_USES} ${M_PUBLIC_LIBS} PRIVATE ${M_PRIVATE_LIBS})
