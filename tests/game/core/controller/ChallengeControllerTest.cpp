@@ -6,7 +6,12 @@
 #include "game/core/field/screen/FieldJumbotron.h"
 #include "game/core/hud/PlayNowOverlayView.h"
 #include "game/core/hud/UIStatTracker.h"
+#include "game/core/field/screen/JumbotronOverlay.h"
+#include "game/core/players/Player.h"
 #include "game/core/plays/FactoryBridge.h"
+#include "game/data/constants/AssetPaths.h"
+#include "game/powers/SpecialPowerButton.h"
+#include "game/powers/modes/SuperheroGameMode.h"
 #include "game/data/catalogue/ChallengeManager.h"
 #include "game/data/constants/MenuState.h"
 #include "game/data/database/DataManager.h"
@@ -39,9 +44,20 @@ protected:
     // Boots to the home screen with the test game as the running game.
     void BootToMenu(bool tutorialSeen = true) {
         RegisterTemplates();
+        // The formation: the logic with one figure of each side.
         testScene->RegisterTemplate(std::string(FormationPath), [](Engine::Scene& s) -> Engine::SceneObject& {
             Engine::SceneObject& o = s.CreateObject("TestFormation");
-            o.AddComponent<FlowLogic>();
+            auto* logic = o.AddComponent<FlowLogic>();
+            std::vector<Engine::Ref<Player>> figures;
+            const auto source = Engine::Resources::Load<Engine::Template>(AssetPaths::Game::Players::Player);
+            for (const auto side : {Character::PlayerTeam::Home, Character::PlayerTeam::Visitor}) {
+                Engine::SceneObject* figure = source ? s.Instantiate(source, &o.GetTransform()) : nullptr;
+                Player* player = figure ? figure->GetComponent<Player>() : nullptr;
+                if (!player) continue;
+                player->teamAffiliation = side;
+                figures.emplace_back(player);
+            }
+            logic->SetPlayers(std::move(figures));
             return o;
         });
         SetFirstRunFlags(true, true);
@@ -169,6 +185,67 @@ TEST_F(ChallengeControllerTest, LeavingAGameSetsTheTimeScaleBackAndDisposesOfIts
     EXPECT_EQ(Scene().FindObjectOfType<FlowLogic>(true), nullptr);
     EXPECT_EQ(FactoryBridge::CurrentPlay(), nullptr);
 }
+
+TEST_F(ChallengeControllerTest, TheFirstIntroWaitsForTheHowToPlayPicturesAndFliesInASecondAfterTheSkip) {
+    BootToMenu(false);
+    StartGame(ScoreGoal(3, 500));
+    ASSERT_TRUE(Wrote("tutorial"));
+    FieldJumbotron* screen = controller->field()->jumbotron();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(Logic().IsIntroWaitingForTutorial());
+
+    testScene->Step(600);
+    EXPECT_FALSE(Wrote("intro finished"));
+    EXPECT_EQ(Logic().state(), GameState::Intro);
+
+    ASSERT_NE(screen->Overlay(), nullptr);
+    screen->Overlay()->Skip();
+    EXPECT_FALSE(Logic().IsIntroWaitingForTutorial());
+    testScene->Step(60);
+    EXPECT_FALSE(Wrote("intro finished")) << "the fly-in waits a second, then flies";
+    ASSERT_TRUE(testScene->RunUntil([this] { return Wrote("intro finished"); }, 600, "the fly-in"));
+    EXPECT_EQ(Logic().state(), GameState::Ready);
+}
+
+TEST_F(ChallengeControllerTest, FiguresAreDressedInTheirSidesTeams) {
+    BootToMenu();
+    root->DataManager()->SetSelectedTeam("ASK");
+    StartGame(ScoreGoal(3, 500));
+
+    const auto& figures = controller->players();
+    ASSERT_EQ(figures.size(), 2u) << "the formation's two figures";
+    EXPECT_EQ(figures[0]->TeamAbbreviation(), "ASK");
+    EXPECT_EQ(figures[1]->TeamAbbreviation(), "BKW");
+}
+
+struct PowerCase {
+    const char* name;
+    UserDefines::PowerupType power;
+    bool modeAttached;
+};
+
+class ControllerPowerTest : public ChallengeControllerTest, public ::testing::WithParamInterface<PowerCase> {};
+
+TEST_P(ControllerPowerTest, APowerGoalAttachesItsModeAndTheButtonComesOnAtTheSnap) {
+    BootToMenu();
+    auto goal = ScoreGoal(3, 500);
+    goal->userTeamPowerup = GetParam().power;
+    StartGame(goal);
+
+    SuperheroGameMode* mode = controller->superheroGameMode();
+    EXPECT_EQ(mode != nullptr, GetParam().modeAttached);
+    if (mode) {
+        EXPECT_EQ(&mode->GetSceneObject(), &controller->gameOverlay()->GetSceneObject());
+    }
+    EXPECT_EQ(SpecialPowerButton::IsEnabled(), GetParam().modeAttached);
+
+    Run(60, true);
+    EXPECT_TRUE(SpecialPowerButton::IsEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ControllerPowerTest,
+                         ::testing::Values(PowerCase{"NoPower", UserDefines::PowerupType::NONE, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the goal ----
 
