@@ -100,6 +100,8 @@ void ChallengeController::Dispose() {
     if (Engine::Time::TimeScale() != 1.0f) Engine::Time::SetTimeScale(1.0f);
     // The delay runs on the logic, which goes only at the end of the frame.
     if (_resultDelay) _resultDelay->SetRoutine(nullptr);
+    // What a power mode placed on the field goes with the game.
+    if (SuperheroGameMode* mode = _superheroGameMode.Get()) mode->Cleanup();
     if (Field* stadium = _field.Get()) {
         stadium->StopMusic();
         Engine::Scene::Active().Destroy(stadium->GetSceneObject());

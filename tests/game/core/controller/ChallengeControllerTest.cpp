@@ -64,8 +64,10 @@ protected:
         if (tutorialSeen) Prefs().SetInt(std::string(TutorialSeenKey), 1);
         Build();
         for (const ChallengeType type : {ChallengeType::Running, ChallengeType::Tutorial}) {
-            root->ChallengeControllers().Register(type, [this](std::shared_ptr<ChallengeGoalData> goal) {
-                auto made = std::make_unique<TestController>(std::move(goal), flow);
+            // The first-run tutorial's controller is built in tutorial mode, as the drive's is.
+            const bool tutorial = type == ChallengeType::Tutorial;
+            root->ChallengeControllers().Register(type, [this, tutorial](std::shared_ptr<ChallengeGoalData> goal) {
+                auto made = std::make_unique<TestController>(std::move(goal), tutorial, flow);
                 controller = made.get();
                 return made;
             });
@@ -308,6 +310,23 @@ TEST_P(ControllerTeamTest, ThePlayersTeamFallsBackWhenNoneIsSelected) {
     EXPECT_EQ(controller->field()->playerTeam(), c.expectedPlayer);
     EXPECT_EQ(controller->field()->opponentTeam(), c.expectedOpponent);
     EXPECT_EQ(testScene->Log().Contains("No selected team"), c.logged);
+    // A tutorial controller (the one without a goal) populates no play while spawning.
+    EXPECT_EQ(Wrote("populate 75"), c.withGoal);
+}
+
+TEST_F(ChallengeControllerTest, ARandomOpponentIsAnotherTeamInTheFirstSlot) {
+    BootToMenu();
+    root->DataManager()->SetSelectedTeam("ASK");
+    auto goal = ScoreGoal(3, 500);
+    goal->randomizeOpponentTeam = true;
+    goal->oppUlmarTeamAbbrev.clear();
+    goal->oppPerrikTeamAbbrev = "BRC";
+    StartGame(goal);
+
+    EXPECT_FALSE(goal->oppUlmarTeamAbbrev.empty());
+    EXPECT_NE(goal->oppUlmarTeamAbbrev, "ASK");
+    EXPECT_EQ(goal->OpposingTeam(), goal->oppUlmarTeamAbbrev);
+    EXPECT_EQ(controller->field()->opponentTeam(), goal->oppUlmarTeamAbbrev);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -70,8 +70,8 @@ class TestController final : public ChallengeController {
 public:
     static constexpr float ResultDelay = 2.0f;
 
-    TestController(std::shared_ptr<ChallengeGoalData> goal, Journal& journal)
-        : ChallengeController(std::move(goal), false), _journal(journal) {}
+    TestController(std::shared_ptr<ChallengeGoalData> goal, bool isTutorial, Journal& journal)
+        : ChallengeController(std::move(goal), isTutorial), _journal(journal) {}
 
     FlowLogic* logic() const { return _logic.Get(); }
     BaseScoringData& data() { return _data; }
