@@ -277,6 +277,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, ControllerGoalTest,
                                            GoalCase{"Above", 20, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct OutroCase {
+    const char* name;
+    GoalType goalType;
+    int goalAmount;
+    JumbotronOverlayState expected;
+};
+
+class ControllerOutroTest : public ChallengeControllerTest, public ::testing::WithParamInterface<OutroCase> {};
+
+TEST_P(ControllerOutroTest, TheStadiumScreensOutroIsPositiveForAWinOrAnAttemptsGoal) {
+    BootToMenu();
+    auto goal = ScoreGoal(1, GetParam().goalAmount);
+    goal->goalType = GetParam().goalType;
+    StartGame(goal);
+
+    Run(60, true);  // 15 points with the only attempt
+    ASSERT_TRUE(testScene->RunUntil([this] { return Wrote("game over"); }, 300, "the end"));
+    FieldJumbotron* screen = controller->field()->jumbotron();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->Overlay(), nullptr);
+    EXPECT_EQ(screen->Overlay()->CurrentState(), GetParam().expected);
+    EXPECT_FALSE(Wrote("outro finished")) << "the outro runs its course first";
+    EXPECT_TRUE(WaitForGameOverScreen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ControllerOutroTest,
+    ::testing::Values(OutroCase{"ScoreMissed", GoalType::Score, 500, JumbotronOverlayState::TryAgain},
+                      OutroCase{"ScoreReached", GoalType::Score, 15, JumbotronOverlayState::GreatJob},
+                      OutroCase{"AttemptsWhateverTheScore", GoalType::Attempts, 500, JumbotronOverlayState::GreatJob}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the teams ----
 
 struct TeamCase {
