@@ -4,6 +4,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
+#include "engine/resources/Resources.h"
+#include "game/core/props/templates/PropsTemplates.h"
+#include "game/data/constants/AssetPaths.h"
 #include "tests/support/TestScene.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +146,24 @@ TEST_F(EndzoneIndicatorTest, TheArrowHoldsWhileTheGameIsSlowedAndStartsOnce) {
     scene.Step(10);
     EXPECT_FLOAT_EQ(arrow->LocalPosition().x, stopped);
     EXPECT_FALSE(meter->IsArrowMoving());
+}
+
+TEST(EndZoneIndicatorTemplate, TheMeterShowsItsZoneAndSwingsItsArrow) {
+    TestSupport::TestScene scene;
+    PropsTemplates::Register(scene->Service<Engine::ResourceStore>());
+    Engine::SceneObject* object =
+        scene->Instantiate(Engine::Resources::LoadTemplate(AssetPaths::Game::Kicking::EndZoneIndicator));
+    auto* meter = object->GetComponent<EndzoneIndicator>();
+    ASSERT_NE(meter, nullptr);
+    ASSERT_NE(meter->arrowTransform(), nullptr);
+    meter->SetDistanceToGoalLine(35);
+    meter->SetCrosswindEffect(20);  // centre 0.4, size 0.14
+    scene.Step(5);
+    EXPECT_TRUE(meter->IsArrowMoving());
+    EXPECT_NEAR(meter->ZoneMaterial()->GetFloat("_LeftBound"), 0.33f, 1e-4f);
+    Engine::Transform& zone = *object->GetTransform().Find("SuccessZone");
+    EXPECT_NEAR(zone.LocalPosition().x, -0.1f, 1e-4f);
+    EXPECT_NEAR(zone.LocalScale().x, 0.14f, 1e-4f);
 }
 
 } // namespace
