@@ -35,6 +35,7 @@ public:
     static void AddSoundAssets(std::vector<Asset>& table);
     static void AddMusicAssets(std::vector<Asset>& table);
     static void AddFieldAssets(std::vector<Asset>& table);
+    static void AddPowerAssets(std::vector<Asset>& table, const Context& context);
 };
 
 } // namespace Zorvex::Project::AssetGen

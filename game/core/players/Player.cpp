@@ -13,6 +13,12 @@
 #include "engine/routine/Routines.h"
 #include "engine/tween/Tween.h"
 #include "framework/AudioManager.h"
+#include "game/core/celebration/PlayerTouchdownCelebration.h"
+#include "game/data/database/DataManager.h"
+#include "game/data/records/DanceMove.h"
+#include "game/powers/StealthPower.h"
+#include "game/powers/Superpower.h"
+#include "game/powers/modes/SuperheroGameMode.h"
 #include "game/shell/GameController.h"
 #include "game/shell/GameMode.h"
 
@@ -24,13 +30,9 @@
 
 namespace Zorvex::Project {
 
-int Player::superpowerState = 0;
-
 namespace {
 
 constexpr size_t ImpederCapacity = 16;
-// Below this an agent braking into its destination counts as halted (it never quite reaches 0).
-constexpr float ArrivalSpeed = 0.05f;
 
 float FacingDot(const Engine::Transform& a, const Engine::Transform& b) { return glm::dot(a.Forward(), b.Forward()); }
 
@@ -112,7 +114,7 @@ void Player::SetUseExternalMovement(bool value) {
     _useExternalMovement = value;
     if (Engine::NavAgent* agent = _agent.Get()) agent->SetEnabled(!value);
     if (Engine::MeshCollider* collider = _shadowCollider.Get()) collider->SetEnabled(!value);
-    if (_behaviourSlot) _behaviourSlot->SetRoutine(nullptr);
+    SetBehaviour({});
 }
 
 bool Player::IsMoving() const {
@@ -120,7 +122,11 @@ bool Player::IsMoving() const {
     return agent && agent->IsActiveAndEnabled() && agent->Velocity() != glm::vec3(0.0f);
 }
 
-bool Player::IsHiddenFrom(const Player& /*target*/) const { return false; }
+bool Player::IsHiddenFrom(const Player& target) const {
+    const StealthPower* stealth = target.GetComponent<StealthPower>();
+    if (!stealth || !stealth->PowerActive()) return false;
+    return glm::distance(target.GetTransform().Position(), GetTransform().Position()) > _stealthDetectionRange;
+}
 
 // ---- set-up ----
 
@@ -255,6 +261,13 @@ void Player::SetAnimationState(AnimState state) {
     }
 }
 
+void Player::SetBehaviour(Engine::Routine routine, bool isArrivalCheck) {
+    _behaviourIsArrivalCheck = false;
+    if (!_behaviourSlot) return;
+    _behaviourSlot->SetRoutine(std::move(routine));
+    _behaviourIsArrivalCheck = isArrivalCheck && _behaviourSlot->IsRunningRoutine();
+}
+
 void Player::SetRunOrIdle() { SetAnimationState(_baseSpeed <= 0 ? AnimState::Idle : AnimState::Run); }
 
 // ---- commands ----
@@ -280,7 +293,10 @@ void Player::SetFixedDestination(const glm::vec3& position) {
             agent->SetStopped(false);
         }
     }
-    if (_behaviourSlot) _behaviourSlot->SetRoutine(DestinationReachedCheck());
+    // Steered every frame (the runner, a shadowing linebacker): the running check goes on rather
+    // than a new one being made each frame.
+    if (_behaviourIsArrivalCheck && _behaviourSlot && Engine::IsRunning(_behaviourSlot->Handle())) return;
+    SetBehaviour(DestinationReachedCheck(), true);
 }
 
 void Player::SetTackleTarget(Player* target, bool resetState) {
@@ -294,7 +310,7 @@ void Player::SetTackleTarget(Player* target, bool resetState) {
     }
     if (_isIncapacitated) return;
     if (_destinationSlot) _destinationSlot->SetRoutine(PlayerBasedDestinationUpdate(target, TARGET_LEAD));
-    if (_behaviourSlot) _behaviourSlot->SetRoutine(TackleTargetHandler(target));
+    SetBehaviour(TackleTargetHandler(target));
 }
 
 void Player::SetImpedeTarget(Player* target) {
@@ -302,7 +318,7 @@ void Player::SetImpedeTarget(Player* target) {
     _impedeTarget = target;
     if (_isIncapacitated) return;
     if (_destinationSlot) _destinationSlot->SetRoutine(PlayerBasedDestinationUpdate(target, TARGET_LEAD));
-    if (_behaviourSlot) _behaviourSlot->SetRoutine(ImpedeTargetHandler(target));
+    SetBehaviour(ImpedeTargetHandler(target));
 }
 
 void Player::SetFollowTarget(Player* target) {
@@ -318,7 +334,7 @@ void Player::SetRelayTarget(Player* target) {
     SetAnimationState(AnimState::Run);
     if (_destinationSlot) _destinationSlot->SetRoutine(nullptr);
     if (agent->IsActiveAndEnabled() && agent->IsOnNavMesh()) agent->SetDestination(target->GetTransform().Position());
-    if (_behaviourSlot) _behaviourSlot->SetRoutine(RelayDestinationReachedCheck(target));
+    SetBehaviour(RelayDestinationReachedCheck(target));
 }
 
 void Player::StopNavigation() {
@@ -330,7 +346,7 @@ void Player::StopNavigation() {
     } else {
         SetAnimationState(AnimState::Idle);
     }
-    if (_behaviourSlot) _behaviourSlot->SetRoutine(nullptr);
+    SetBehaviour({});
 }
 
 void Player::Knockdown(float duration) {
@@ -351,7 +367,7 @@ void Player::GiveBall(Engine::Component* ball) {
     if (Engine::SceneObject* object = _ball.Get()) object->SetActive(true);
     OnReceivedBall.Raise(this);
     FetchAnimator();
-    if (Engine::Animator* animator = _animator.Get()) animator->SetInteger(POWERUP_ANIMATOR_STATE, superpowerState);
+    if (Engine::Animator* animator = _animator.Get()) animator->SetInteger(POWERUP_ANIMATOR_STATE, static_cast<int>(SuperheroGameMode::superpowerState));
 }
 
 void Player::DropBall() {
@@ -378,12 +394,37 @@ void Player::Touchdown() {
     if (Engine::Camera* camera = root ? root->mainCamera() : nullptr) GetTransform().LookAt(camera->GetTransform().Position());
     if (Engine::SceneObject* indicator = _playerIndicator.Get()) indicator->SetActive(false);
     DropBall();
-    SetAnimationState(AnimState::Celebrate);
+    auto* celebration = GetComponent<PlayerTouchdownCelebration>();
+    if (!celebration) {
+        SetAnimationState(AnimState::Celebrate);
+        return;
+    }
+    celebration->Load();
+    if (celebration->HasCreatedDanceSequence()) {
+        celebration->PlayAnimation();
+        return;
+    }
+    const DataManager* data = root ? root->DataManager() : nullptr;
+    const std::optional<Guid> id = Guid::TryParse(CELEBRATION_MOVE_ID);
+    const DanceMove* move = nullptr;
+    if (data && id)
+        for (const DanceMove& candidate : data->DanceMoves())
+            if (candidate.guid == *id) move = &candidate;
+    celebration->PreviewAnimation(move);
 }
 
-void Player::StopTouchdown() {}
+void Player::StopTouchdown() {
+    auto* celebration = GetComponent<PlayerTouchdownCelebration>();
+    if (!celebration) return;
+    celebration->StopAnimation();
+    if (Engine::SceneObject* indicator = _playerIndicator.Get()) indicator->SetActive(true);
+    SetAnimationState(AnimState::Idle);
+}
 
-void Player::ResetSpecialEffects() { _getUpTimer = 0; }
+void Player::ResetSpecialEffects() {
+    _getUpTimer = 0;
+    if (auto* power = GetComponent<Superpower>()) power->Reset();
+}
 
 void Player::CastFireball() {}
 
@@ -410,7 +451,7 @@ void Player::Vanish() { OnDestinationReached.RemoveAll(Engine::Delegate<void()>(
 void Player::SetBreakTackleTarget(Player* /*target*/) {
     if (_isIncapacitated) return;
     _isDodgingTackle = true;
-    if (_behaviourSlot) _behaviourSlot->SetRoutine(nullptr);
+    SetBehaviour({});
     if (_destinationSlot) _destinationSlot->SetRoutine(nullptr);
     if (_spinSlot) _spinSlot->SetRoutine(HandleSpinMove());
     OnDodgedTackle.Raise();
@@ -457,7 +498,7 @@ void Player::GetBackUp() {
 
 void Player::ClearSlots() {
     if (_destinationSlot) _destinationSlot->SetRoutine(nullptr);
-    if (_behaviourSlot) _behaviourSlot->SetRoutine(nullptr);
+    SetBehaviour({});
     if (_spinSlot) _spinSlot->SetRoutine(nullptr);
 }
 
@@ -505,7 +546,7 @@ Engine::Routine Player::TackleTargetHandler(Engine::Ref<Player> target) {
         const bool inFront = distance <= 1e-5f || glm::dot(to / distance, GetTransform().Forward()) > 0;
         if (distance < TACKLE_RANGE * _rangeModifier && inFront) _canTackle = true;
         if (_canTackle) {
-            _behaviourSlot->SetRoutine(nullptr);
+            SetBehaviour({});
             InitiateTackle(*this, *chased);
             break;
         }
@@ -532,8 +573,10 @@ Engine::Routine Player::ImpedeTargetHandler(Engine::Ref<Player> target) {
 bool Player::HasArrived() const {
     const Engine::NavAgent* agent = _agent.Get();
     if (!agent || !agent->IsActiveAndEnabled()) return true;
-    return !agent->PathPending() && agent->RemainingDistance() <= agent->StoppingDistance() &&
-           (!agent->HasPath() || glm::length(agent->Velocity()) < ArrivalSpeed);
+    // Our agents brake only once inside the stopping distance, so a fast one would sail through
+    // and swing back and forth around the point; reaching the distance is arriving (the arrival
+    // then halts the agent).
+    return !agent->PathPending() && agent->RemainingDistance() <= agent->StoppingDistance();
 }
 
 Engine::Routine Player::DestinationReachedCheck() {
@@ -544,7 +587,7 @@ Engine::Routine Player::DestinationReachedCheck() {
             HaltAgent();
             SetAnimationState(AnimState::Idle);
             // Emptied before the callbacks, which may give the next command.
-            _behaviourSlot->SetRoutine(nullptr);
+            SetBehaviour({});
             OnRelayTargetReached.Raise();
             OnDestinationReached.Raise();
             OnPlayerReachedDestination.Raise(this);
@@ -562,7 +605,7 @@ Engine::Routine Player::RelayDestinationReachedCheck(Engine::Ref<Player> target)
         if (!relay) break;
         if (glm::distance(relay->GetTransform().Position(), GetTransform().Position()) < RELAY_ARRIVAL_DISTANCE) {
             HaltAgent();
-            _behaviourSlot->SetRoutine(nullptr);
+            SetBehaviour({});
             OnRelayTargetReached.Raise();
             SetAnimationState(AnimState::Idle);
             break;

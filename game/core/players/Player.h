@@ -51,10 +51,6 @@ public:
     static constexpr std::string_view TACKLE_SOUND_2 = "Audio/SFX/Player_Tackled_02";
     static constexpr std::string_view CELEBRATION_MOVE_ID = "a156f208-f8ca-421a-91d6-8739bf43a7df";
 
-    // The power type a player writes into "Powerup" when it gets the ball. The power game modes
-    // keep the current one in `SuperheroGameMode::superpowerState`; this is read until that exists.
-    static int superpowerState;
-
     Player();
     ~Player() override;
 
@@ -173,6 +169,8 @@ private:
     Engine::Routine RelayDestinationReachedCheck(Engine::Ref<Player> target);
     Engine::Routine HandleSpinMove();
     Engine::Routine RunOffField(float waitTime);
+    // Every behaviour goes in through here, so the slot knows whether it holds an arrival check.
+    void SetBehaviour(Engine::Routine routine, bool isArrivalCheck = false);
     void SetRunOrIdle();
     void HaltAgent();
     void ClearSlots();
@@ -213,6 +211,7 @@ private:
     bool _isIncapacitated = false;
     bool _isDodgingTackle = false;
     bool _canTackle = false;
+    bool _behaviourIsArrivalCheck = false;
     bool _initialised = false;  // grade and slots are set up once
 };
 

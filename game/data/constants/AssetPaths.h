@@ -219,6 +219,10 @@ public:
             static constexpr std::string_view SnowballExplosionFX = "FX/SnowballExplosion";
             static constexpr std::string_view Blizzard = "FX/BlizzardParticles";
         };
+        // The power games' own fixtures.
+        struct PowerGames {
+            static constexpr std::string_view IceObstacle = "FX/IceObstacle";
+        };
         struct SuperPowersIcons {
             static constexpr std::string_view FireIconPressed = "UI/Sprites/Fire_Icon_Enabled";
             static constexpr std::string_view FireIconNormal = "UI/Sprites/Fire_Icon_Enabled";
@@ -429,6 +433,13 @@ public:
                     "Audio/SFX/WeeklyChallenges/FlamingFootballMayhem/CoinPickedUp";
             };
         };
+    };
+    // The flight power's and the field barriers' own sounds and the power button's digits.
+    struct PowerFixtures {
+        static constexpr std::string_view FlightSFXLoop = "Audio/SFX/SuperPowers/Flight_LOOP";
+        static constexpr std::array<std::string_view, 5> CountdownDigits{
+            "UI/Sprites/PowerCountdown_1", "UI/Sprites/PowerCountdown_2", "UI/Sprites/PowerCountdown_3",
+            "UI/Sprites/PowerCountdown_4", "UI/Sprites/PowerCountdown_5"};
     };
 };
 
