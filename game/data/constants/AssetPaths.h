@@ -202,12 +202,23 @@ public:
         static constexpr std::string_view GameOver = "UI/Sprites/Stamp_GameOver";
     };
     struct Game {
+        // The field props and the game cameras' set pieces.
+        struct Props {
+            static constexpr std::string_view Ball = "Games/Ball";
+            static constexpr std::string_view BullseyeTarget = "Games/ThrowingAccuracy/BullseyeTarget";
+            static constexpr std::string_view LandingTarget = "Games/Catching/LandingTarget";
+            static constexpr std::string_view VirtualCameras = "Games/Cameras/VirtualCameras";
+        };
         struct General {
             static constexpr std::string_view PlayNowOverlay = "Games/PlayNow/PlayNowOverlay";
             static constexpr std::string_view Field = "Games/Field";
             static constexpr std::string_view FieldUprights = "Games/Field_Uprights";
             static constexpr std::string_view PauseOverlay = "UI/Overlays/GamePauseOverlay";
             static constexpr std::string_view TutorialOverlay = "UI/Overlays/TutorialOverlay";
+        };
+        struct Players {
+            static constexpr std::string_view Player = "Games/Player";
+            static constexpr std::string_view AnimatorController = "Animators/Player";
         };
         struct SuperPowers {
             static constexpr std::string_view StealthFX = "FX/StealthFX";
@@ -223,6 +234,10 @@ public:
             static constexpr std::string_view SnowballFX = "FX/SnowballProjectile";
             static constexpr std::string_view SnowballExplosionFX = "FX/SnowballExplosion";
             static constexpr std::string_view Blizzard = "FX/BlizzardParticles";
+        };
+        // The power games' own fixtures.
+        struct PowerGames {
+            static constexpr std::string_view IceObstacle = "FX/IceObstacle";
         };
         struct SuperPowersIcons {
             static constexpr std::string_view FireIconPressed = "UI/Sprites/Fire_Icon_Enabled";
@@ -434,6 +449,13 @@ public:
                     "Audio/SFX/WeeklyChallenges/FlamingFootballMayhem/CoinPickedUp";
             };
         };
+    };
+    // The flight power's and the field barriers' own sounds and the power button's digits.
+    struct PowerFixtures {
+        static constexpr std::string_view FlightSFXLoop = "Audio/SFX/SuperPowers/Flight_LOOP";
+        static constexpr std::array<std::string_view, 5> CountdownDigits{
+            "UI/Sprites/PowerCountdown_1", "UI/Sprites/PowerCountdown_2", "UI/Sprites/PowerCountdown_3",
+            "UI/Sprites/PowerCountdown_4", "UI/Sprites/PowerCountdown_5"};
     };
 };
 
