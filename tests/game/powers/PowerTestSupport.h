@@ -3,6 +3,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavSource.h"
+#include "engine/nav/NavWorld.h"
 #include "game/core/players/Player.h"
 #include "game/core/players/templates/Player.h"
 #include "game/powers/templates/PowersTemplates.h"
@@ -34,6 +36,13 @@ protected:
         Player& player = Zorvex::Project::Templates::BuildPlayerFigure<Player>(test.GetScene(), name);
         player.GetTransform().SetPosition(position);
         return player;
+    }
+
+    // A navigation field for players that run: a slab with its top at y = 0.
+    void BakeField() {
+        auto& field = test->CreateObject("Field");
+        field.AddComponent<Engine::NavSource>()->SetBox({0, -0.1f, 0}, {80, 0.2f, 180});
+        ASSERT_TRUE(test->Service<Engine::NavWorld>().Bake());
     }
 
     int64_t NextFrame() { return test.Input().FrameNumber() + 1; }

@@ -2,6 +2,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/resources/Resources.h"
@@ -56,6 +57,28 @@ TEST_F(SpeedBoostTest, BurstMultipliesTheSpeedForItsDurationThenLetsGo) {
     test.Step(15);
     boost.OnSpecialPowerPressed();
     EXPECT_TRUE(boost.PowerActive());
+}
+
+TEST_F(SpeedBoostTest, TrailAndSparksShowOnlyWhileTheBurstRunsAndHeMoves) {
+    BakeField();
+    Player& runner = MakePlayer("Runner");
+    SpeedBoost& boost = AddBoost(runner);
+    test.Step(2);
+    boost.OnSpecialPowerPressed();
+    test.Step(10);
+    EXPECT_FALSE(boost.Trail()->IsEnabled()) << "boosted but standing";
+    EXPECT_FALSE(boost.Particles()->IsEmitting());
+
+    runner.SetFixedDestination({0.0f, 0.0f, 60.0f});
+    ASSERT_TRUE(test.RunUntil([&] { return runner.IsMoving(); }, 30, "the run"));
+    test.Step(1);
+    EXPECT_TRUE(boost.Trail()->IsEnabled());
+    EXPECT_TRUE(boost.Particles()->IsEmitting());
+
+    test.Step(75);  // the burst is over, he still runs
+    ASSERT_TRUE(runner.IsMoving());
+    EXPECT_FALSE(boost.Trail()->IsEnabled());
+    EXPECT_FALSE(boost.Particles()->IsEmitting());
 }
 
 TEST_F(SpeedBoostTest, EachBoostTakesItsEffectAwayWithIt) {
