@@ -37,9 +37,13 @@ Engine::SceneObject& PowersTemplates::BuildSpecialPowerButton(Engine::Scene& sce
 
     Engine::Image& face = ImagePanel(scene, "Button", &root.GetTransform(), Placement::Fill(), Engine::Color::White());
     face.SetPreserveAspect(true);
+    using Fixtures = AssetPaths::PowerFixtures;
+    const auto enabled = Engine::Resources::Load<Engine::Sprite>(Fixtures::GenericIconEnabled);
+    face.SetSprite(enabled);
     auto* button = face.GetSceneObject().AddComponent<Engine::Button>();
     button->SetTargetGraphic(&face);
     button->SetTransition(Engine::Selectable::Transition::SpriteSwap);
+    button->SetSpriteState({enabled, enabled, enabled, Engine::Resources::Load<Engine::Sprite>(Fixtures::GenericIconDisabled)});
     auto* onScreen = face.GetSceneObject().AddComponent<Engine::OnScreenButton>();
 
     Engine::SceneObject& fillHolder = Panel(scene, "Fill Holder", &root.GetTransform(), Placement::Fill());
@@ -73,6 +77,15 @@ Engine::SceneObject& PowersTemplates::BuildSpecialPowerButton(Engine::Scene& sce
     power->SetCooldownNumberImage(&digit);
     power->SetCountdownNumbers(std::move(digits));
     return root;
+}
+
+SpecialPowerButton* PowersTemplates::PlacePowerButton(Engine::SceneObject& slot) {
+    if (auto* existing = slot.GetComponentInChildren<SpecialPowerButton>(true)) return existing;
+    Engine::TemplatePtr source = Engine::Resources::Load<Engine::Template>(SpecialPowerButtonPath);
+    Engine::SceneObject* button = source ? slot.GetScene().Instantiate(source, &slot.GetTransform()) : nullptr;
+    if (!button) return nullptr;
+    UI::Build::Place(UI::Build::RectOf(*button), UI::Build::Placement::Fill());
+    return button->GetComponent<SpecialPowerButton>();
 }
 
 } // namespace Zorvex::Project
