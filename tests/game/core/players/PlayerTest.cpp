@@ -211,7 +211,7 @@ TEST_F(PlayerField, ADodgeEndsWhenTheSpinHasPlayedOrAfterATimeout) {
     }
 }
 
-// Chasers, blockers and a runner in a steady chase: a frame allocates nothing.
+// Chasers, blockers and a steered runner in a steady chase: a frame allocates nothing.
 TEST_F(PlayerField, ASteadyChaseAllocatesNothingPerFrame) {
     if (!AllocationCounter::Counted()) GTEST_SKIP() << "the sanitizer owns operator new";
     Player& runner = Figure("Runner", {0, 0, -60});
@@ -228,9 +228,14 @@ TEST_F(PlayerField, ASteadyChaseAllocatesNothingPerFrame) {
         c->SetTackleTarget(&runner);
     }
     for (size_t i = 0; i < blockers.size(); ++i) blockers[i]->SetImpedeTarget(chasers[i]);
-    test.Step(30);
+    // The runner is steered as the logics steer him: a new destination ahead of him every frame.
+    const auto steer = [&] {
+        runner.SetFixedDestination(runner.GetTransform().Position() + glm::vec3(0, 0, 10));
+        test.Step();
+    };
+    for (int frame = 0; frame < 30; ++frame) steer();
     const uint64_t before = AllocationCounter::Count();
-    test.Step(60);
+    for (int frame = 0; frame < 60; ++frame) steer();
     EXPECT_EQ(AllocationCounter::Count() - before, 0u);
     EXPECT_FALSE(runner.isIncapacitated()) << "the chase was still on";
 }
