@@ -209,6 +209,23 @@ TEST_F(ChallengeControllerTest, TheFirstIntroWaitsForTheHowToPlayPicturesAndFlie
     EXPECT_EQ(Logic().state(), GameState::Ready);
 }
 
+TEST_F(ChallengeControllerTest, TheCameraStandsBehindTheCarrierByTheStadiumsMeasure) {
+    BootToMenu();
+    StartGame(ScoreGoal(3, 500));
+    const Field& stadium = *controller->field();
+    Engine::SceneObject& carrier = Scene().CreateObject("Carrier");
+    carrier.GetTransform().SetPosition({6.0f, stadium.fullFieldMiddle().y, 30.0f});
+
+    Logic().SetCameraRelativeToObject(carrier.GetTransform(), ChallengeLogicBase::CAMERA_Z_OFFSET,
+                                      ChallengeLogicBase::CAMERA_HEIGHT, ChallengeLogicBase::CAMERA_X_ROTATION);
+
+    // 0.15 of the 100 yards of 1.5 units behind, 18 above the field's middle.
+    const glm::vec3 camera = root->mainCamera()->GetTransform().Position();
+    EXPECT_NEAR(camera.x, 6.0f, 1e-3f);
+    EXPECT_NEAR(camera.y, stadium.fullFieldMiddle().y + 18.0f, 1e-3f);
+    EXPECT_NEAR(camera.z, 30.0f - 22.5f, 1e-3f);
+}
+
 TEST_F(ChallengeControllerTest, FiguresAreDressedInTheirSidesTeams) {
     BootToMenu();
     root->DataManager()->SetSelectedTeam("ASK");
