@@ -12,6 +12,7 @@
 #include "game/data/services/ThemeManager.h"
 #include "game/core/GameplayTemplates.h"
 #include "game/core/cameras/GameCameras.h"
+#include "game/core/cameras/VirtualCameras.h"
 #include "game/shell/GameController.h"
 #include "game/shell/templates/ShellTemplates.h"
 #include "game/ui/UITemplates.h"

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/routine/Routine.h"
 
 #include <glm/vec3.hpp>
@@ -88,7 +89,7 @@ private:
     Engine::Color _currentColor;
     std::shared_ptr<ObjectTrajectory> _trajectory;
     Engine::Ref<Player> _figure;
-    Engine::Ref<Engine::MeshRenderer> _ringRenderer;
+    mutable Engine::Ref<Engine::MeshRenderer> _ringRenderer;
     Engine::Ref<Engine::NavAgent> _agent;
     Engine::Ref<Engine::SceneObject> _ring;
     bool _initialized = false;

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 
@@ -32,6 +33,8 @@ public:
     void SetZoneMaterial(std::shared_ptr<Engine::Material> material) { _zoneMaterial = std::move(material); }
     const std::shared_ptr<Engine::Material>& ZoneMaterial() const { return _zoneMaterial; }
     void SetArrow(Engine::SceneObject* arrow) { _arrow = arrow; }
+    // The placeholder strip's own picture of the zone (the meter's material carries the bounds).
+    void SetSuccessZone(Engine::SceneObject* zone) { _successZone = zone; }
 
     Engine::Transform* arrowTransform() const;
     float distanceToGoalLine() const { return _distanceToGoalLine; }
@@ -64,6 +67,7 @@ private:
 
     std::shared_ptr<Engine::Material> _zoneMaterial;
     Engine::Ref<Engine::SceneObject> _arrow;
+    Engine::Ref<Engine::SceneObject> _successZone;
     float _distanceToGoalLine = 0;
     float _crosswindEffect = 0;
     float _successZoneSizeRatio = 0.1f;

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
@@ -55,6 +56,8 @@ public:
 private:
     Engine::Routine MoveToTarget(glm::vec3 targetPoint, float duration);
     Engine::SpriteRenderer* Sprite();
+    void CreateArrow();
+    void SetArrowColor(const Engine::Color& color);
 
     Engine::TemplatePtr _arrowTemplate;
     Engine::Ref<Engine::SceneObject> _arrow;
