@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/core/hud/DiegeticScoreText.h"
 #include "game/core/players/Player.h"
 #include "game/data/constants/AssetPaths.h"
 
@@ -28,9 +29,13 @@ constexpr glm::vec4 SleeveRegion{0.0f, 0.57f, 0.5f, 0.84f};
 constexpr glm::vec4 TrousersRegion{0.0f, 0.0f, 1.0f, 0.3125f};
 constexpr glm::vec4 HelmetRegion{0.5f, 0.3125f, 1.0f, 1.0f};
 
-std::shared_ptr<Engine::Mesh> InRegion(const std::shared_ptr<Engine::Mesh>& mesh, const glm::vec4& region) {
+// `mirrored` turns the picture around on each face, so the number reads right seen from outside.
+std::shared_ptr<Engine::Mesh> InRegion(const std::shared_ptr<Engine::Mesh>& mesh, const glm::vec4& region, bool mirrored = false) {
     std::vector<glm::vec2> uv = mesh->Uv();
-    for (glm::vec2& t : uv) t = {region.x + t.x * (region.z - region.x), region.y + t.y * (region.w - region.y)};
+    for (glm::vec2& t : uv) {
+        const float u = mirrored ? 1.0f - t.x : t.x;
+        t = {region.x + u * (region.z - region.x), region.y + t.y * (region.w - region.y)};
+    }
     auto result = std::make_shared<Engine::Mesh>(mesh->Name());
     result->Set(mesh->Vertices(), mesh->Normals(), std::move(uv), mesh->Triangles());
     return result;
@@ -50,7 +55,7 @@ constexpr float HeadCentre = 1.72f;
 
 std::shared_ptr<Engine::Mesh> JerseyMesh() {
     using Engine::MeshPrimitives;
-    const auto torso = InRegion(MeshPrimitives::Box({0.72f, TorsoHeight, 0.42f}), TorsoRegion);
+    const auto torso = InRegion(MeshPrimitives::Box({0.72f, TorsoHeight, 0.42f}), TorsoRegion, true);
     const auto shoulders = InRegion(MeshPrimitives::Box({0.9f, 0.16f, 0.46f}), SleeveRegion);
     const auto arm = InRegion(MeshPrimitives::Capsule(0.11f, 0.62f, 10), SleeveRegion);
     const auto leg = InRegion(MeshPrimitives::Capsule(0.14f, LegLength, 10), TrousersRegion);
@@ -167,6 +172,14 @@ void WireFigure(Player& player, const FigureParts& parts) {
     player.SetPlayerIndicator(parts.indicator);
     player.SetPlayerShadow(parts.shadow);
     player.SetPhysicsObj(parts.physics);
+}
+
+DiegeticScoreText* AttachScoreText(Engine::Scene& scene, Engine::Transform& figure) {
+    const Engine::TemplatePtr source = Engine::Resources::LoadTemplate(DiegeticScoreText::TemplatePath);
+    Engine::SceneObject* text = source ? scene.Instantiate(source, &figure) : nullptr;
+    if (!text) return nullptr;
+    text->GetTransform().SetLocalPosition({0, 2.6f, 0});
+    return text->GetComponentInChildren<DiegeticScoreText>(true);
 }
 
 Engine::SceneObject& BuildGamesPlayer(Engine::Scene& scene) { return BuildPlayerFigure<Player>(scene, "FieldPlayer").GetSceneObject(); }

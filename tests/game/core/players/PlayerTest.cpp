@@ -2,7 +2,9 @@
 
 #include "bench/AllocationCounter.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/players/Blocker.h"
+#include "game/powers/StealthPower.h"
 
 #include <glm/geometric.hpp>
 
@@ -74,45 +76,39 @@ TEST_F(PlayerField, AFacedTackleKnocksTheTargetOverAndASuperHumanIsNeverDodged) 
     EXPECT_FALSE(target.isDodgingTackle());
 }
 
-// A blocker between a chaser and the runner slows the chaser to half speed for as long as it
-// faces him, so the chaser that gets there unopposed is still held back with one in the way.
-TEST_F(PlayerField, ABlockerHoldsTheChaserBack) {
-    struct Case {
-        bool blocked;
-        bool caught;
-    };
-    for (const Case c : {Case{false, true}, Case{true, false}}) {
-        SCOPED_TRACE(c.blocked ? "blocked" : "unblocked");
-        TestSupport::TestScene scene;
-        auto& field = scene->CreateObject("Field");
-        field.AddComponent<Engine::NavSource>()->SetBox({0, -0.1f, 0}, {80, 0.2f, 180});
-        ASSERT_TRUE(scene->Service<Engine::NavWorld>().Bake());
-        auto figure = [&](const char* name, glm::vec3 at, float facing) -> Player& {
-            Player& p = Zorvex::Project::Templates::BuildPlayerFigure<Player>(scene.GetScene(), name);
-            p.GetTransform().SetPosition(at);
-            p.GetTransform().SetRotation(glm::angleAxis(facing > 0 ? 0.0f : glm::pi<float>(), glm::vec3(0, 1, 0)));
-            return p;
-        };
-        Player& runner = figure("Runner", {0, 0, 0}, 1.0f);
-        Player& chaser = figure("Chaser", {0, 0, 24}, -1.0f);
-        Player* blocker = c.blocked ? &figure("Blocker", {0, 0, 10}, 1.0f) : nullptr;
-        scene.Step();
-        for (Player* p : {&runner, &chaser}) p->SetCharacterType(PlayerType::Average);
-        chaser.SetBaseSpeed(8.0f);
-        chaser.SetTackleTarget(&runner);
-        if (blocker) {
-            blocker->SetBaseSpeed(8.0f);
-            blocker->SetImpedeTarget(&chaser);
-        }
-        float slowest = 1.0f;
-        for (int frame = 0; frame < 240 && !runner.isIncapacitated(); ++frame) {
-            scene.Step();
-            slowest = std::min(slowest, chaser.speedModifier());
-        }
-        EXPECT_EQ(runner.isIncapacitated() || runner.isDodgingTackle(), c.caught);
-        EXPECT_FLOAT_EQ(slowest, c.blocked ? Player::BASE_SPEED_IMPEDE_MODIFIER : 1.0f);
+// A blocker steps into the chaser's way and holds him there (himself at half speed while he faces
+// him), so the chaser that gets there unopposed does not get through with one in the way.
+class Blocking : public PlayerField, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Blocking, ABlockerHoldsTheChaserBack) {
+    const bool blocked = GetParam();
+    Player& runner = Figure("Runner", {0, 0, 0});
+    Player& chaser = Figure("Chaser", {0, 0, 24}, -1.0f);
+    Player* blocker = blocked ? &Figure("Blocker", {0, 0, 10}) : nullptr;
+    test.Step();
+    chaser.SetBaseSpeed(8.0f);
+    chaser.SetTackleTarget(&runner);
+    if (blocker) {
+        blocker->SetBaseSpeed(8.0f);
+        blocker->SetImpedeTarget(&chaser);
+    }
+    float blockerSlowest = 1.0f;
+    bool inTheWay = false;
+    for (int frame = 0; frame < 240 && !runner.isIncapacitated(); ++frame) {
+        test.Step();
+        if (!blocker) continue;
+        blockerSlowest = std::min(blockerSlowest, blocker->speedModifier());
+        for (const auto& b : chaser.ImpedingPlayers()) inTheWay |= b.Get() == blocker;
+    }
+    EXPECT_EQ(runner.isIncapacitated() || runner.isDodgingTackle(), !blocked);
+    if (blocked) {
+        EXPECT_TRUE(inTheWay) << "the blocker engaged the chaser";
+        EXPECT_FLOAT_EQ(blockerSlowest, Player::BASE_SPEED_IMPEDE_MODIFIER);
+        EXPECT_FLOAT_EQ(chaser.speedModifier(), 1.0f) << "a blocker still on him does not slow him";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Player, Blocking, ::testing::Bool());
 
 struct GradeCase {
     PlayerType grade;
@@ -215,7 +211,7 @@ TEST_F(PlayerField, ADodgeEndsWhenTheSpinHasPlayedOrAfterATimeout) {
     }
 }
 
-// Chasers, blockers and a runner in a steady chase: a frame allocates nothing.
+// Chasers, blockers and a steered runner in a steady chase: a frame allocates nothing.
 TEST_F(PlayerField, ASteadyChaseAllocatesNothingPerFrame) {
     if (!AllocationCounter::Counted()) GTEST_SKIP() << "the sanitizer owns operator new";
     Player& runner = Figure("Runner", {0, 0, -60});
@@ -232,11 +228,132 @@ TEST_F(PlayerField, ASteadyChaseAllocatesNothingPerFrame) {
         c->SetTackleTarget(&runner);
     }
     for (size_t i = 0; i < blockers.size(); ++i) blockers[i]->SetImpedeTarget(chasers[i]);
-    test.Step(30);
+    // The runner is steered as the logics steer him: a new destination ahead of him every frame.
+    const auto steer = [&] {
+        runner.SetFixedDestination(runner.GetTransform().Position() + glm::vec3(0, 0, 10));
+        test.Step();
+    };
+    for (int frame = 0; frame < 30; ++frame) steer();
     const uint64_t before = AllocationCounter::Count();
-    test.Step(60);
+    for (int frame = 0; frame < 60; ++frame) steer();
     EXPECT_EQ(AllocationCounter::Count() - before, 0u);
     EXPECT_FALSE(runner.isIncapacitated()) << "the chase was still on";
+}
+
+} // namespace
+} // namespace PlayersTest
+
+namespace PlayersTest {
+namespace {
+
+using AnimState = Character::AnimState;
+
+// A blocker that turned away and came back counts again: what was dropped once is not dropped
+// for good.
+TEST_F(PlayerField, AnOpponentWhoComesBackToBlockSlowsThePlayerAgain) {
+    Player& target = Figure("Target", {0, 0, 0});
+    Player& blocker = Figure("Blocker", {0, 0, 2}, -1.0f);
+    test.Step();
+    Player::InitiateImpediment(blocker, target);
+    test.Step();
+    EXPECT_FLOAT_EQ(target.speedModifier(), Player::BASE_SPEED_IMPEDE_MODIFIER);
+    EXPECT_FLOAT_EQ(target.angularVelocitynModifier(), Player::BASE_ANGULAR_SPEED_IMPEDE_MODIFIER);
+
+    blocker.GetTransform().SetRotation(glm::quat(1, 0, 0, 0));  // turns the same way as the target
+    test.Step();
+    EXPECT_FLOAT_EQ(target.speedModifier(), 1.0f);
+    EXPECT_TRUE(target.ImpedingPlayers().empty());
+
+    blocker.GetTransform().SetRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
+    Player::InitiateImpediment(blocker, target);
+    for (int frame = 0; frame < 5; ++frame) {
+        test.Step();
+        EXPECT_FLOAT_EQ(target.speedModifier(), Player::BASE_SPEED_IMPEDE_MODIFIER) << "frame " << frame;
+    }
+    ASSERT_EQ(target.ImpedingPlayers().size(), 1u);
+}
+
+TEST_F(PlayerField, ASnowballFromBehindTacklesAndOneFromTheFrontKnocksOver) {
+    struct Case {
+        float snowballFacing;
+        AnimState expected;
+    };
+    for (const Case c : {Case{1.0f, AnimState::Tackle}, Case{-1.0f, AnimState::Fall}}) {
+        Player& player = Figure("Target", {0, 0, 0});
+        auto& snowball = Scene().CreateObject("Snowball");
+        snowball.GetTransform().SetRotation(glm::angleAxis(c.snowballFacing > 0 ? 0.0f : glm::pi<float>(), glm::vec3(0, 1, 0)));
+        auto* ball = snowball.AddComponent<Engine::MeshRenderer>();
+        int hits = 0;
+        player.OnHitBySnowball += [&] { ++hits; };
+        test.Step();
+        player.HitBySnowball(*ball);
+        EXPECT_EQ(player.animState(), c.expected);
+        player.HitBySnowball(*ball);
+        EXPECT_EQ(hits, 1) << "a player already down is not hit again";
+        Scene().Destroy(player.GetSceneObject());
+        test.Step();
+    }
+}
+
+TEST_F(PlayerField, AKnockedDownPlayerIgnoresCommandsUntilHeGetsUp) {
+    Player& player = Figure("Knocked", {0, 0, 0});
+    test.Step();
+    player.Knockdown(0.5f);
+    EXPECT_EQ(player.animState(), AnimState::Fall);
+    player.SetFixedDestination({0, 0, 20});
+    EXPECT_EQ(player.animState(), AnimState::Fall);
+    test.Step(20);
+    EXPECT_TRUE(player.isIncapacitated());
+    test.Step(15);
+    EXPECT_FALSE(player.isIncapacitated());
+    player.SetFixedDestination({0, 0, 20});
+    EXPECT_EQ(player.animState(), AnimState::Run);
+}
+
+// A freed teammate runs off the nearer sideline; one on the centre line goes to the right.
+TEST_F(PlayerField, AFreedTeammateRunsOffTheField) {
+    struct Case {
+        float x;
+        float direction;
+    };
+    for (const Case c : {Case{0.0f, 1.0f}, Case{-3.0f, -1.0f}}) {
+        Player& player = Figure("Teammate", {c.x, 0, 10});
+        test.Step();
+        player.TeammateFreed(0.5f);
+        EXPECT_EQ(player.animState(), AnimState::Celebrate);
+        test.Step(40);
+        EXPECT_EQ(player.animState(), AnimState::Run);
+        EXPECT_GT(player.Agent()->Destination().x * c.direction, 35.0f);
+        Scene().Destroy(player.GetSceneObject());
+        test.Step();
+    }
+}
+
+} // namespace
+} // namespace PlayersTest
+
+namespace PlayersTest {
+namespace {
+
+// A stealthed runner is seen only from within the detection range.
+TEST_F(PlayerField, AStealthedRunnerCanOnlyBeChasedFromClose) {
+    struct Case {
+        float distance;
+        bool chased;
+    };
+    for (const Case c : {Case{10.0f, false}, Case{3.0f, true}}) {
+        Player& runner = Figure("Runner", {0, 0, 0});
+        Player& chaser = Figure("Chaser", {0, 0, c.distance}, -1.0f);
+        auto* stealth = runner.GetSceneObject().AddComponent<Zorvex::Project::StealthPower>();
+        test.Step();
+        stealth->SetRemainingDuration(10.0f);
+        ASSERT_TRUE(stealth->PowerActive());
+        chaser.SetTackleTarget(&runner);
+        EXPECT_EQ(chaser.animState() == Character::AnimState::Run, c.chased) << c.distance;
+        Scene().Destroy(runner.GetSceneObject());
+        Scene().Destroy(chaser.GetSceneObject());
+        test.Step();
+    }
 }
 
 } // namespace

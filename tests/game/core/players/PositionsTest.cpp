@@ -3,12 +3,18 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
+#include "game/core/hud/DiegeticScoreText.h"
+#include "game/core/hud/templates/HudTemplates.h"
 #include "game/core/players/Cornerback.h"
 #include "game/core/players/Kicker.h"
 #include "game/core/players/Quarterback.h"
 #include "game/core/players/Receiver.h"
 #include "game/core/players/Runningback.h"
 #include "game/core/players/ScrimmageData.h"
+
+#include <glm/geometric.hpp>
 
 #include <memory>
 
@@ -187,6 +193,54 @@ TEST_F(PlayerField, TheScrimmageLinesStopAndChangeStateTogether) {
     lines->StopAllNavigation();
     EXPECT_EQ(a.animState(), Character::AnimState::Idle);
     EXPECT_TRUE(a.Agent()->IsStopped());
+}
+
+} // namespace
+} // namespace PlayersTest
+
+namespace PlayersTest {
+namespace {
+
+TEST_F(PlayerField, ATouchdownWithoutADanceDropsTheBallAndCelebrates) {
+    Zorvex::Project::Runningback& runner = Figure<Zorvex::Project::Runningback>("Runner", {0, 0, 70});
+    auto& ball = Scene().CreateObject("Ball");
+    auto* ballPart = ball.AddComponent<Engine::MeshRenderer>();
+    test.Step();
+    runner.playerIndicator()->SetActive(true);
+    runner.GiveBall(ballPart);
+    runner.Touchdown();
+    EXPECT_EQ(runner.animState(), Character::AnimState::Celebrate);
+    EXPECT_FALSE(runner.playerIndicator()->IsActiveSelf());
+    EXPECT_FALSE(runner.Agent()->UpdateRotation()) << "the agent no longer turns a celebrating figure";
+    EXPECT_NE(ball.GetTransform().Parent(), &runner.BallAttachPoint()->GetTransform());
+    ASSERT_TRUE(RunUntil([&] { return runner.Ball() == nullptr; }, 60, "the ball dropped"));
+    runner.Reset();
+    EXPECT_EQ(runner.animState(), Character::AnimState::Idle);
+    EXPECT_LT(glm::distance(runner.GetTransform().LocalPosition(), glm::vec3(0, 0, 70)), 0.05f) << "back where the play began";
+}
+
+} // namespace
+} // namespace PlayersTest
+
+namespace PlayersTest {
+namespace {
+
+// Runners, receivers and kickers carry a floating text over their helmets.
+TEST_F(PlayerField, ARunnersDodgeAndPointsFloatOverHim) {
+    Zorvex::Project::HudTemplates::Register(Engine::Resources::Store());
+    Zorvex::Project::Runningback& runner = Figure<Zorvex::Project::Runningback>("Runner", {0, 0, 0});
+    Player& tackler = Figure("Tackler", {0, 0, -2});
+    Zorvex::Project::DiegeticScoreText* text = runner.ScoreText();
+    ASSERT_NE(text, nullptr);
+    EXPECT_GT(text->GetTransform().Position().y, 2.0f) << "above the helmet";
+    test.Step();
+    runner.SetTackleDodgeChance(1.0f);
+    Player::InitiateTackle(tackler, runner);
+    test.Step(2);
+    EXPECT_EQ(text->GetText()->GetText(), Zorvex::Project::Runningback::BROKEN_TACKLE_TEXT);
+    runner.TriggerDiageticScoreText(12);
+    test.Step(2);
+    EXPECT_EQ(text->GetText()->GetText(), "+12");
 }
 
 } // namespace
