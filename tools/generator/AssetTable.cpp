@@ -11,6 +11,8 @@ std::vector<Asset> AssetTable::Build(const Context& context) {
     AddSoundAssets(table);
     AddMusicAssets(table);
     AddPowerAssets(table, context);
+    AddPropAssets(table);
+    AddFieldAssets(table);
     return table;
 }
 

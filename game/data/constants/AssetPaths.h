@@ -184,6 +184,10 @@ public:
     struct SetPieces {
         static constexpr std::string_view StandardJumbotron = "SetPieces/Jumbotron_Standard";
         static constexpr std::string_view StandardJetFormation = "SetPieces/FlyBy_Standard";
+        // What the stadium's set pieces play.
+        struct Sounds {
+            static constexpr std::string_view JetFlyby = "Audio/SFX/jet_flyby_fast";
+        };
     };
     struct Data {
         static constexpr std::string_view InternalTeamData = "Data/internal_team_data";
@@ -208,6 +212,11 @@ public:
             static constexpr std::string_view BullseyeTarget = "Games/ThrowingAccuracy/BullseyeTarget";
             static constexpr std::string_view LandingTarget = "Games/Catching/LandingTarget";
             static constexpr std::string_view VirtualCameras = "Games/Cameras/VirtualCameras";
+            static constexpr std::string_view LandingTargetArrow = "Games/Catching/LandingTargetArrow";
+            // Pictures (from the generator).
+            static constexpr std::string_view LandingTargetMarker = "Games/Catching/LandingTargetMarker";
+            static constexpr std::string_view TargetArrow = "UI/Sprites/Target_Arrow";
+            static constexpr std::array<std::string_view, 2> Pictures{LandingTargetMarker, TargetArrow};
         };
         struct General {
             static constexpr std::string_view PlayNowOverlay = "Games/PlayNow/PlayNowOverlay";

@@ -79,6 +79,7 @@ std::vector<std::string> PicturePaths() {
     Append(paths, AssetPaths::PowerFixtures::CountdownDigits);
     paths.emplace_back(AssetPaths::PowerFixtures::GenericIconEnabled);
     paths.emplace_back(AssetPaths::PowerFixtures::GenericIconDisabled);
+    Append(paths, AssetPaths::Game::Props::Pictures);
     for (const std::string& club : ClubAbbreviations()) {
         for (const auto& member : Zorvex::Tandrel::EnumTraits<AssetPaths::Team::Asset>::Members)
             paths.push_back(AssetPaths::Team::GetPathForTeamAsset(club, member.value));
@@ -127,6 +128,7 @@ std::vector<std::string> SoundPaths() {
         G::Ball::BallKickSnap, G::Ball::BallHut, G::Ball::BallSnap, G::Ball::BallThrow, G::Ball::BallCatch,
         G::Ball::BallBounce, G::Ball::PlayerTackled, G::Music::Loop1, G::Music::Loop2, G::Music::Loop3,
         G::Music::Loop4, G::Music::LandingPageLoop, M::FireBallEntry, M::Impact1, M::Impact2, M::CoinPickedUp,
+        AssetPaths::SetPieces::Sounds::JetFlyby,
     });
     Append(paths, AssetPaths::PersistentSFXAudioClips);
     return paths;
