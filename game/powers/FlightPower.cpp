@@ -224,18 +224,22 @@ void FlightPower::SetRestriction(Engine::ObjectId boundary, FieldBoundary::Bound
     case FieldBoundary::BoundaryType::None: break;
     default: return;  // not a boundary kind: the restriction stays as it is
     }
+    Restriction* entry = slot >= 0 ? &_restrictions[static_cast<size_t>(slot)] : nullptr;
     if (direction == Direction::None) {
-        if (slot < 0) return;
+        if (!entry) return;
+        if (boundary && --entry->colliders > 0) return;
         for (int i = slot; i + 1 < _restrictionCount; ++i)
             _restrictions[static_cast<size_t>(i)] = _restrictions[static_cast<size_t>(i + 1)];
         --_restrictionCount;
         return;
     }
-    if (slot < 0) {
+    if (!entry) {
         if (_restrictionCount == MAX_RESTRICTIONS) return;
-        slot = _restrictionCount++;
+        entry = &_restrictions[static_cast<size_t>(_restrictionCount++)];
+        *entry = {boundary, direction, 0};
     }
-    _restrictions[static_cast<size_t>(slot)] = {boundary, direction};
+    entry->direction = direction;
+    ++entry->colliders;
 }
 
 void FlightPower::BoundaryHit(const FieldBoundary& boundary, FieldBoundary::BoundaryType edge, const glm::vec3& barrierPos) {

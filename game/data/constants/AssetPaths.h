@@ -192,6 +192,19 @@ public:
     struct Data {
         static constexpr std::string_view InternalTeamData = "Data/internal_team_data";
     };
+    // The in-game HUD's pictures.
+    struct Hud {
+        static constexpr std::string_view JoystickBase = "UI/Sprites/Hud_Joystick_Base";
+        static constexpr std::string_view JoystickStick = "UI/Sprites/Hud_Joystick_Stick";
+        static constexpr std::string_view Chevron = "UI/Sprites/Hud_Chevron";
+        static constexpr std::string_view Arrow = "UI/Sprites/Hud_Arrow";
+        static constexpr std::string_view CountdownGo = "UI/Sprites/Countdown_Go";
+        static constexpr std::string_view Countdown1 = "UI/Sprites/Countdown_1";
+        static constexpr std::string_view Countdown2 = "UI/Sprites/Countdown_2";
+        static constexpr std::string_view Countdown3 = "UI/Sprites/Countdown_3";
+        static constexpr std::string_view TimesUp = "UI/Sprites/Stamp_TimesUp";
+        static constexpr std::string_view GameOver = "UI/Sprites/Stamp_GameOver";
+    };
     struct Game {
         // The field props and the game cameras' set pieces.
         struct Props {
@@ -449,6 +462,9 @@ public:
     // The flight power's and the field barriers' own sounds and the power button's digits.
     struct PowerFixtures {
         static constexpr std::string_view FlightSFXLoop = "Audio/SFX/SuperPowers/Flight_LOOP";
+        // The power button's face before (or without) a power's own icons.
+        static constexpr std::string_view GenericIconEnabled = "UI/Sprites/Power_Icon_Enabled";
+        static constexpr std::string_view GenericIconDisabled = "UI/Sprites/Power_Icon_Disabled";
         static constexpr std::array<std::string_view, 5> CountdownDigits{
             "UI/Sprites/PowerCountdown_1", "UI/Sprites/PowerCountdown_2", "UI/Sprites/PowerCountdown_3",
             "UI/Sprites/PowerCountdown_4", "UI/Sprites/PowerCountdown_5"};

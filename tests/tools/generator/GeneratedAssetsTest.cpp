@@ -62,6 +62,7 @@ std::vector<std::string> PicturePaths() {
         FieldImages::WinterWonderland, FieldImages::Quintar, FieldImages::Velmorra,
         "Teams/Players/img_dif_player_PRO_Ulmar", "Teams/Players/img_dif_player_PRO_Perrik",
         "Teams/Players/img_dif_skinWhite", "Teams/Players/img_dif_skinBrown", "Teams/Players/img_dif_skinBlack",
+        AssetPaths::Hud::JoystickBase, AssetPaths::Hud::JoystickStick, AssetPaths::Hud::Chevron, AssetPaths::Hud::Arrow,
     });
     using Sequence = std::span<const std::string_view>;
     for (const Sequence sequence :
@@ -77,6 +78,8 @@ std::vector<std::string> PicturePaths() {
     Append(paths, AssetPaths::PhotoboothItems::GenericItems);
     Append(paths, AssetPaths::PowerFixtures::CountdownDigits);
     Append(paths, AssetPaths::Game::Props::Pictures);
+    paths.emplace_back(AssetPaths::PowerFixtures::GenericIconEnabled);
+    paths.emplace_back(AssetPaths::PowerFixtures::GenericIconDisabled);
     for (const std::string& club : ClubAbbreviations()) {
         for (const auto& member : Zorvex::Tandrel::EnumTraits<AssetPaths::Team::Asset>::Members)
             paths.push_back(AssetPaths::Team::GetPathForTeamAsset(club, member.value));

@@ -79,6 +79,22 @@ TEST_F(GameCamerasTest, TheTurnTakesTheShortWayRoundAndStopsAtMostMaxDistanceAwa
     }
 }
 
+TEST_F(GameCamerasTest, ATurnWithNothingToFaceEndsAtOnceSoTheGameGoesOn) {
+    auto* turn = camera->GetComponent<CameraTurnToFace>();
+    int finished = 0;
+    turn->OnTurningFinished += [&] { ++finished; };
+    turn->TurnToFaceObject(nullptr, 75.0f, 2.0f);
+    EXPECT_EQ(finished, 1);
+    Engine::SceneObject& here = scene->CreateObject("AtTheCamera");
+    here.GetTransform().SetPosition(Camera().Position());
+    turn->OnTurningFinished += [&] { ++finished; };
+    const glm::quat before = Camera().Rotation();
+    turn->TurnToFaceObject(&here, 75.0f, 2.0f);  // no direction to look along: no NaN turn
+    scene.Step(130);
+    EXPECT_EQ(finished, 2);
+    EXPECT_NEAR(AngleBetween(before, Camera().Rotation()), 0.0f, 1e-4f);
+}
+
 TEST_F(GameCamerasTest, TheFlyInEndsAtTheEndPointAndNotifiesOnce) {
     auto* intro = camera->GetComponent<CameraIntroFlythrough>();
     intro->transitionTime = 1.0f;

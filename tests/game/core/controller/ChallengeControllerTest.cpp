@@ -277,12 +277,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, ControllerGoalTest,
                                            GoalCase{"Above", 20, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct OutroCase {
+    const char* name;
+    GoalType goalType;
+    int goalAmount;
+    JumbotronOverlayState expected;
+};
+
+class ControllerOutroTest : public ChallengeControllerTest, public ::testing::WithParamInterface<OutroCase> {};
+
+TEST_P(ControllerOutroTest, TheStadiumScreensOutroIsPositiveForAWinOrAnAttemptsGoal) {
+    BootToMenu();
+    auto goal = ScoreGoal(1, GetParam().goalAmount);
+    goal->goalType = GetParam().goalType;
+    StartGame(goal);
+
+    Run(60, true);  // 15 points with the only attempt
+    ASSERT_TRUE(testScene->RunUntil([this] { return Wrote("game over"); }, 300, "the end"));
+    FieldJumbotron* screen = controller->field()->jumbotron();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->Overlay(), nullptr);
+    EXPECT_EQ(screen->Overlay()->CurrentState(), GetParam().expected);
+    EXPECT_FALSE(Wrote("outro finished")) << "the outro runs its course first";
+    EXPECT_TRUE(WaitForGameOverScreen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ControllerOutroTest,
+    ::testing::Values(OutroCase{"ScoreMissed", GoalType::Score, 500, JumbotronOverlayState::TryAgain},
+                      OutroCase{"ScoreReached", GoalType::Score, 15, JumbotronOverlayState::GreatJob},
+                      OutroCase{"AttemptsWhateverTheScore", GoalType::Attempts, 500, JumbotronOverlayState::GreatJob}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the teams ----
 
 struct TeamCase {
     const char* name;
     const char* selectedTeam;  // "" for none
     bool withGoal;
+    bool useMyTeam;
     const char* recordTeam;
     const char* expectedPlayer;
     const char* expectedOpponent;
@@ -298,6 +331,7 @@ TEST_P(ControllerTeamTest, ThePlayersTeamFallsBackWhenNoneIsSelected) {
     if (c.withGoal) {
         auto goal = ScoreGoal(3, 500);
         goal->playerTeamAbbrev = c.recordTeam;
+        goal->useMyTeam = c.useMyTeam;
         StartGame(goal);
         EXPECT_EQ(goal->playerTeamAbbrev, c.expectedPlayer);
     } else {
@@ -309,7 +343,7 @@ TEST_P(ControllerTeamTest, ThePlayersTeamFallsBackWhenNoneIsSelected) {
     ASSERT_NE(controller->field(), nullptr);
     EXPECT_EQ(controller->field()->playerTeam(), c.expectedPlayer);
     EXPECT_EQ(controller->field()->opponentTeam(), c.expectedOpponent);
-    EXPECT_EQ(testScene->Log().Contains("No selected team"), c.logged);
+    EXPECT_EQ(testScene->Log().Contains("No selected team") || testScene->Log().Contains("names no team"), c.logged);
     // A tutorial controller (the one without a goal) populates no play while spawning.
     EXPECT_EQ(Wrote("populate 75"), c.withGoal);
 }
@@ -331,11 +365,13 @@ TEST_F(ChallengeControllerTest, ARandomOpponentIsAnotherTeamInTheFirstSlot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ControllerTeamTest,
-    ::testing::Values(TeamCase{"SelectedTeam", "ASK", true, "BKW", "ASK", "BKW", false},
-                      TeamCase{"RecordsTeam", "", true, "BRC", "BRC", "BKW", true},
-                      TeamCase{"FirstClub", "", true, "", "AMB", "BKW", true},
-                      TeamCase{"NoGoalFirstClubPlaysTheThird", "", false, "", "AMB", "BKW", true},
-                      TeamCase{"NoGoalSelectedTeam", "ASK", false, "", "ASK", "AMB", false}),
+    ::testing::Values(TeamCase{"SelectedTeam", "ASK", true, true, "BKW", "ASK", "BKW", false},
+                      TeamCase{"RecordsTeam", "", true, true, "BRC", "BRC", "BKW", true},
+                      TeamCase{"FirstClub", "", true, true, "", "AMB", "BKW", true},
+                      TeamCase{"RecordsOwnTeamKept", "ASK", true, false, "BRC", "BRC", "BKW", false},
+                      TeamCase{"RecordWithoutTeam", "ASK", true, false, "", "AMB", "BKW", true},
+                      TeamCase{"NoGoalFirstClubPlaysTheThird", "", false, true, "", "AMB", "BKW", true},
+                      TeamCase{"NoGoalSelectedTeam", "ASK", false, true, "", "ASK", "AMB", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
