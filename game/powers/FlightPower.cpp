@@ -140,7 +140,7 @@ void FlightPower::EnableFlightOnTarget() {
     } else {
         _heightTween.OnComplete(Engine::TweenHandle::Callback(this, &FlightPower::MovementChangeFinished));
     }
-    if (_audioSFX) Engine::StartRoutine(*this, FadeAudioSource(_audioSFX, 1.0f, ALTITUDE_CHANGE_TIME));
+    StartSoundFade(_audioSFX, 1.0f, ALTITUDE_CHANGE_TIME);
     player->SetTackleDodgeChance(FLYING_DODGE_CHANCE);
     player->SetUseExternalMovement(true);
 }
@@ -158,7 +158,7 @@ void FlightPower::DeactivatePower() {
         _shadowScaleTween = Engine::Tween::Scale(*shadow, _shadowLocalScale, ALTITUDE_CHANGE_TIME);
         _shadowMoveTween = Engine::Tween::LocalMoveY(*shadow, _shadowLocalPosition.y, ALTITUDE_CHANGE_TIME);
     }
-    if (_audioSFX) Engine::StartRoutine(*this, FadeAudioSource(_audioSFX, 0.0f, LANDING_SOUND_FADE));
+    StartSoundFade(_audioSFX, 0.0f, LANDING_SOUND_FADE);
     if (player->animState() != AnimState::Zapped) player->SetAnimationState(AnimState::Land);
 }
 
