@@ -8,6 +8,7 @@
 #include "game/core/cameras/CameraIntroFlythrough.h"
 #include "game/core/cameras/CameraTurnToFace.h"
 #include "game/core/cameras/GameCameras.h"
+#include "game/core/cameras/MatchPosition.h"
 #include "game/core/cameras/VirtualCamera.h"
 #include "game/core/cameras/VirtualCameras.h"
 #include "game/core/props/templates/PropsTemplates.h"
@@ -171,6 +172,28 @@ TEST_F(GameCamerasTest, RandomCamerasNeverTakeTheFirstNorRepeat) {
         EXPECT_NE(now->CameraType(), Types::DanceCreator);
         EXPECT_NE(now, last);
         last = now;
+    }
+}
+
+TEST(MatchPositionTest, KeepsOnlyTheChosenAxes) {
+    struct Case {
+        bool x, y, z;
+        glm::vec3 expected;
+    };
+    const Case cases[] = {{true, true, true, {5, 6, 7}}, {true, false, true, {5, 1, 7}}, {false, true, false, {1, 6, 1}}};
+    for (const Case& c : cases) {
+        TestSupport::TestScene scene;
+        Engine::SceneObject& leader = scene->CreateObject("Leader");
+        Engine::SceneObject& follower = scene->CreateObject("Follower");
+        follower.GetTransform().SetPosition(glm::vec3(1));
+        auto* match = follower.AddComponent<MatchPosition>();
+        match->SetMatchObject(&leader.GetTransform());
+        match->matchX = c.x;
+        match->matchY = c.y;
+        match->matchZ = c.z;
+        leader.GetTransform().SetPosition(glm::vec3(5, 6, 7));
+        scene.Step();
+        EXPECT_EQ(follower.GetTransform().Position(), c.expected);
     }
 }
 
