@@ -196,6 +196,10 @@ public:
             static constexpr std::string_view PauseOverlay = "UI/Overlays/GamePauseOverlay";
             static constexpr std::string_view TutorialOverlay = "UI/Overlays/TutorialOverlay";
         };
+        struct Players {
+            static constexpr std::string_view Player = "Games/Player";
+            static constexpr std::string_view AnimatorController = "Animators/Player";
+        };
         struct SuperPowers {
             static constexpr std::string_view StealthFX = "FX/StealthFX";
             static constexpr std::string_view FlyingBarriers = "Games/SuperPowers/FieldBarrierSystem";
