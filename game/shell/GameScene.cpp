@@ -11,6 +11,7 @@
 #include "game/data/services/ThemeDefinitionList.h"
 #include "game/data/services/ThemeManager.h"
 #include "game/core/GameplayTemplates.h"
+#include "game/core/cameras/GameCameras.h"
 #include "game/shell/GameController.h"
 #include "game/shell/templates/ShellTemplates.h"
 #include "game/ui/UITemplates.h"
@@ -48,6 +49,7 @@ void AddMainCamera(Engine::Scene& scene) {
     object.GetTransform().SetPosition(glm::vec3(0.0f, 12.0f, -30.0f));
     object.GetTransform().SetEulerAngles(glm::vec3(20.0f, 0.0f, 0.0f));
     object.AddComponent<Engine::Camera>()->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+    GameCameras::AddTo(object);
 }
 
 } // namespace
@@ -74,6 +76,7 @@ void GameScene::Build(Engine::Scene& scene) {
         }
         object.AddComponent<WeeklyChallengeManager>(WeeklyServices());
     }
+    root->SetVirtualCameras(GameCameras::AddVirtualCameras(scene));
     RegisterControllers(root->ChallengeControllers());
 }
 

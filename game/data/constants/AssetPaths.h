@@ -189,6 +189,13 @@ public:
         static constexpr std::string_view InternalTeamData = "Data/internal_team_data";
     };
     struct Game {
+        // The field props and the game cameras' set pieces.
+        struct Props {
+            static constexpr std::string_view Ball = "Games/Ball";
+            static constexpr std::string_view BullseyeTarget = "Games/ThrowingAccuracy/BullseyeTarget";
+            static constexpr std::string_view LandingTarget = "Games/Catching/LandingTarget";
+            static constexpr std::string_view VirtualCameras = "Games/Cameras/VirtualCameras";
+        };
         struct General {
             static constexpr std::string_view PlayNowOverlay = "Games/PlayNow/PlayNowOverlay";
             static constexpr std::string_view Field = "Games/Field";
