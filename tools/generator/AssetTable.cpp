@@ -9,6 +9,7 @@ std::vector<Asset> AssetTable::Build(const Context& context) {
     AddPictureAssets(table, context);
     AddSoundAssets(table);
     AddMusicAssets(table);
+    AddPowerAssets(table, context);
     return table;
 }
 

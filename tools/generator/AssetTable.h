@@ -34,6 +34,7 @@ public:
     static void AddPictureAssets(std::vector<Asset>& table, const Context& context);
     static void AddSoundAssets(std::vector<Asset>& table);
     static void AddMusicAssets(std::vector<Asset>& table);
+    static void AddPowerAssets(std::vector<Asset>& table, const Context& context);
 };
 
 } // namespace Zorvex::Project::AssetGen

@@ -433,6 +433,13 @@ public:
             };
         };
     };
+    // The flight power's and the field barriers' own sounds and the power button's digits.
+    struct PowerFixtures {
+        static constexpr std::string_view FlightSFXLoop = "Audio/SFX/SuperPowers/Flight_LOOP";
+        static constexpr std::array<std::string_view, 5> CountdownDigits{
+            "UI/Sprites/PowerCountdown_1", "UI/Sprites/PowerCountdown_2", "UI/Sprites/PowerCountdown_3",
+            "UI/Sprites/PowerCountdown_4", "UI/Sprites/PowerCountdown_5"};
+    };
 };
 
 } // namespace Zorvex::Project

@@ -75,6 +75,7 @@ std::vector<std::string> PicturePaths() {
           Sequence(Tutorial::RunningbackBodyguard)})
         Append(paths, sequence);
     Append(paths, AssetPaths::PhotoboothItems::GenericItems);
+    Append(paths, AssetPaths::PowerFixtures::CountdownDigits);
     for (const std::string& club : ClubAbbreviations()) {
         for (const auto& member : Zorvex::Tandrel::EnumTraits<AssetPaths::Team::Asset>::Members)
             paths.push_back(AssetPaths::Team::GetPathForTeamAsset(club, member.value));
@@ -114,7 +115,7 @@ std::vector<std::string> SoundPaths() {
         A::Player_Catch_01, A::Player_Does_HammerTime, A::Player_Tackled_01, A::Player_Tackled_02,
         A::Player_Throws_Ball_After_TD, A::Schedule_Tab_Close, A::Schedule_Tab_Open, A::Taking_Picture,
         P::SpeedStartSFX, P::SpeedEndSFX, P::DiceMissleShootSFX, P::DiceMisslePlayerImpactSFX,
-        P::DiceMissleBlockImpactSFX, P::InvisibileSFXLoop,
+        P::DiceMissleBlockImpactSFX, P::InvisibileSFXLoop, AssetPaths::PowerFixtures::FlightSFXLoop,
         G::General::AmbientCrowdStandardLoop, G::General::AmbientCrowdExcitedLoop, G::General::AmbientCrowdFail,
         G::General::AmbientCrowdMiss, G::General::AmbientCrowdSuccess, G::General::AmbientCrowdScore,
         G::General::WhistleEndOfPlay, G::UI::ButtonClick, G::UI::PlaySelectionAppear, G::UI::PlayOptionsWindowAppear,
