@@ -222,6 +222,10 @@ public:
             static constexpr std::string_view SnowballExplosionFX = "FX/SnowballExplosion";
             static constexpr std::string_view Blizzard = "FX/BlizzardParticles";
         };
+        // The power games' own fixtures.
+        struct PowerGames {
+            static constexpr std::string_view IceObstacle = "FX/IceObstacle";
+        };
         struct SuperPowersIcons {
             static constexpr std::string_view FireIconPressed = "UI/Sprites/Fire_Icon_Enabled";
             static constexpr std::string_view FireIconNormal = "UI/Sprites/Fire_Icon_Enabled";
