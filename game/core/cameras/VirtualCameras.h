@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/CameraBrain.h"
+#include "game/core/cameras/VirtualCamera.h"
 #include "game/data/constants/UserDefines.h"
 
 #include <vector>

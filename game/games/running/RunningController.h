@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-namespace Zorvex::Tandrel {
-class RoutineHandler;
+namespace Zorvex::Project::UI {
+class TutorialOverlay;
 }
 
 namespace Zorvex::Project {
@@ -17,7 +17,6 @@ class GameController;
 class Play;
 class RunningData;
 class RunningLogic;
-class TutorialOverlay;
 
 // The arcade's running game: runs from the line of scrimmage against a run defence, scored as yards
 // times the multiplier plus 60 times it for a touchdown; a touchdown raises the multiplier and
@@ -36,13 +35,13 @@ public:
     RunningController(std::shared_ptr<ChallengeGoalData> goalData, bool tutorial = false);
     ~RunningController() override;
 
-    std::vector<Player*> players() const override;
-
     RunningLogic* Logic() const;
     RunningData* Data() const { return _runningData.get(); }
 
-    void ShowTutorialScreen();
+    void ShowTutorialScreen() override;
     void OnPlayResultUpdated(Play& play);
+    // The result delay, once the touchdown call-out has played.
+    void StartTouchdownDelay();
 
 protected:
     void OnTutorialDismissed() override;
@@ -61,12 +60,9 @@ protected:
     void OnBallSnap() override;
 
 private:
-    void StartResultDelay();
-
     Engine::Ref<RunningLogic> _runningLogic;
     std::unique_ptr<RunningData> _runningData;
-    Engine::Ref<TutorialOverlay> _tutorialOverlay;
-    std::unique_ptr<Tandrel::RoutineHandler> _resultDelay;
+    Engine::Ref<UI::TutorialOverlay> _tutorialOverlay;
     GameController* _controller = nullptr;
 };
 

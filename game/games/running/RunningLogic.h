@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/core/logic/ChallengeLogic.h"
 #include "game/core/plays/RunningPlay.h"
@@ -34,14 +34,14 @@ public:
     Engine::Ref<Runningback> runner;
 
     // Raised on every tackle of the runner (the drive listens).
-    Engine::Delegate<void()> PlayFinished;
+    Engine::Event<void()> PlayFinished;
 
     RunningLogic();
     ~RunningLogic() override;
 
     Runningback* GetRunningback() const;
 
-    std::shared_ptr<Play> SetupPlay() override;
+    std::shared_ptr<RunningPlay> SetupPlay() override;
     void UpdateReadyState() override;
     void UpdateInProgressState() override;
     void LocalInitialize() override;

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-namespace Zorvex::Tandrel {
-class RoutineHandler;
+namespace Zorvex::Project::UI {
+class TutorialOverlay;
 }
 
 namespace Zorvex::Project {
@@ -18,7 +18,6 @@ class GameController;
 class Play;
 class ThrowingData;
 class ThrowingLogic;
-class TutorialOverlay;
 
 // The arcade's passing game: snap, aim by pulling back, throw to one of three receivers and run
 // after the catch. Completed passes score yards times the multiplier and raise it; touchdowns add
@@ -37,8 +36,6 @@ public:
     explicit ThrowingController(std::shared_ptr<ChallengeGoalData> goalData);
     ~ThrowingController() override;
 
-    std::vector<Player*> players() const override;
-
     ThrowingLogic* Logic() const;
     ThrowingData* Data() const { return _throwingData.get(); }
 
@@ -46,7 +43,7 @@ public:
     // to "90-94", and "95+".
     static std::string GetDistanceRangeOneToHundred(int value);
 
-    void ShowTutorialScreen();
+    void ShowTutorialScreen() override;
     void OnPlayResultUpdated(Play& play);
     void SetDelayedLogicComplete();
 
@@ -69,8 +66,7 @@ protected:
 private:
     Engine::Ref<ThrowingLogic> _throwingLogic;
     std::unique_ptr<ThrowingData> _throwingData;
-    Engine::Ref<TutorialOverlay> _tutorialOverlay;
-    std::unique_ptr<Tandrel::RoutineHandler> _delayedLogicComplete;
+    Engine::Ref<UI::TutorialOverlay> _tutorialOverlay;
     GameController* _controller = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "game/core/logic/ChallengeLogic.h"
 #include "game/core/players/ScrimmageData.h"
 #include "game/games/throwing/routes/ThrowingMatchupData.h"
@@ -15,6 +16,7 @@
 
 namespace Engine {
 class Animator;
+class OnScreenJoystick;
 class LineRenderer;
 class SceneObject;
 }
@@ -69,7 +71,7 @@ public:
 
     // Set in the template.
     std::array<ThrowingMatchupData, 3> _matchups;
-    ScrimmageData _scrimmageData;
+    Engine::Ref<ScrimmageData> _scrimmageData;
     Engine::Ref<Quarterback> _quarterback;
     Engine::Ref<Engine::Animator> _pullbackArrow;
 
@@ -78,7 +80,7 @@ public:
     ThrowingLogic();
     ~ThrowingLogic() override;
 
-    std::shared_ptr<Play> SetupPlay() override;
+    std::shared_ptr<ThrowingPlay> SetupPlay() override;
     void StartPlay() override;
     void UpdateReadyState() override;
     void UpdateInProgressState() override;
@@ -101,14 +103,28 @@ public:
 
     void OnQuarterbackTackled();
     void OnReceiverTackled();
-    void OnTrajectoryChanged(const glm::vec3& position);
+    void OnTrajectoryChanged(glm::vec3 position);
     void OnBallDestinationReached(Ball* ball);
     void HandleInputRelease(Ball* ball);
 
     void OnDisable() override;
 
+    // Timed routines, each run through its handler.
+    Engine::Routine UpdateMotion();
+    Engine::Routine UpdateReceiver();
+    Engine::Routine UpdateCornerback();
+    Engine::Routine GoForTheSack();
+    Engine::Routine FadePlayLines();
+    Engine::Routine ThrownBallRotation();
+    Engine::Routine ScrimmageMotionStopage(float delay);
+    Engine::Routine DelayedStopMotion();
+
 private:
     void SnapBall();
+    void OnSnapArrived(Engine::SceneObject* ballObject);
+    void OnBallDestinationReachedObject(Engine::SceneObject* ballObject);
+    void OnBounceLanded(Engine::SceneObject* ballObject);
+    Engine::Routine DelayedEnd(bool result, float delay);
     void SetInputStartPosition(const glm::vec2& screenPoint);
     void HandleOngoingInput();
     void BallCaught();
@@ -123,11 +139,14 @@ private:
     bool PointerWentDown() const;
     bool PointerWentUp() const;
     bool RayToField(const glm::vec2& screenPoint, glm::vec3& hit) const;
+    // A distance in fractions of the inner field's length, as the receivers' ranges are given.
+    float FieldDistance(const glm::vec3& a, const glm::vec3& b) const;
     void DestroyLines();
 
-    Engine::Ref<ObjectTrajectory> _snapTrajectory;
-    Engine::Ref<ObjectTrajectory> _ballTrajectory;
-    Engine::Ref<ObjectTrajectory> _bounceTrajectory;
+    std::shared_ptr<ObjectTrajectory> _snapTrajectory;
+    std::shared_ptr<ObjectTrajectory> _ballTrajectory;
+    std::shared_ptr<ObjectTrajectory> _bounceTrajectory;
+    Engine::Ref<Engine::OnScreenJoystick> _joystick;
     Engine::Ref<Engine::SceneObject> _throwTargetIndicator;
     glm::vec3 _throwStartPosition{0.0f};
     int _throwDistance = 0;

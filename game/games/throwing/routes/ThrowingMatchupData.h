@@ -22,11 +22,8 @@ class Receiver;
 // only the way-points and the line.
 class ThrowingMatchupData {
 public:
-    // The route line's width in the line's screen units (see RouteLineWorldWidth).
+    // The route line's width in the line's screen units (FieldLine draws it).
     static constexpr float ROUTE_LINE_WIDTH = 10.0f;
-    // World width of a route line: ten screen units of a 720-pixel-high view at the game camera's
-    // usual distance come to about this much.
-    static constexpr float ROUTE_LINE_WORLD_WIDTH = 0.35f;
 
     Engine::Ref<Receiver> _receiver;
     Engine::Ref<Cornerback> _cornerback;
