@@ -108,10 +108,8 @@ void ChallengeLogicBase::DisableCameraObjectRelativeMovement() {
 void ChallengeLogicBase::ToggleDiegeticScoreText(int /*score*/) {}
 
 bool ChallengeLogicBase::PointIsOverUIButton(glm::vec2 position) {
-    Engine::EventSystem* events = Engine::EventSystem::TryCurrent(GetScene());
     _uiHits.clear();
-    if (!events) return false;
-    events->RaycastAll(position, _uiHits);
+    Engine::EventSystem::Current(GetScene()).RaycastAll(position, _uiHits);
     for (const Engine::RaycastResult& hit : _uiHits) {
         const Engine::SceneObject* object = hit.sceneObject.Get();
         if (object && object->Tag() != GAMEPLAY_UI_ELEMENT_TAGNAME) return true;
@@ -246,7 +244,9 @@ Engine::Routine ChallengeLogicBase::ShakeRoutine() {
     Engine::Random& random = Engine::Random::Stream("CameraShake");
     bool first = true;
     while (true) {
-        if (!first && Engine::Math::ApproxEqual(_currentShakeVector, glm::vec3(0.0f))) {
+        // Over once the amplitude has run out and the offset is back to nothing (a first step
+        // without frame time leaves it at nothing too, without ending the shake).
+        if (!first && factor <= 0.0f && Engine::Math::ApproxEqual(_currentShakeVector, glm::vec3(0.0f))) {
             _currentShakeVector = glm::vec3(0.0f);
             _cameraShakeHandler->SetRoutine(nullptr);
             co_return;

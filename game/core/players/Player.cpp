@@ -112,7 +112,7 @@ void Player::SetUseExternalMovement(bool value) {
     _useExternalMovement = value;
     if (Engine::NavAgent* agent = _agent.Get()) agent->SetEnabled(!value);
     if (Engine::MeshCollider* collider = _shadowCollider.Get()) collider->SetEnabled(!value);
-    if (_behaviourSlot) _behaviourSlot->SetRoutine(nullptr);
+    SetBehaviour({});
 }
 
 bool Player::IsMoving() const {
@@ -255,6 +255,13 @@ void Player::SetAnimationState(AnimState state) {
     }
 }
 
+void Player::SetBehaviour(Engine::Routine routine, bool isArrivalCheck) {
+    _behaviourIsArrivalCheck = false;
+    if (!_behaviourSlot) return;
+    _behaviourSlot->SetRoutine(std::move(routine));
+    _behaviourIsArrivalCheck = isArrivalCheck && _behaviourSlot->IsRunningRoutine();
+}
+
 void Player::SetRunOrIdle() { SetAnimationState(_baseSpeed <= 0 ? AnimState::Idle : AnimState::Run); }
 
 // ---- commands ----
@@ -280,7 +287,10 @@ void Player::SetFixedDestination(const glm::vec3& position) {
             agent->SetStopped(false);
         }
     }
-    if (_behaviourSlot) _behaviourSlot->SetRoutine(DestinationReachedCheck());
+    // Steered every frame (the runner, a shadowing linebacker): the running check goes on rather
+    // than a new one being made each frame.
+    if (_behaviourIsArrivalCheck && _behaviourSlot && Engine::IsRunning(_behaviourSlot->Handle())) return;
+    SetBehaviour(DestinationReachedCheck(), true);
 }
 
 void Player::SetTackleTarget(Player* target, bool resetState) {
@@ -294,7 +304,7 @@ void Player::SetTackleTarget(Player* target, bool resetState) {
     }
     if (_isIncapacitated) return;
     if (_destinationSlot) _destinationSlot->SetRoutine(PlayerBasedDestinationUpdate(target, TARGET_LEAD));
-    if (_behaviourSlot) _behaviourSlot->SetRoutine(TackleTargetHandler(target));
+    SetBehaviour(TackleTargetHandler(target));
 }
 
 void Player::SetImpedeTarget(Player* target) {
@@ -302,7 +312,7 @@ void Player::SetImpedeTarget(Player* target) {
     _impedeTarget = target;
     if (_isIncapacitated) return;
     if (_destinationSlot) _destinationSlot->SetRoutine(PlayerBasedDestinationUpdate(target, TARGET_LEAD));
-    if (_behaviourSlot) _behaviourSlot->SetRoutine(ImpedeTargetHandler(target));
+    SetBehaviour(ImpedeTargetHandler(target));
 }
 
 void Player::SetFollowTarget(Player* target) {
@@ -318,7 +328,7 @@ void Player::SetRelayTarget(Player* target) {
     SetAnimationState(AnimState::Run);
     if (_destinationSlot) _destinationSlot->SetRoutine(nullptr);
     if (agent->IsActiveAndEnabled() && agent->IsOnNavMesh()) agent->SetDestination(target->GetTransform().Position());
-    if (_behaviourSlot) _behaviourSlot->SetRoutine(RelayDestinationReachedCheck(target));
+    SetBehaviour(RelayDestinationReachedCheck(target));
 }
 
 void Player::StopNavigation() {
@@ -330,7 +340,7 @@ void Player::StopNavigation() {
     } else {
         SetAnimationState(AnimState::Idle);
     }
-    if (_behaviourSlot) _behaviourSlot->SetRoutine(nullptr);
+    SetBehaviour({});
 }
 
 void Player::Knockdown(float duration) {
@@ -410,7 +420,7 @@ void Player::Vanish() { OnDestinationReached.RemoveAll(Engine::Delegate<void()>(
 void Player::SetBreakTackleTarget(Player* /*target*/) {
     if (_isIncapacitated) return;
     _isDodgingTackle = true;
-    if (_behaviourSlot) _behaviourSlot->SetRoutine(nullptr);
+    SetBehaviour({});
     if (_destinationSlot) _destinationSlot->SetRoutine(nullptr);
     if (_spinSlot) _spinSlot->SetRoutine(HandleSpinMove());
     OnDodgedTackle.Raise();
@@ -457,7 +467,7 @@ void Player::GetBackUp() {
 
 void Player::ClearSlots() {
     if (_destinationSlot) _destinationSlot->SetRoutine(nullptr);
-    if (_behaviourSlot) _behaviourSlot->SetRoutine(nullptr);
+    SetBehaviour({});
     if (_spinSlot) _spinSlot->SetRoutine(nullptr);
 }
 
@@ -505,7 +515,7 @@ Engine::Routine Player::TackleTargetHandler(Engine::Ref<Player> target) {
         const bool inFront = distance <= 1e-5f || glm::dot(to / distance, GetTransform().Forward()) > 0;
         if (distance < TACKLE_RANGE * _rangeModifier && inFront) _canTackle = true;
         if (_canTackle) {
-            _behaviourSlot->SetRoutine(nullptr);
+            SetBehaviour({});
             InitiateTackle(*this, *chased);
             break;
         }
@@ -544,7 +554,7 @@ Engine::Routine Player::DestinationReachedCheck() {
             HaltAgent();
             SetAnimationState(AnimState::Idle);
             // Emptied before the callbacks, which may give the next command.
-            _behaviourSlot->SetRoutine(nullptr);
+            SetBehaviour({});
             OnRelayTargetReached.Raise();
             OnDestinationReached.Raise();
             OnPlayerReachedDestination.Raise(this);
@@ -562,7 +572,7 @@ Engine::Routine Player::RelayDestinationReachedCheck(Engine::Ref<Player> target)
         if (!relay) break;
         if (glm::distance(relay->GetTransform().Position(), GetTransform().Position()) < RELAY_ARRIVAL_DISTANCE) {
             HaltAgent();
-            _behaviourSlot->SetRoutine(nullptr);
+            SetBehaviour({});
             OnRelayTargetReached.Raise();
             SetAnimationState(AnimState::Idle);
             break;

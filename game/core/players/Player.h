@@ -173,6 +173,8 @@ private:
     Engine::Routine RelayDestinationReachedCheck(Engine::Ref<Player> target);
     Engine::Routine HandleSpinMove();
     Engine::Routine RunOffField(float waitTime);
+    // Every behaviour goes in through here, so the slot knows whether it holds an arrival check.
+    void SetBehaviour(Engine::Routine routine, bool isArrivalCheck = false);
     void SetRunOrIdle();
     void HaltAgent();
     void ClearSlots();
@@ -213,6 +215,7 @@ private:
     bool _isIncapacitated = false;
     bool _isDodgingTackle = false;
     bool _canTackle = false;
+    bool _behaviourIsArrivalCheck = false;
     bool _initialised = false;  // grade and slots are set up once
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 
 #include <memory>
+#include <string>
 
 namespace Engine {
 class SkinnedMeshRenderer;
@@ -26,6 +27,9 @@ public:
     void OnStart() override;
 
 private:
+    // The selected team's abbreviation; the first club's, logged, when none is selected.
+    static std::string TeamToWear();
+
     Engine::Ref<Engine::SkinnedMeshRenderer> _renderer;
     std::shared_ptr<Engine::Texture2D> _skinTexture;
     std::shared_ptr<Engine::Texture2D> _teamTexture;

@@ -3,6 +3,9 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "framework/RoutineHandler.h"
+#include "game/core/players/Player.h"
+
+#include <glm/vec3.hpp>
 
 #include <array>
 #include <memory>
@@ -17,7 +20,6 @@ class SceneObject;
 namespace Zorvex::Project {
 
 class Field;
-class Player;
 class RunningPlay;
 
 // The defence and blocking of a running play. Before the snap it lines seven defenders up on one of
@@ -62,7 +64,7 @@ public:
     struct DefensivePositionDetails {
         Engine::Ref<Engine::SceneObject> location;
         // What the defender standing on the spot does at the snap.
-        void (RunFormationHandler::*MotionStartBehaviour)(Player& defender) = nullptr;
+        void (RunFormationHandler::*MotionStartBehaviour)(Player& defender, DefensivePositions spot) = nullptr;
     };
     struct OffensivePriorities {
         Engine::Ref<Player> player;
@@ -107,8 +109,19 @@ public:
     int LinebackerRoutineCount() const { return static_cast<int>(_linebackerRoutines.size()); }
 
 private:
+    // The spot behaviours as they sit in the spot table.
+    void LinebackerSpot(Player& defender, DefensivePositions spot);
+    void CornerbackSpot(Player& defender, DefensivePositions spot);
+    void ScrimmageSpot(Player& defender, DefensivePositions spot);
     Player* OffensivePlayerFacing(DefensivePositions scrimmageSpot) const;
     Player* NearestDefender(const Player& to) const;
+    // Field geometry: the inner-field yard line of a point, the full field's side lines and middle.
+    void SetField(Field* field);
+    float YardLine(const glm::vec3& position) const;
+    float LeftSidelineX() const;
+    float RightSidelineX() const;
+    float MiddleX() const;
+    Player::PlayerType DrawGrade(RunningPlay& runPlay) const;
 
     std::vector<Engine::Ref<Player>> _offense;
     Engine::Ref<Field> _field;
@@ -120,6 +133,7 @@ private:
     std::unique_ptr<Tandrel::RoutineHandler> _chaseTimer;
     std::array<Engine::Ref<Player>, DefensivePositionCount> _assignments;
     std::vector<DefensivePositions> _assignmentOrder;
+    std::vector<Player*> _candidates;  // reused while the blocks are handed out
 };
 
 } // namespace Zorvex::Project

@@ -1,0 +1,243 @@
+#include "tests/game/core/players/PlayerField.h"
+
+#include "bench/AllocationCounter.h"
+#include "engine/anim/AnimatorController.h"
+#include "game/core/players/Blocker.h"
+
+#include <glm/geometric.hpp>
+
+#include <memory>
+
+namespace PlayersTest {
+namespace {
+
+using AnimState = Character::AnimState;
+using PlayerType = Player::PlayerType;
+
+TEST_F(PlayerField, GoesToAPointStopsThereAndSaysSoOnce) {
+    Player& player = Figure("Runner", {0, 0, 0});
+    int arrivals = 0;
+    Player* arrived = nullptr;
+    player.OnDestinationReached += [&] { ++arrivals; };
+    player.OnPlayerReachedDestination += [&](Player* p) { arrived = p; };
+    test.Step();
+    player.SetFixedDestination({6, 0, 20});
+    EXPECT_EQ(player.animState(), AnimState::Run);
+    EXPECT_EQ(AnimatorState(player), static_cast<int>(AnimState::Run));
+
+    ASSERT_TRUE(RunUntil([&] { return arrivals > 0; }, 300, "the arrival"));
+    EXPECT_LT(glm::distance(player.GetTransform().Position(), glm::vec3(6, 0, 20)), 1.0f);
+    EXPECT_NEAR(player.GetTransform().Position().y, 0.0f, 0.05f) << "feet on the field";
+    EXPECT_EQ(arrived, &player);
+    EXPECT_EQ(player.animState(), AnimState::Idle);
+    test.Step(30);
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(PlayerField, AChaserCatchesTheRunnerAndTacklesHimFromBehind) {
+    Player& runner = Figure("Runner", {0, 0, 10});
+    Player& chaser = Figure("Chaser", {0, 0, 0});
+    int runnerDown = 0;
+    int chaserDown = 0;
+    runner.OnInvolvedInTackle += [&] { ++runnerDown; };
+    chaser.OnInvolvedInTackle += [&] { ++chaserDown; };
+    test.Step();
+    runner.SetTackleDodgeChance(0.0f);
+    runner.SetFixedDestination({0, 0, 80});
+    runner.SetBaseSpeed(4.0f);
+    chaser.SetCharacterType(PlayerType::Star);
+    chaser.SetTackleTarget(&runner);
+
+    ASSERT_TRUE(RunUntil([&] { return runner.isIncapacitated(); }, 600, "the tackle"));
+    EXPECT_EQ(runner.animState(), AnimState::Tackle) << "both run up the field: a tackle from behind";
+    EXPECT_EQ(chaser.animState(), AnimState::Tackle);
+    EXPECT_TRUE(chaser.isIncapacitated());
+    EXPECT_EQ(runnerDown, 1);
+    EXPECT_EQ(chaserDown, 1);
+    EXPECT_FLOAT_EQ(runner.tackleDodgeChance(), 0.1f);
+    EXPECT_FALSE(runner.TackledBySuperHuman());
+    const glm::vec3 where = runner.GetTransform().Position();
+    test.Step(30);
+    EXPECT_LT(glm::distance(runner.GetTransform().Position(), where), 0.5f) << "a tackled runner stays down";
+}
+
+TEST_F(PlayerField, AFacedTackleKnocksTheTargetOverAndASuperHumanIsNeverDodged) {
+    Player& target = Figure("Target", {0, 0, 0}, -1.0f);
+    Player& tackler = Figure("Tackler", {0, 0, 2}, -1.0f);
+    test.Step();
+    target.SetTackleDodgeChance(1.0f);
+    tackler.SetCharacterType(PlayerType::SuperHuman);
+    target.GetTransform().SetRotation(glm::angleAxis(0.0f, glm::vec3(0, 1, 0)));  // faces the tackler
+    Player::InitiateTackle(tackler, target);
+    EXPECT_EQ(target.animState(), AnimState::Fall);
+    EXPECT_TRUE(target.TackledBySuperHuman());
+    EXPECT_FALSE(target.isDodgingTackle());
+}
+
+// A blocker between a chaser and the runner slows the chaser to half speed for as long as it
+// faces him, so the chaser that gets there unopposed is still held back with one in the way.
+TEST_F(PlayerField, ABlockerHoldsTheChaserBack) {
+    struct Case {
+        bool blocked;
+        bool caught;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.blocked ? "blocked" : "unblocked");
+        TestSupport::TestScene scene;
+        auto& field = scene->CreateObject("Field");
+        field.AddComponent<Engine::NavSource>()->SetBox({0, -0.1f, 0}, {80, 0.2f, 180});
+        ASSERT_TRUE(scene->Service<Engine::NavWorld>().Bake());
+        auto figure = [&](const char* name, glm::vec3 at, float facing) -> Player& {
+            Player& p = Zorvex::Project::Templates::BuildPlayerFigure<Player>(scene.GetScene(), name);
+            p.GetTransform().SetPosition(at);
+            p.GetTransform().SetRotation(glm::angleAxis(facing > 0 ? 0.0f : glm::pi<float>(), glm::vec3(0, 1, 0)));
+            return p;
+        };
+        Player& runner = figure("Runner", {0, 0, 0}, 1.0f);
+        Player& chaser = figure("Chaser", {0, 0, 24}, -1.0f);
+        Player* blocker = c.blocked ? &figure("Blocker", {0, 0, 10}, 1.0f) : nullptr;
+        scene.Step();
+        for (Player* p : {&runner, &chaser}) p->SetCharacterType(PlayerType::Average);
+        chaser.SetBaseSpeed(8.0f);
+        chaser.SetTackleTarget(&runner);
+        if (blocker) {
+            blocker->SetBaseSpeed(8.0f);
+            blocker->SetImpedeTarget(&chaser);
+        }
+        float slowest = 1.0f;
+        for (int frame = 0; frame < 240 && !runner.isIncapacitated(); ++frame) {
+            scene.Step();
+            slowest = std::min(slowest, chaser.speedModifier());
+        }
+        EXPECT_EQ(runner.isIncapacitated() || runner.isDodgingTackle(), c.caught);
+        EXPECT_FLOAT_EQ(slowest, c.blocked ? Player::BASE_SPEED_IMPEDE_MODIFIER : 1.0f);
+    }
+}
+
+struct GradeCase {
+    PlayerType grade;
+    float minSpeed, maxSpeed, acceleration, angular;
+};
+
+class PlayerGrades : public PlayerField, public ::testing::WithParamInterface<GradeCase> {};
+
+TEST_P(PlayerGrades, SetTheAgentFromTheGradeTable) {
+    const GradeCase c = GetParam();
+    Player& player = Figure("Graded", {0, 0, 0});
+    test.Step();
+    player.SetCharacterType(c.grade);
+    EXPECT_GE(player.baseSpeed(), c.minSpeed);
+    EXPECT_LE(player.baseSpeed(), c.maxSpeed);
+    EXPECT_FLOAT_EQ(player.Agent()->Speed(), player.baseSpeed());
+    EXPECT_FLOAT_EQ(player.Agent()->Acceleration(), c.acceleration);
+    EXPECT_FLOAT_EQ(player.angularVelocity(), c.angular);
+    const float speed = player.baseSpeed();
+    player.SetCharacterType(PlayerType::Bad);
+    EXPECT_EQ(player.baseSpeed() == speed, c.grade == PlayerType::SuperHuman) << "only a super-human keeps his grade";
+}
+
+INSTANTIATE_TEST_SUITE_P(Player, PlayerGrades,
+                         ::testing::Values(GradeCase{PlayerType::Bad, 7.5f, 10.0f, 10, 2000},
+                                           GradeCase{PlayerType::Average, 8.5f, 11.5f, 10, 2000},
+                                           GradeCase{PlayerType::Star, 11.5f, 13.0f, 10, 10000},
+                                           GradeCase{PlayerType::SuperHuman, 25.0f, 25.0f, 25, 10000}));
+
+// Values and commands given between creation and the first frame are not undone when the figure
+// starts.
+TEST_F(PlayerField, WhatIsSetBeforeTheFirstFrameSurvivesTheStart) {
+    Player& player = Figure("Early", {0, 0, 0});
+    player.SetBaseSpeed(3.0f);
+    int arrivals = 0;
+    player.OnDestinationReached += [&] { ++arrivals; };
+    player.SetFixedDestination({0, 0, 30});
+    test.Step(2);
+    EXPECT_FLOAT_EQ(player.baseSpeed(), 3.0f);
+    EXPECT_FLOAT_EQ(player.Agent()->Speed(), 3.0f);
+    player.StopNavigation();
+    test.Step(600);
+    EXPECT_EQ(arrivals, 0) << "the stopped arrival check must not run on unowned";
+}
+
+TEST_F(PlayerField, AResetChaseStandsTheDownedPlayerUpAsRun) {
+    Player& target = Figure("Target", {0, 0, 20});
+    Player& player = Figure("Downed", {0, 0, 0});
+    test.Step();
+    player.Knockdown(10.0f);
+    ASSERT_EQ(player.animState(), AnimState::Fall);
+    ASSERT_TRUE(player.isIncapacitated());
+    player.SetTackleTarget(&target, true);
+    EXPECT_FALSE(player.isIncapacitated());
+    EXPECT_EQ(player.animState(), AnimState::Run);
+    EXPECT_EQ(AnimatorState(player), static_cast<int>(AnimState::Run));
+    player.Knockdown(10.0f);
+    EXPECT_EQ(AnimatorState(player), static_cast<int>(AnimState::Fall)) << "down again shows again";
+}
+
+// A dodge lasts as long as the spin animation plays once, and ends anyway when the figure's
+// animator has no spin to play.
+TEST_F(PlayerField, ADodgeEndsWhenTheSpinHasPlayedOrAfterATimeout) {
+    struct Case {
+        bool hasSpinState;
+        float stillDodgingAt, doneBy;
+    };
+    for (const Case c : {Case{true, 0.70f, 0.95f}, Case{false, 2.8f, Player::SPIN_TIMEOUT + 0.2f}}) {
+        SCOPED_TRACE(c.hasSpinState ? "with the spin state" : "without it");
+        Player& runner = Figure("Runner", {0, 0, 0});
+        Player& tackler = Figure("Tackler", {0, 0, -2});
+        test.Step();
+        if (!c.hasSpinState) {
+            auto controller = std::make_shared<Engine::AnimatorController>("NoSpin");
+            controller->AddParameter(Character::ANIMATOR_STATE, Engine::AnimatorControllerParameterType::Int);
+            controller->AddClip("Loop", 1.0f, true);
+            const int layer = controller->AddLayer("Base Layer");
+            controller->AddState(layer, "Idle", "Loop");
+            runner.GetAnimator()->SetController(controller);
+        }
+        runner.SetTackleDodgeChance(1.0f);
+        int dodges = 0;
+        runner.OnDodgedTackle += [&] { ++dodges; };
+        Player::InitiateTackle(tackler, runner);
+        ASSERT_EQ(dodges, 1);
+        ASSERT_TRUE(runner.isDodgingTackle());
+        EXPECT_EQ(runner.animState(), AnimState::Spin);
+        EXPECT_EQ(tackler.animState(), AnimState::Tackle);
+
+        test.Step(static_cast<int>(c.stillDodgingAt * 60));
+        EXPECT_TRUE(runner.isDodgingTackle());
+        runner.SetAnimationState(AnimState::Fall);
+        EXPECT_EQ(runner.animState(), AnimState::Spin) << "a dodger cannot be knocked down";
+        test.Step(static_cast<int>((c.doneBy - c.stillDodgingAt) * 60));
+        EXPECT_FALSE(runner.isDodgingTackle());
+        EXPECT_EQ(runner.animState(), AnimState::Idle);
+        Scene().Destroy(runner.GetSceneObject());
+        Scene().Destroy(tackler.GetSceneObject());
+        test.Step();
+    }
+}
+
+// Chasers, blockers and a runner in a steady chase: a frame allocates nothing.
+TEST_F(PlayerField, ASteadyChaseAllocatesNothingPerFrame) {
+    if (!AllocationCounter::Counted()) GTEST_SKIP() << "the sanitizer owns operator new";
+    Player& runner = Figure("Runner", {0, 0, -60});
+    std::vector<Player*> chasers;
+    std::vector<Player*> blockers;
+    for (int i = 0; i < 6; ++i) chasers.push_back(&Figure("Chaser", {-15.0f + 6 * i, 0, -30}, -1.0f));
+    for (int i = 0; i < 4; ++i) blockers.push_back(&Figure<Zorvex::Project::Blocker>("Blocker", {-9.0f + 6 * i, 0, -50}));
+    test.Step();
+    runner.SetTackleDodgeChance(0.0f);
+    runner.SetBaseSpeed(12.0f);
+    runner.SetFixedDestination({0, 0, 85});
+    for (Player* c : chasers) {
+        c->SetBaseSpeed(6.0f);
+        c->SetTackleTarget(&runner);
+    }
+    for (size_t i = 0; i < blockers.size(); ++i) blockers[i]->SetImpedeTarget(chasers[i]);
+    test.Step(30);
+    const uint64_t before = AllocationCounter::Count();
+    test.Step(60);
+    EXPECT_EQ(AllocationCounter::Count() - before, 0u);
+    EXPECT_FALSE(runner.isIncapacitated()) << "the chase was still on";
+}
+
+} // namespace
+} // namespace PlayersTest
