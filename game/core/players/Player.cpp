@@ -13,6 +13,12 @@
 #include "engine/routine/Routines.h"
 #include "engine/tween/Tween.h"
 #include "framework/AudioManager.h"
+#include "game/core/celebration/PlayerTouchdownCelebration.h"
+#include "game/data/database/DataManager.h"
+#include "game/data/records/DanceMove.h"
+#include "game/powers/StealthPower.h"
+#include "game/powers/Superpower.h"
+#include "game/powers/modes/SuperheroGameMode.h"
 #include "game/shell/GameController.h"
 #include "game/shell/GameMode.h"
 
@@ -24,13 +30,9 @@
 
 namespace Zorvex::Project {
 
-int Player::superpowerState = 0;
-
 namespace {
 
 constexpr size_t ImpederCapacity = 16;
-// Below this an agent braking into its destination counts as halted (it never quite reaches 0).
-constexpr float ArrivalSpeed = 0.05f;
 
 float FacingDot(const Engine::Transform& a, const Engine::Transform& b) { return glm::dot(a.Forward(), b.Forward()); }
 
@@ -120,7 +122,11 @@ bool Player::IsMoving() const {
     return agent && agent->IsActiveAndEnabled() && agent->Velocity() != glm::vec3(0.0f);
 }
 
-bool Player::IsHiddenFrom(const Player& /*target*/) const { return false; }
+bool Player::IsHiddenFrom(const Player& target) const {
+    const StealthPower* stealth = target.GetComponent<StealthPower>();
+    if (!stealth || !stealth->PowerActive()) return false;
+    return glm::distance(target.GetTransform().Position(), GetTransform().Position()) > _stealthDetectionRange;
+}
 
 // ---- set-up ----
 
@@ -361,7 +367,7 @@ void Player::GiveBall(Engine::Component* ball) {
     if (Engine::SceneObject* object = _ball.Get()) object->SetActive(true);
     OnReceivedBall.Raise(this);
     FetchAnimator();
-    if (Engine::Animator* animator = _animator.Get()) animator->SetInteger(POWERUP_ANIMATOR_STATE, superpowerState);
+    if (Engine::Animator* animator = _animator.Get()) animator->SetInteger(POWERUP_ANIMATOR_STATE, static_cast<int>(SuperheroGameMode::superpowerState));
 }
 
 void Player::DropBall() {
@@ -388,12 +394,37 @@ void Player::Touchdown() {
     if (Engine::Camera* camera = root ? root->mainCamera() : nullptr) GetTransform().LookAt(camera->GetTransform().Position());
     if (Engine::SceneObject* indicator = _playerIndicator.Get()) indicator->SetActive(false);
     DropBall();
-    SetAnimationState(AnimState::Celebrate);
+    auto* celebration = GetComponent<PlayerTouchdownCelebration>();
+    if (!celebration) {
+        SetAnimationState(AnimState::Celebrate);
+        return;
+    }
+    celebration->Load();
+    if (celebration->HasCreatedDanceSequence()) {
+        celebration->PlayAnimation();
+        return;
+    }
+    const DataManager* data = root ? root->DataManager() : nullptr;
+    const std::optional<Guid> id = Guid::TryParse(CELEBRATION_MOVE_ID);
+    const DanceMove* move = nullptr;
+    if (data && id)
+        for (const DanceMove& candidate : data->DanceMoves())
+            if (candidate.guid == *id) move = &candidate;
+    celebration->PreviewAnimation(move);
 }
 
-void Player::StopTouchdown() {}
+void Player::StopTouchdown() {
+    auto* celebration = GetComponent<PlayerTouchdownCelebration>();
+    if (!celebration) return;
+    celebration->StopAnimation();
+    if (Engine::SceneObject* indicator = _playerIndicator.Get()) indicator->SetActive(true);
+    SetAnimationState(AnimState::Idle);
+}
 
-void Player::ResetSpecialEffects() { _getUpTimer = 0; }
+void Player::ResetSpecialEffects() {
+    _getUpTimer = 0;
+    if (auto* power = GetComponent<Superpower>()) power->Reset();
+}
 
 void Player::CastFireball() {}
 
@@ -542,8 +573,10 @@ Engine::Routine Player::ImpedeTargetHandler(Engine::Ref<Player> target) {
 bool Player::HasArrived() const {
     const Engine::NavAgent* agent = _agent.Get();
     if (!agent || !agent->IsActiveAndEnabled()) return true;
-    return !agent->PathPending() && agent->RemainingDistance() <= agent->StoppingDistance() &&
-           (!agent->HasPath() || glm::length(agent->Velocity()) < ArrivalSpeed);
+    // Our agents brake only once inside the stopping distance, so a fast one would sail through
+    // and swing back and forth around the point; reaching the distance is arriving (the arrival
+    // then halts the agent).
+    return !agent->PathPending() && agent->RemainingDistance() <= agent->StoppingDistance();
 }
 
 Engine::Routine Player::DestinationReachedCheck() {

@@ -51,10 +51,6 @@ public:
     static constexpr std::string_view TACKLE_SOUND_2 = "Audio/SFX/Player_Tackled_02";
     static constexpr std::string_view CELEBRATION_MOVE_ID = "a156f208-f8ca-421a-91d6-8739bf43a7df";
 
-    // The power type a player writes into "Powerup" when it gets the ball. The power game modes
-    // keep the current one in `SuperheroGameMode::superpowerState`; this is read until that exists.
-    static int superpowerState;
-
     Player();
     ~Player() override;
 

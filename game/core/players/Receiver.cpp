@@ -1,6 +1,8 @@
 #include "game/core/players/Receiver.h"
 
 #include "engine/core/SceneObject.h"
+#include "game/core/hud/DiegeticScoreText.h"
+#include "game/core/players/Runningback.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -11,8 +13,8 @@ void Receiver::SetBallAttachPoint(Engine::SceneObject* attachPoint) { _ballAttac
 Engine::SceneObject* Receiver::BallAttachPoint() const { return _ballAttachPoint.Get(); }
 void Receiver::SetCatchIcon(Engine::MeshRenderer* icon) { _catchIcon = icon; }
 Engine::MeshRenderer* Receiver::CatchIcon() const { return _catchIcon.Get(); }
-void Receiver::SetScoreText(DiegeticScoreText* /*text*/) {}
-DiegeticScoreText* Receiver::ScoreText() const { return nullptr; }
+void Receiver::SetScoreText(DiegeticScoreText* text) { _scoreText = text; }
+DiegeticScoreText* Receiver::ScoreText() const { return _scoreText.Get(); }
 
 void Receiver::StartInit() {
     Player::StartInit();
@@ -56,9 +58,14 @@ void Receiver::GiveBall(Engine::Component* ball) {
     b.SetLocalRotation(glm::quat(1, 0, 0, 0));
 }
 
-void Receiver::SpinMove() {}
+void Receiver::SpinMove() {
+    if (DiegeticScoreText* text = _scoreText.Get())
+        text->TriggerDiegeticScoreText(std::string(Runningback::BROKEN_TACKLE_TEXT), DiegeticScoreText::Animator_Play);
+}
 
-void Receiver::TriggerDiageticScoreText(int /*score*/) {}
+void Receiver::TriggerDiageticScoreText(int score) {
+    if (DiegeticScoreText* text = _scoreText.Get()) text->TriggerDiegeticScoreText(score);
+}
 
 void Receiver::ColourCatchIcon(const Engine::Color& color) {
     Engine::MeshRenderer* icon = _catchIcon.Get();

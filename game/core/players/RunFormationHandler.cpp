@@ -6,7 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/RoutineWait.h"
+#include "game/core/field/Field.h"
 #include "game/core/players/Player.h"
+#include "game/core/plays/RunningPlay.h"
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -111,7 +113,12 @@ void RunFormationHandler::SetupFormation(DefensiveFormation selectedFormation) {
     }
 }
 
-Player::PlayerType RunFormationHandler::DrawGrade(RunningPlay& /*runPlay*/) const { return Player::PlayerType::Average; }
+Player::PlayerType RunFormationHandler::DrawGrade(RunningPlay& runPlay) const {
+    const float r = Engine::Random::Stream(RunningPlay::RandomStream).Value01();
+    if (r < runPlay.badToAverageThreshold()) return Player::PlayerType::Bad;
+    if (r < runPlay.averageToGoodThreshold()) return Player::PlayerType::Average;
+    return Player::PlayerType::Star;
+}
 
 void RunFormationHandler::BeginPlayMotion(RunningPlay& runPlay) {
     for (const Engine::Ref<Player>& defender : defenders)
@@ -242,10 +249,30 @@ Player* RunFormationHandler::NearestDefender(const Player& to) const {
     return nearest;
 }
 
-void RunFormationHandler::SetField(Field* /*field*/) {}
-float RunFormationHandler::YardLine(const glm::vec3& position) const { return (75.0f - position.z) / 1.5f; }
-float RunFormationHandler::LeftSidelineX() const { return -35.625f; }
-float RunFormationHandler::RightSidelineX() const { return 35.625f; }
-float RunFormationHandler::MiddleX() const { return 0.0f; }
+void RunFormationHandler::SetField(Field* field) {
+    _field = field;
+    if (!field) Engine::Log::Warning("RunFormationHandler: no field; linebackers chase at once");
+}
+
+// Without a field every yard line reads 0, so a linebacker never waits but chases.
+float RunFormationHandler::YardLine(const glm::vec3& position) const {
+    const Field* field = _field.Get();
+    return field ? field->InnerWorldToFieldLongitudePosition(position.z) : 0.0f;
+}
+
+float RunFormationHandler::LeftSidelineX() const {
+    const Field* field = _field.Get();
+    return field ? field->fullFieldTopLeft().x : 0.0f;
+}
+
+float RunFormationHandler::RightSidelineX() const {
+    const Field* field = _field.Get();
+    return field ? field->fullFieldBottomRight().x : 0.0f;
+}
+
+float RunFormationHandler::MiddleX() const {
+    const Field* field = _field.Get();
+    return field ? field->fullFieldMiddle().x : 0.0f;
+}
 
 } // namespace Zorvex::Project

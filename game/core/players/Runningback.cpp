@@ -1,14 +1,15 @@
 #include "game/core/players/Runningback.h"
 
 #include "engine/core/SceneObject.h"
+#include "game/core/hud/DiegeticScoreText.h"
 #include "engine/core/Transform.h"
 
 namespace Zorvex::Project {
 
 void Runningback::SetBallAttachPoint(Engine::SceneObject* attachPoint) { _ballAttachPoint = attachPoint; }
 Engine::SceneObject* Runningback::BallAttachPoint() const { return _ballAttachPoint.Get(); }
-void Runningback::SetScoreText(DiegeticScoreText* /*text*/) {}
-DiegeticScoreText* Runningback::ScoreText() const { return nullptr; }
+void Runningback::SetScoreText(DiegeticScoreText* text) { _scoreText = text; }
+DiegeticScoreText* Runningback::ScoreText() const { return _scoreText.Get(); }
 
 void Runningback::StartInit() {
     Player::StartInit();
@@ -47,10 +48,18 @@ void Runningback::GiveBall(Engine::Component* ball) {
     b.SetLocalRotation(glm::quat(1, 0, 0, 0));
 }
 
-void Runningback::SpinMove() { ++BrokenTackles; }
+void Runningback::SpinMove() {
+    ++BrokenTackles;
+    if (DiegeticScoreText* text = _scoreText.Get())
+        text->TriggerDiegeticScoreText(std::string(BROKEN_TACKLE_TEXT), DiegeticScoreText::Animator_Play);
+}
 
-void Runningback::TriggerDiageticScoreText(int /*score*/) {}
+void Runningback::TriggerDiageticScoreText(int score) {
+    if (DiegeticScoreText* text = _scoreText.Get()) text->TriggerDiegeticScoreText(score);
+}
 
-void Runningback::TriggerDiageticScoreText(std::string_view /*text*/) {}
+void Runningback::TriggerDiageticScoreText(std::string_view text) {
+    if (DiegeticScoreText* score = _scoreText.Get()) score->TriggerDiegeticScoreText(std::string(text), DiegeticScoreText::Animator_PlayGreen);
+}
 
 } // namespace Zorvex::Project

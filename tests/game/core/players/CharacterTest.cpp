@@ -6,6 +6,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/core/players/PlayerUniform.h"
+#include "game/core/players/templates/PlayersTemplates.h"
 #include "game/data/constants/UserDefines.h"
 
 #include <fmt/format.h>
@@ -164,6 +165,28 @@ TEST_F(PlayerField, AMenuFigureWithoutASelectedTeamWearsTheFirstClub) {
     EXPECT_EQ(materials[1]->MainTexture(), expected);
     EXPECT_TRUE(IsASkin(materials[2]->MainTexture()));
     EXPECT_TRUE(test.Log().Contains("no selected team"));
+}
+
+} // namespace
+} // namespace PlayersTest
+
+namespace PlayersTest {
+namespace {
+
+TEST_F(PlayerField, TheRegisteredFigureTemplateIsAFieldPlayerWithItsAnimator) {
+    Zorvex::Project::PlayersTemplates::Register(Engine::Resources::Store());
+    Engine::SceneObject* figure = Scene().Instantiate(Engine::Resources::LoadTemplate("Games/Player"));
+    ASSERT_NE(figure, nullptr);
+    auto* player = figure->GetComponent<Player>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_NE(player->Agent(), nullptr);
+    EXPECT_NE(player->physicsObj(), nullptr);
+    EXPECT_NE(player->playerIndicator(), nullptr);
+    const auto& controller = player->GetAnimator()->Controller();
+    ASSERT_TRUE(controller);
+    for (const char* parameter : {"AnimState", "Powerup"})
+        EXPECT_TRUE(player->GetAnimator()->HasParameter(Engine::Animator::StringToHash(parameter))) << parameter;
+    EXPECT_TRUE(player->GetAnimator()->HasState(0, Engine::Animator::StringToHash(Player::SPIN_STATE)));
 }
 
 } // namespace

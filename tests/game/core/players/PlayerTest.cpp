@@ -74,45 +74,39 @@ TEST_F(PlayerField, AFacedTackleKnocksTheTargetOverAndASuperHumanIsNeverDodged) 
     EXPECT_FALSE(target.isDodgingTackle());
 }
 
-// A blocker between a chaser and the runner slows the chaser to half speed for as long as it
-// faces him, so the chaser that gets there unopposed is still held back with one in the way.
-TEST_F(PlayerField, ABlockerHoldsTheChaserBack) {
-    struct Case {
-        bool blocked;
-        bool caught;
-    };
-    for (const Case c : {Case{false, true}, Case{true, false}}) {
-        SCOPED_TRACE(c.blocked ? "blocked" : "unblocked");
-        TestSupport::TestScene scene;
-        auto& field = scene->CreateObject("Field");
-        field.AddComponent<Engine::NavSource>()->SetBox({0, -0.1f, 0}, {80, 0.2f, 180});
-        ASSERT_TRUE(scene->Service<Engine::NavWorld>().Bake());
-        auto figure = [&](const char* name, glm::vec3 at, float facing) -> Player& {
-            Player& p = Zorvex::Project::Templates::BuildPlayerFigure<Player>(scene.GetScene(), name);
-            p.GetTransform().SetPosition(at);
-            p.GetTransform().SetRotation(glm::angleAxis(facing > 0 ? 0.0f : glm::pi<float>(), glm::vec3(0, 1, 0)));
-            return p;
-        };
-        Player& runner = figure("Runner", {0, 0, 0}, 1.0f);
-        Player& chaser = figure("Chaser", {0, 0, 24}, -1.0f);
-        Player* blocker = c.blocked ? &figure("Blocker", {0, 0, 10}, 1.0f) : nullptr;
-        scene.Step();
-        for (Player* p : {&runner, &chaser}) p->SetCharacterType(PlayerType::Average);
-        chaser.SetBaseSpeed(8.0f);
-        chaser.SetTackleTarget(&runner);
-        if (blocker) {
-            blocker->SetBaseSpeed(8.0f);
-            blocker->SetImpedeTarget(&chaser);
-        }
-        float slowest = 1.0f;
-        for (int frame = 0; frame < 240 && !runner.isIncapacitated(); ++frame) {
-            scene.Step();
-            slowest = std::min(slowest, chaser.speedModifier());
-        }
-        EXPECT_EQ(runner.isIncapacitated() || runner.isDodgingTackle(), c.caught);
-        EXPECT_FLOAT_EQ(slowest, c.blocked ? Player::BASE_SPEED_IMPEDE_MODIFIER : 1.0f);
+// A blocker steps into the chaser's way and holds him there (himself at half speed while he faces
+// him), so the chaser that gets there unopposed does not get through with one in the way.
+class Blocking : public PlayerField, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Blocking, ABlockerHoldsTheChaserBack) {
+    const bool blocked = GetParam();
+    Player& runner = Figure("Runner", {0, 0, 0});
+    Player& chaser = Figure("Chaser", {0, 0, 24}, -1.0f);
+    Player* blocker = blocked ? &Figure("Blocker", {0, 0, 10}) : nullptr;
+    test.Step();
+    chaser.SetBaseSpeed(8.0f);
+    chaser.SetTackleTarget(&runner);
+    if (blocker) {
+        blocker->SetBaseSpeed(8.0f);
+        blocker->SetImpedeTarget(&chaser);
+    }
+    float blockerSlowest = 1.0f;
+    bool inTheWay = false;
+    for (int frame = 0; frame < 240 && !runner.isIncapacitated(); ++frame) {
+        test.Step();
+        if (!blocker) continue;
+        blockerSlowest = std::min(blockerSlowest, blocker->speedModifier());
+        for (const auto& b : chaser.ImpedingPlayers()) inTheWay |= b.Get() == blocker;
+    }
+    EXPECT_EQ(runner.isIncapacitated() || runner.isDodgingTackle(), !blocked);
+    if (blocked) {
+        EXPECT_TRUE(inTheWay) << "the blocker engaged the chaser";
+        EXPECT_FLOAT_EQ(blockerSlowest, Player::BASE_SPEED_IMPEDE_MODIFIER);
+        EXPECT_FLOAT_EQ(chaser.speedModifier(), 1.0f) << "a blocker still on him does not slow him";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Player, Blocking, ::testing::Bool());
 
 struct GradeCase {
     PlayerType grade;
