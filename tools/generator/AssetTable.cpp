@@ -6,6 +6,7 @@ std::vector<Asset> AssetTable::Build(const Context& context) {
     std::vector<Asset> table;
     AddTeamAssets(table, context);
     AddInterfaceAssets(table, context);
+    AddHudAssets(table);
     AddPictureAssets(table, context);
     AddSoundAssets(table);
     AddMusicAssets(table);

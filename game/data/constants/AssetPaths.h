@@ -188,6 +188,19 @@ public:
     struct Data {
         static constexpr std::string_view InternalTeamData = "Data/internal_team_data";
     };
+    // The in-game HUD's pictures.
+    struct Hud {
+        static constexpr std::string_view JoystickBase = "UI/Sprites/Hud_Joystick_Base";
+        static constexpr std::string_view JoystickStick = "UI/Sprites/Hud_Joystick_Stick";
+        static constexpr std::string_view Chevron = "UI/Sprites/Hud_Chevron";
+        static constexpr std::string_view Arrow = "UI/Sprites/Hud_Arrow";
+        static constexpr std::string_view CountdownGo = "UI/Sprites/Countdown_Go";
+        static constexpr std::string_view Countdown1 = "UI/Sprites/Countdown_1";
+        static constexpr std::string_view Countdown2 = "UI/Sprites/Countdown_2";
+        static constexpr std::string_view Countdown3 = "UI/Sprites/Countdown_3";
+        static constexpr std::string_view TimesUp = "UI/Sprites/Stamp_TimesUp";
+        static constexpr std::string_view GameOver = "UI/Sprites/Stamp_GameOver";
+    };
     struct Game {
         // The field props and the game cameras' set pieces.
         struct Props {

@@ -62,6 +62,7 @@ std::vector<std::string> PicturePaths() {
         FieldImages::WinterWonderland, FieldImages::Quintar, FieldImages::Velmorra,
         "Teams/Players/img_dif_player_PRO_Ulmar", "Teams/Players/img_dif_player_PRO_Perrik",
         "Teams/Players/img_dif_skinWhite", "Teams/Players/img_dif_skinBrown", "Teams/Players/img_dif_skinBlack",
+        AssetPaths::Hud::JoystickBase, AssetPaths::Hud::JoystickStick, AssetPaths::Hud::Chevron, AssetPaths::Hud::Arrow,
     });
     using Sequence = std::span<const std::string_view>;
     for (const Sequence sequence :

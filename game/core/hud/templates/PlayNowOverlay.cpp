@@ -11,6 +11,7 @@
 #include "game/core/hud/TintableUISlice.h"
 #include "game/core/hud/UIStatTracker.h"
 #include "game/core/hud/templates/HudBuilders.h"
+#include "game/data/constants/AssetPaths.h"
 #include "game/ui/templates/UiBuild.h"
 
 #include <string>
@@ -60,7 +61,7 @@ UIStatTracker& StatBox(Engine::Scene& scene, const std::string& name, Engine::Tr
 Engine::Image& Chevron(Engine::Scene& scene, const std::string& name, Engine::Transform* parent, glm::vec2 at,
                        glm::vec2 size, const Engine::Color& color) {
     Engine::Image& image = ImagePanel(scene, name, parent, Placement::Centred(at, size), color);
-    image.SetSprite(SpriteAt(scene, "UI/Sprites/Hud_Chevron"));
+    image.SetSprite(SpriteAt(scene, AssetPaths::Hud::Chevron));
     image.SetRaycastTarget(false);
     return image;
 }
@@ -113,9 +114,9 @@ Engine::SceneObject& HudBuilders::PlayNowOverlay(Engine::Scene& scene) {
 
     // Joystick, bottom-left; hidden until a game shows it.
     Engine::Image& base = ImagePanel(scene, "Joystick", r, Placement::At({0, 0}, {90, 90}, {440, 440}), {1, 1, 1, 0.55f});
-    base.SetSprite(SpriteAt(scene, "UI/Sprites/Hud_Joystick_Base"));
+    base.SetSprite(SpriteAt(scene, AssetPaths::Hud::JoystickBase));
     Engine::Image& stick = ImagePanel(scene, "Stick", &base.GetTransform(), Placement::Centred({0, 0}, {190, 190}), {1, 1, 1, 0.9f});
-    stick.SetSprite(SpriteAt(scene, "UI/Sprites/Hud_Joystick_Stick"));
+    stick.SetSprite(SpriteAt(scene, AssetPaths::Hud::JoystickStick));
     auto* joystick = base.GetSceneObject().AddComponent<Engine::OnScreenJoystick>();
     joystick->SetGraphics(&base, &stick);
     base.GetTransform().SetLocalScale(glm::vec3(0.0f));
@@ -165,11 +166,11 @@ Engine::SceneObject& HudBuilders::PlayNowOverlay(Engine::Scene& scene) {
         image.GetSceneObject().SetActive(false);
         return image;
     };
-    Engine::Image& timesUp = stamp("TimesUp", "UI/Sprites/Stamp_TimesUp");
-    Engine::Image& gameOver = stamp("GameOver", "UI/Sprites/Stamp_GameOver");
+    Engine::Image& timesUp = stamp("TimesUp", AssetPaths::Hud::TimesUp);
+    Engine::Image& gameOver = stamp("GameOver", AssetPaths::Hud::GameOver);
 
     Engine::Image& indicator = ImagePanel(scene, "OnScreenIndicator", r, Placement::Centred({0, 0}, {120, 120}), Palette::Accent);
-    indicator.SetSprite(SpriteAt(scene, "UI/Sprites/Hud_Arrow"));
+    indicator.SetSprite(SpriteAt(scene, AssetPaths::Hud::Arrow));
     indicator.SetRaycastTarget(false);
     indicator.GetSceneObject().SetActive(false);
 
@@ -204,8 +205,8 @@ Engine::SceneObject& HudBuilders::PlayNowOverlay(Engine::Scene& scene) {
     PlayNowOverlayView::Elements timed;
     timed.countdownBlocker = &blocker;
     timed.countdownImage = &countdown;
-    timed.countdownPictures = {SpriteAt(scene, "UI/Sprites/Countdown_Go"), SpriteAt(scene, "UI/Sprites/Countdown_1"),
-                               SpriteAt(scene, "UI/Sprites/Countdown_2"), SpriteAt(scene, "UI/Sprites/Countdown_3")};
+    timed.countdownPictures = {SpriteAt(scene, AssetPaths::Hud::CountdownGo), SpriteAt(scene, AssetPaths::Hud::Countdown1),
+                               SpriteAt(scene, AssetPaths::Hud::Countdown2), SpriteAt(scene, AssetPaths::Hud::Countdown3)};
     timed.timesUpImage = &timesUp;
     timed.gameOverImage = &gameOver;
     timed.scoreBox = &centre.GetSceneObject();
