@@ -1,4 +1,5 @@
 #include "game/core/cameras/GameCameras.h"
+#include "game/core/cameras/VirtualCamera.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"

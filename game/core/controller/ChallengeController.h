@@ -69,6 +69,8 @@ public:
     void SetGameOverlay(BaseGameOverlayView* overlay);
     // The attached logic (AttachLogic); none before.
     ChallengeLogicBase* logicBase() const;
+    // The scoring record given to AttachScoringData; none before.
+    BaseScoringData* scoringData() const { return _scoringData; }
     // The best score as it stood before this game ended (-1 for none); set by RecordBestScore.
     int previousHighScore() const { return _previousHighScore; }
 

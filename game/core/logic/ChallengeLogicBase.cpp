@@ -9,10 +9,17 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/routine/RoutineWait.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/RoutineHandler.h"
+#include "game/core/cameras/CameraIntroFlythrough.h"
+#include "game/core/field/Field.h"
+#include "game/core/field/screen/FieldJumbotron.h"
+#include "game/core/players/Player.h"
 #include "game/core/plays/FactoryBridge.h"
+#include "game/core/props/Ball.h"
+#include "game/data/records/ChallengeGoalData.h"
 #include "game/core/plays/Play.h"
 
 #include <algorithm>
@@ -31,8 +38,8 @@ ChallengeLogicBase::~ChallengeLogicBase() = default;
 
 void ChallengeLogicBase::SetBallObject(Engine::SceneObject* ballObject) { _ballObject = ballObject; }
 Engine::SceneObject* ChallengeLogicBase::ballObject() const { return _ballObject.Get(); }
-Field* ChallengeLogicBase::field() const { return nullptr; }
-Ball* ChallengeLogicBase::ball() const { return nullptr; }
+Field* ChallengeLogicBase::field() const { return _field.Get(); }
+Ball* ChallengeLogicBase::ball() const { return _ball.Get(); }
 Engine::LineRenderer* ChallengeLogicBase::lineOfScrimmage() const { return _lineOfScrimmage.Get(); }
 void ChallengeLogicBase::SetLineOfScrimmage(Engine::LineRenderer* line) { _lineOfScrimmage = line; }
 
@@ -43,17 +50,28 @@ void ChallengeLogicBase::SetIsGameplayInProgress(bool inProgress) {
     OnIsGameplayInProgressChanged.Raise(previous);
 }
 
-void ChallengeLogicBase::InitializeBase(Field* /*newField*/, FactoryBridge* factory,
+void ChallengeLogicBase::InitializeBase(Field* newField, FactoryBridge* factory,
                                         std::shared_ptr<ChallengeGoalData> newData, bool isDrive) {
     if (Engine::SceneObject* ballObject = _ballObject.Get()) {
+        _ball = ballObject->GetComponent<Ball>();
         _initialBallPosition = ballObject->GetTransform().LocalPosition();
         _initialBallRotation = ballObject->GetTransform().LocalRotation();
     }
     if (!_cameraPanHandler) _cameraPanHandler = std::make_unique<Tandrel::RoutineHandler>(*this);
+    _field = newField;
     _factory = factory;
     _challengeGoalData = std::move(newData);
     _drive = isDrive;
     LocalInitialize();
+    if (const ChallengeGoalData* goal = _challengeGoalData.get()) {
+        for (const Engine::Ref<Player>& ref : _players) {
+            Player* player = ref.Get();
+            if (!player) continue;
+            const std::string& team = player->teamAffiliation == Character::PlayerTeam::Home ? goal->playerTeamAbbrev
+                                                                                              : goal->OpposingTeam();
+            player->SetupCharacter(team, true, false);
+        }
+    }
     GetSceneObject().SetActive(false);
 }
 
@@ -76,6 +94,10 @@ void ChallengeLogicBase::ResetInitialState() {
         ballObject->GetTransform().SetParent(&GetTransform(), false);
         ballObject->GetTransform().SetLocalPosition(_initialBallPosition);
         ballObject->GetTransform().SetLocalRotation(_initialBallRotation);
+        if (Ball* ball = _ball.Get()) ball->DeactivateParticleTrails();
+    }
+    for (const Engine::Ref<Player>& ref : _players) {
+        if (Player* player = ref.Get()) player->Reset();
     }
     DisableCameraObjectRelativeMovement();
 }
@@ -131,8 +153,9 @@ Engine::Camera* ChallengeLogicBase::MainCamera() const { return Engine::Camera::
 // ---- camera ----
 
 glm::vec3 ChallengeLogicBase::CameraPositionBehind(const glm::vec3& target, float zOffset, float cameraHeight) const {
-    const float middleHeight = 0.0f;
-    const float distance = zOffset * InnerFieldLength;
+    const Field* stadium = _field.Get();
+    const float middleHeight = stadium ? stadium->fullFieldMiddle().y : 0.0f;
+    const float distance = stadium ? stadium->InnerRelativeToWorldLongitudeDistance(zOffset) : zOffset * InnerFieldLength;
     return {target.x, middleHeight + cameraHeight, target.z - distance};
 }
 
@@ -154,23 +177,44 @@ bool ChallengeLogicBase::StartCameraIntro(const Engine::Transform& camTarget, fl
                             CameraRotationFor(xCameraRotation));
 }
 
-bool ChallengeLogicBase::StartCameraIntro(const glm::vec3& /*position*/, const glm::quat& /*rotation*/) {
-    GameIntroFinished();
-    return false;
+bool ChallengeLogicBase::StartCameraIntro(const glm::vec3& position, const glm::quat& rotation) {
+    CameraIntroFlythrough* flythrough = GetScene().FindObjectOfType<CameraIntroFlythrough>();
+    if (!flythrough) {
+        GameIntroFinished();
+        return false;
+    }
+    const FieldJumbotron* screen = _field ? _field->jumbotron() : nullptr;
+    if (!screen || !screen->IsTutorialVisible()) {
+        StartIntroMovement(position, rotation);
+        return true;
+    }
+    // The first game's how-to-play pictures are on the stadium screen: the camera waits at the
+    // fly-through's start until the player has skipped them.
+    flythrough->SetCameraTargetPosition(position + _cameraOffset, rotation);
+    flythrough->MoveToStartPosition();
+    _pendingIntroPosition = position;
+    _pendingIntroRotation = rotation;
+    _introWaitingForTutorial = true;
+    _field->jumbotron()->OnTutorialFinished.Add({this, &ChallengeLogicBase::OnTutorialFinished});
+    return true;
 }
 
-void ChallengeLogicBase::StartIntroMovement(const glm::vec3& /*position*/, const glm::quat& /*rotation*/) {
-    GameIntroFinished();
+void ChallengeLogicBase::StartIntroMovement(const glm::vec3& position, const glm::quat& rotation) {
+    CameraIntroFlythrough* flythrough = GetScene().FindObjectOfType<CameraIntroFlythrough>();
+    if (!flythrough) {
+        GameIntroFinished();
+        return;
+    }
+    flythrough->OnIntroFinished.Add({this, &ChallengeLogicBase::GameIntroFinished});
+    flythrough->SetCameraTargetPosition(position + _cameraOffset, rotation);
+    flythrough->StartSequence(CAMERA_INTRO_DELAY);
+    if (Field* stadium = _field.Get()) stadium->StartIntro();
 }
 
 void ChallengeLogicBase::OnTutorialFinished() {
     if (!_introWaitingForTutorial) return;
     _introWaitingForTutorial = false;
     StartIntroMovement(_pendingIntroPosition, _pendingIntroRotation);
-}
-
-Engine::Routine ChallengeLogicBase::WaitForTutorialThenIntro(glm::vec3 /*position*/, glm::quat /*rotation*/) {
-    co_return;
 }
 
 bool ChallengeLogicBase::IsCameraPanning() const {

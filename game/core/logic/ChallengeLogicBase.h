@@ -132,6 +132,8 @@ public:
     // finished) without a fly-through in the scene.
     bool StartCameraIntro(const Engine::Transform& camTarget, float zOffset, float cameraHeight, float xCameraRotation);
     bool StartCameraIntro(const glm::vec3& position, const glm::quat& rotation);
+    // True while the intro waits for the stadium screen's how-to-play pictures to be skipped.
+    bool IsIntroWaitingForTutorial() const { return _introWaitingForTutorial; }
     // The pan-around the target's current position after a touchdown.
     void SetCameraToPanTowardsObject(const Engine::Transform& camTarget);
     bool IsCameraPanning() const;
@@ -164,7 +166,6 @@ protected:
 private:
     Engine::Routine PanRoutine(Engine::Ref<Engine::SceneObject> pivot, glm::vec3 pivotPosition);
     Engine::Routine ShakeRoutine();
-    Engine::Routine WaitForTutorialThenIntro(glm::vec3 position, glm::quat rotation);
     void StartIntroMovement(const glm::vec3& position, const glm::quat& rotation);
     void OnTutorialFinished();
 

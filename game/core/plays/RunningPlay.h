@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/players/Player.h"
 #include "game/core/plays/Play.h"
 
 namespace Zorvex::Project {
@@ -12,6 +13,11 @@ public:
     static constexpr const char* RandomStream = "RunningPlay";
 
     RunningPlay(int lineOfScrimmage, float badToAveragePercentage, float averageToGoodPercentage);
+
+    // One uniform draw from the play's random stream, graded by the thresholds.
+    Player::PlayerType DeterminePlayerEffectiveness() const;
+    // The grade of a given draw in [0, 1).
+    Player::PlayerType GradeFor(float draw) const;
 
     float badToAverageThreshold() const { return _badToAverage; }
     float averageToGoodThreshold() const { return _averageToGood; }

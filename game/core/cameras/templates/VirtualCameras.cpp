@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/core/cameras/VirtualCamera.h"
 #include "game/core/cameras/VirtualCameras.h"

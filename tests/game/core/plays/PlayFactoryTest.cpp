@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace Zorvex::Project {
 namespace {
@@ -59,6 +60,37 @@ TEST(RunningFactory, ThresholdsBottomOutAtZero) {
     EXPECT_EQ(factory.difficultyLevel(), 40);
     EXPECT_EQ(play->badToAverageThreshold(), 0.0f);
     EXPECT_EQ(play->averageToGoodThreshold(), 0.0f);
+}
+
+TEST(RunningPlay, GradesADrawByTheThresholds) {
+    const RunningPlay play(75, 0.38f, 0.68f);
+    struct Case {
+        float draw;
+        Player::PlayerType expected;
+    };
+    for (const Case c : {Case{0.0f, Player::PlayerType::Bad}, Case{0.3799f, Player::PlayerType::Bad},
+                         Case{0.38f, Player::PlayerType::Average}, Case{0.6799f, Player::PlayerType::Average},
+                         Case{0.68f, Player::PlayerType::Star}, Case{0.9999f, Player::PlayerType::Star}}) {
+        EXPECT_EQ(play.GradeFor(c.draw), c.expected) << c.draw;
+    }
+}
+
+TEST(RunningPlay, DrawnGradesFollowTheThresholdsAndReplayWithTheSeed) {
+    auto draws = [](uint64_t seed) {
+        TestSupport::TestScene scene(seed);
+        const RunningPlay play(75, 0.38f, 0.68f);
+        std::vector<Player::PlayerType> grades;
+        for (int i = 0; i < 300; ++i) grades.push_back(play.DeterminePlayerEffectiveness());
+        return grades;
+    };
+    const auto grades = draws(7);
+    EXPECT_EQ(grades, draws(7));
+    const auto count = [&](Player::PlayerType type) { return std::count(grades.begin(), grades.end(), type); };
+    // About 38 %, 30 % and 32 % of 300.
+    EXPECT_NEAR(count(Player::PlayerType::Bad), 114, 30);
+    EXPECT_NEAR(count(Player::PlayerType::Average), 90, 30);
+    EXPECT_NEAR(count(Player::PlayerType::Star), 96, 30);
+    EXPECT_EQ(count(Player::PlayerType::SuperHuman), 0);
 }
 
 TEST(FactoryBridge, SeriesCrossesFactoriesAndEndsWithTheLastOne) {
