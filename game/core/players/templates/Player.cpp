@@ -28,9 +28,13 @@ constexpr glm::vec4 SleeveRegion{0.0f, 0.57f, 0.5f, 0.84f};
 constexpr glm::vec4 TrousersRegion{0.0f, 0.0f, 1.0f, 0.3125f};
 constexpr glm::vec4 HelmetRegion{0.5f, 0.3125f, 1.0f, 1.0f};
 
-std::shared_ptr<Engine::Mesh> InRegion(const std::shared_ptr<Engine::Mesh>& mesh, const glm::vec4& region) {
+// `mirrored` turns the picture around on each face, so the number reads right seen from outside.
+std::shared_ptr<Engine::Mesh> InRegion(const std::shared_ptr<Engine::Mesh>& mesh, const glm::vec4& region, bool mirrored = false) {
     std::vector<glm::vec2> uv = mesh->Uv();
-    for (glm::vec2& t : uv) t = {region.x + t.x * (region.z - region.x), region.y + t.y * (region.w - region.y)};
+    for (glm::vec2& t : uv) {
+        const float u = mirrored ? 1.0f - t.x : t.x;
+        t = {region.x + u * (region.z - region.x), region.y + t.y * (region.w - region.y)};
+    }
     auto result = std::make_shared<Engine::Mesh>(mesh->Name());
     result->Set(mesh->Vertices(), mesh->Normals(), std::move(uv), mesh->Triangles());
     return result;
@@ -50,7 +54,7 @@ constexpr float HeadCentre = 1.72f;
 
 std::shared_ptr<Engine::Mesh> JerseyMesh() {
     using Engine::MeshPrimitives;
-    const auto torso = InRegion(MeshPrimitives::Box({0.72f, TorsoHeight, 0.42f}), TorsoRegion);
+    const auto torso = InRegion(MeshPrimitives::Box({0.72f, TorsoHeight, 0.42f}), TorsoRegion, true);
     const auto shoulders = InRegion(MeshPrimitives::Box({0.9f, 0.16f, 0.46f}), SleeveRegion);
     const auto arm = InRegion(MeshPrimitives::Capsule(0.11f, 0.62f, 10), SleeveRegion);
     const auto leg = InRegion(MeshPrimitives::Capsule(0.14f, LegLength, 10), TrousersRegion);

@@ -2,7 +2,9 @@
 
 #include "bench/AllocationCounter.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/players/Blocker.h"
+#include "game/powers/StealthPower.h"
 
 #include <glm/geometric.hpp>
 
@@ -209,7 +211,7 @@ TEST_F(PlayerField, ADodgeEndsWhenTheSpinHasPlayedOrAfterATimeout) {
     }
 }
 
-// Chasers, blockers and a runner in a steady chase: a frame allocates nothing.
+// Chasers, blockers and a steered runner in a steady chase: a frame allocates nothing.
 TEST_F(PlayerField, ASteadyChaseAllocatesNothingPerFrame) {
     if (!AllocationCounter::Counted()) GTEST_SKIP() << "the sanitizer owns operator new";
     Player& runner = Figure("Runner", {0, 0, -60});
@@ -226,11 +228,132 @@ TEST_F(PlayerField, ASteadyChaseAllocatesNothingPerFrame) {
         c->SetTackleTarget(&runner);
     }
     for (size_t i = 0; i < blockers.size(); ++i) blockers[i]->SetImpedeTarget(chasers[i]);
-    test.Step(30);
+    // The runner is steered as the logics steer him: a new destination ahead of him every frame.
+    const auto steer = [&] {
+        runner.SetFixedDestination(runner.GetTransform().Position() + glm::vec3(0, 0, 10));
+        test.Step();
+    };
+    for (int frame = 0; frame < 30; ++frame) steer();
     const uint64_t before = AllocationCounter::Count();
-    test.Step(60);
+    for (int frame = 0; frame < 60; ++frame) steer();
     EXPECT_EQ(AllocationCounter::Count() - before, 0u);
     EXPECT_FALSE(runner.isIncapacitated()) << "the chase was still on";
+}
+
+} // namespace
+} // namespace PlayersTest
+
+namespace PlayersTest {
+namespace {
+
+using AnimState = Character::AnimState;
+
+// A blocker that turned away and came back counts again: what was dropped once is not dropped
+// for good.
+TEST_F(PlayerField, AnOpponentWhoComesBackToBlockSlowsThePlayerAgain) {
+    Player& target = Figure("Target", {0, 0, 0});
+    Player& blocker = Figure("Blocker", {0, 0, 2}, -1.0f);
+    test.Step();
+    Player::InitiateImpediment(blocker, target);
+    test.Step();
+    EXPECT_FLOAT_EQ(target.speedModifier(), Player::BASE_SPEED_IMPEDE_MODIFIER);
+    EXPECT_FLOAT_EQ(target.angularVelocitynModifier(), Player::BASE_ANGULAR_SPEED_IMPEDE_MODIFIER);
+
+    blocker.GetTransform().SetRotation(glm::quat(1, 0, 0, 0));  // turns the same way as the target
+    test.Step();
+    EXPECT_FLOAT_EQ(target.speedModifier(), 1.0f);
+    EXPECT_TRUE(target.ImpedingPlayers().empty());
+
+    blocker.GetTransform().SetRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
+    Player::InitiateImpediment(blocker, target);
+    for (int frame = 0; frame < 5; ++frame) {
+        test.Step();
+        EXPECT_FLOAT_EQ(target.speedModifier(), Player::BASE_SPEED_IMPEDE_MODIFIER) << "frame " << frame;
+    }
+    ASSERT_EQ(target.ImpedingPlayers().size(), 1u);
+}
+
+TEST_F(PlayerField, ASnowballFromBehindTacklesAndOneFromTheFrontKnocksOver) {
+    struct Case {
+        float snowballFacing;
+        AnimState expected;
+    };
+    for (const Case c : {Case{1.0f, AnimState::Tackle}, Case{-1.0f, AnimState::Fall}}) {
+        Player& player = Figure("Target", {0, 0, 0});
+        auto& snowball = Scene().CreateObject("Snowball");
+        snowball.GetTransform().SetRotation(glm::angleAxis(c.snowballFacing > 0 ? 0.0f : glm::pi<float>(), glm::vec3(0, 1, 0)));
+        auto* ball = snowball.AddComponent<Engine::MeshRenderer>();
+        int hits = 0;
+        player.OnHitBySnowball += [&] { ++hits; };
+        test.Step();
+        player.HitBySnowball(*ball);
+        EXPECT_EQ(player.animState(), c.expected);
+        player.HitBySnowball(*ball);
+        EXPECT_EQ(hits, 1) << "a player already down is not hit again";
+        Scene().Destroy(player.GetSceneObject());
+        test.Step();
+    }
+}
+
+TEST_F(PlayerField, AKnockedDownPlayerIgnoresCommandsUntilHeGetsUp) {
+    Player& player = Figure("Knocked", {0, 0, 0});
+    test.Step();
+    player.Knockdown(0.5f);
+    EXPECT_EQ(player.animState(), AnimState::Fall);
+    player.SetFixedDestination({0, 0, 20});
+    EXPECT_EQ(player.animState(), AnimState::Fall);
+    test.Step(20);
+    EXPECT_TRUE(player.isIncapacitated());
+    test.Step(15);
+    EXPECT_FALSE(player.isIncapacitated());
+    player.SetFixedDestination({0, 0, 20});
+    EXPECT_EQ(player.animState(), AnimState::Run);
+}
+
+// A freed teammate runs off the nearer sideline; one on the centre line goes to the right.
+TEST_F(PlayerField, AFreedTeammateRunsOffTheField) {
+    struct Case {
+        float x;
+        float direction;
+    };
+    for (const Case c : {Case{0.0f, 1.0f}, Case{-3.0f, -1.0f}}) {
+        Player& player = Figure("Teammate", {c.x, 0, 10});
+        test.Step();
+        player.TeammateFreed(0.5f);
+        EXPECT_EQ(player.animState(), AnimState::Celebrate);
+        test.Step(40);
+        EXPECT_EQ(player.animState(), AnimState::Run);
+        EXPECT_GT(player.Agent()->Destination().x * c.direction, 35.0f);
+        Scene().Destroy(player.GetSceneObject());
+        test.Step();
+    }
+}
+
+} // namespace
+} // namespace PlayersTest
+
+namespace PlayersTest {
+namespace {
+
+// A stealthed runner is seen only from within the detection range.
+TEST_F(PlayerField, AStealthedRunnerCanOnlyBeChasedFromClose) {
+    struct Case {
+        float distance;
+        bool chased;
+    };
+    for (const Case c : {Case{10.0f, false}, Case{3.0f, true}}) {
+        Player& runner = Figure("Runner", {0, 0, 0});
+        Player& chaser = Figure("Chaser", {0, 0, c.distance}, -1.0f);
+        auto* stealth = runner.GetSceneObject().AddComponent<Zorvex::Project::StealthPower>();
+        test.Step();
+        stealth->SetRemainingDuration(10.0f);
+        ASSERT_TRUE(stealth->PowerActive());
+        chaser.SetTackleTarget(&runner);
+        EXPECT_EQ(chaser.animState() == Character::AnimState::Run, c.chased) << c.distance;
+        Scene().Destroy(runner.GetSceneObject());
+        Scene().Destroy(chaser.GetSceneObject());
+        test.Step();
+    }
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "game/core/players/Runningback.h"
 #include "game/core/players/ScrimmageData.h"
 
+#include <glm/geometric.hpp>
+
 #include <memory>
 
 namespace PlayersTest {
@@ -187,6 +189,30 @@ TEST_F(PlayerField, TheScrimmageLinesStopAndChangeStateTogether) {
     lines->StopAllNavigation();
     EXPECT_EQ(a.animState(), Character::AnimState::Idle);
     EXPECT_TRUE(a.Agent()->IsStopped());
+}
+
+} // namespace
+} // namespace PlayersTest
+
+namespace PlayersTest {
+namespace {
+
+TEST_F(PlayerField, ATouchdownWithoutADanceDropsTheBallAndCelebrates) {
+    Zorvex::Project::Runningback& runner = Figure<Zorvex::Project::Runningback>("Runner", {0, 0, 70});
+    auto& ball = Scene().CreateObject("Ball");
+    auto* ballPart = ball.AddComponent<Engine::MeshRenderer>();
+    test.Step();
+    runner.playerIndicator()->SetActive(true);
+    runner.GiveBall(ballPart);
+    runner.Touchdown();
+    EXPECT_EQ(runner.animState(), Character::AnimState::Celebrate);
+    EXPECT_FALSE(runner.playerIndicator()->IsActiveSelf());
+    EXPECT_FALSE(runner.Agent()->UpdateRotation()) << "the agent no longer turns a celebrating figure";
+    EXPECT_NE(ball.GetTransform().Parent(), &runner.BallAttachPoint()->GetTransform());
+    ASSERT_TRUE(RunUntil([&] { return runner.Ball() == nullptr; }, 60, "the ball dropped"));
+    runner.Reset();
+    EXPECT_EQ(runner.animState(), Character::AnimState::Idle);
+    EXPECT_LT(glm::distance(runner.GetTransform().LocalPosition(), glm::vec3(0, 0, 70)), 0.05f) << "back where the play began";
 }
 
 } // namespace
