@@ -11,6 +11,7 @@ std::vector<Asset> AssetTable::Build(const Context& context) {
     AddSoundAssets(table);
     AddMusicAssets(table);
     AddPowerAssets(table, context);
+    AddPropAssets(table);
     return table;
 }
 

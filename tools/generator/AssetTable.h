@@ -36,6 +36,7 @@ public:
     static void AddSoundAssets(std::vector<Asset>& table);
     static void AddMusicAssets(std::vector<Asset>& table);
     static void AddPowerAssets(std::vector<Asset>& table, const Context& context);
+    static void AddPropAssets(std::vector<Asset>& table);
 };
 
 } // namespace Zorvex::Project::AssetGen

@@ -14,6 +14,10 @@ void VirtualCameras::AddCamera(VirtualCamera* camera) {
     if (camera) _cameras.emplace_back(camera);
 }
 
+void VirtualCameras::SetCameraBrain(Engine::CameraBrain* brain) { _brain = brain; }
+Engine::CameraBrain* VirtualCameras::CameraBrain() const { return _brain.Get(); }
+VirtualCamera* VirtualCameras::ActiveCamera() const { return _activeCamera.Get(); }
+
 void VirtualCameras::UseVirtualCameras(bool e) {
     if (Engine::CameraBrain* brain = _brain.Get()) brain->SetEnabled(e);
     GetSceneObject().SetActive(e);

@@ -27,8 +27,8 @@ public:
 
     // Set on the rig's set-up.
     void AddCamera(VirtualCamera* camera);
-    void SetCameraBrain(Engine::CameraBrain* brain) { _brain = brain; }
-    Engine::CameraBrain* CameraBrain() const { return _brain.Get(); }
+    void SetCameraBrain(Engine::CameraBrain* brain);
+    Engine::CameraBrain* CameraBrain() const;
     const std::vector<Engine::Ref<VirtualCamera>>& Cameras() const { return _cameras; }
 
     void UseVirtualCameras(bool e);
@@ -37,7 +37,7 @@ public:
     void UseCamera(UserDefines::VirtualCameraTypes type);
     void SetDefaultCamera();
     void UseRandomCamera();
-    VirtualCamera* ActiveCamera() const { return _activeCamera.Get(); }
+    VirtualCamera* ActiveCamera() const;
 
 private:
     std::vector<Engine::Ref<VirtualCamera>> _cameras;

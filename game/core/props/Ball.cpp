@@ -73,7 +73,8 @@ void Ball::StopMotion() {
 Engine::Routine Ball::StartRotation() {
     while (_trajectory && _trajectory->IsInMotion()) {
         GetTransform().Rotate(glm::vec3(1.0f, 0.0f, 0.0f), Engine::Time::DeltaTime() * _ballRotationSpeed);
-        co_await Engine::EndOfFrame();
+        // Before the late step, so the burst is set upright again after the ball has turned.
+        co_await Engine::NextFrame();
     }
 }
 

@@ -88,7 +88,7 @@ private:
     Engine::Color _currentColor;
     std::shared_ptr<ObjectTrajectory> _trajectory;
     Engine::Ref<Player> _figure;
-    Engine::Ref<Engine::MeshRenderer> _ringRenderer;
+    mutable Engine::Ref<Engine::MeshRenderer> _ringRenderer;
     Engine::Ref<Engine::NavAgent> _agent;
     Engine::Ref<Engine::SceneObject> _ring;
     bool _initialized = false;

@@ -49,10 +49,20 @@ void EndzoneIndicator::CalculateSuccessAreaFromDistance() {
 }
 
 void EndzoneIndicator::UpdateMaterial() {
-    if (!_zoneMaterial) return;
     const float half = _successZoneSizeRatio / 2.0f;
-    _zoneMaterial->SetFloat("_RightBound", Engine::Math::Clamp01(_successZoneCentrePosition + half));
-    _zoneMaterial->SetFloat("_LeftBound", Engine::Math::Clamp01(_successZoneCentrePosition - half));
+    const float right = Engine::Math::Clamp01(_successZoneCentrePosition + half);
+    const float left = Engine::Math::Clamp01(_successZoneCentrePosition - half);
+    if (_zoneMaterial) {
+        _zoneMaterial->SetFloat("_RightBound", right);
+        _zoneMaterial->SetFloat("_LeftBound", left);
+    }
+    if (Engine::SceneObject* zone = _successZone.Get()) {
+        Engine::Transform& t = zone->GetTransform();
+        const glm::vec3 p = t.LocalPosition();
+        t.SetLocalPosition(glm::vec3((left + right) / 2.0f - 0.5f, p.y, p.z));
+        const glm::vec3 s = t.LocalScale();
+        t.SetLocalScale(glm::vec3(right - left, s.y, s.z));
+    }
 }
 
 float EndzoneIndicator::ArrowPosition() const {

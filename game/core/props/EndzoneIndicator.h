@@ -32,6 +32,8 @@ public:
     void SetZoneMaterial(std::shared_ptr<Engine::Material> material) { _zoneMaterial = std::move(material); }
     const std::shared_ptr<Engine::Material>& ZoneMaterial() const { return _zoneMaterial; }
     void SetArrow(Engine::SceneObject* arrow) { _arrow = arrow; }
+    // The placeholder strip's own picture of the zone (the meter's material carries the bounds).
+    void SetSuccessZone(Engine::SceneObject* zone) { _successZone = zone; }
 
     Engine::Transform* arrowTransform() const;
     float distanceToGoalLine() const { return _distanceToGoalLine; }
@@ -64,6 +66,7 @@ private:
 
     std::shared_ptr<Engine::Material> _zoneMaterial;
     Engine::Ref<Engine::SceneObject> _arrow;
+    Engine::Ref<Engine::SceneObject> _successZone;
     float _distanceToGoalLine = 0;
     float _crosswindEffect = 0;
     float _successZoneSizeRatio = 0.1f;

@@ -55,6 +55,8 @@ public:
 private:
     Engine::Routine MoveToTarget(glm::vec3 targetPoint, float duration);
     Engine::SpriteRenderer* Sprite();
+    void CreateArrow();
+    void SetArrowColor(const Engine::Color& color);
 
     Engine::TemplatePtr _arrowTemplate;
     Engine::Ref<Engine::SceneObject> _arrow;

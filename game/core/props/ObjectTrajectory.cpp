@@ -15,6 +15,8 @@ namespace Zorvex::Project {
 
 namespace {
 
+constexpr float TimeRounding = 1e-5f;
+
 glm::vec3 GroundOffset(const glm::vec3& point, const glm::vec3& start) {
     return glm::vec3(point.x - start.x, 0.0f, point.z - start.z);
 }
@@ -104,7 +106,10 @@ Engine::Routine ObjectTrajectory::UpdateTrajectory(std::shared_ptr<bool> alive, 
             co_return;
         }
         _elapsed += Engine::Time::DeltaTime();
-        const float t = _flightTime > 0.0f ? std::clamp(_elapsed / _flightTime, 0.0f, 1.0f) : 1.0f;
+        float t = _flightTime > 0.0f ? std::clamp(_elapsed / _flightTime, 0.0f, 1.0f) : 1.0f;
+        // Sixty steps of 1/60 s are one second: the clock's rounding does not cost a frame.
+        if (t > 1.0f - TimeRounding) t = 1.0f;
+        if (std::fabs(t - 0.5f) < TimeRounding) t = 0.5f;
         const glm::vec3 landing = Engine::Math::Slerp(_initialEndLocation, _finalLocation, t);
         glm::vec3 position = _initialLocation + (landing - _initialLocation) * t;
         position.y = baseline + std::sin(glm::pi<float>() * t) * _apexHeight;

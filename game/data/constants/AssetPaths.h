@@ -208,6 +208,11 @@ public:
             static constexpr std::string_view BullseyeTarget = "Games/ThrowingAccuracy/BullseyeTarget";
             static constexpr std::string_view LandingTarget = "Games/Catching/LandingTarget";
             static constexpr std::string_view VirtualCameras = "Games/Cameras/VirtualCameras";
+            static constexpr std::string_view LandingTargetArrow = "Games/Catching/LandingTargetArrow";
+            // Pictures (from the generator).
+            static constexpr std::string_view LandingTargetMarker = "Games/Catching/LandingTargetMarker";
+            static constexpr std::string_view TargetArrow = "UI/Sprites/Target_Arrow";
+            static constexpr std::array<std::string_view, 2> Pictures{LandingTargetMarker, TargetArrow};
         };
         struct General {
             static constexpr std::string_view PlayNowOverlay = "Games/PlayNow/PlayNowOverlay";

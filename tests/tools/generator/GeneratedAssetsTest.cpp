@@ -77,6 +77,7 @@ std::vector<std::string> PicturePaths() {
         Append(paths, sequence);
     Append(paths, AssetPaths::PhotoboothItems::GenericItems);
     Append(paths, AssetPaths::PowerFixtures::CountdownDigits);
+    Append(paths, AssetPaths::Game::Props::Pictures);
     for (const std::string& club : ClubAbbreviations()) {
         for (const auto& member : Zorvex::Tandrel::EnumTraits<AssetPaths::Team::Asset>::Members)
             paths.push_back(AssetPaths::Team::GetPathForTeamAsset(club, member.value));

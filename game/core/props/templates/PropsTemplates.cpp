@@ -12,6 +12,7 @@ void PropsTemplates::Register(Engine::ResourceStore& store) {
     UI::Build::RegisterIfMissing(store, AssetPaths::Game::Props::Ball, &PropsBuilders::Ball);
     UI::Build::RegisterIfMissing(store, AssetPaths::Game::Props::BullseyeTarget, &PropsBuilders::BullseyeTarget);
     UI::Build::RegisterIfMissing(store, AssetPaths::Game::Props::LandingTarget, &PropsBuilders::LandingTarget);
+    UI::Build::RegisterIfMissing(store, AssetPaths::Game::Props::LandingTargetArrow, &PropsBuilders::LandingTargetArrow);
     UI::Build::RegisterIfMissing(store, AssetPaths::Game::Kicking::EndZoneIndicator, &PropsBuilders::EndZoneIndicator);
     // The cameras' set pieces stand beside the props.
     CamerasTemplates::Register(store);
