@@ -12,6 +12,7 @@ std::vector<Asset> AssetTable::Build(const Context& context) {
     AddMusicAssets(table);
     AddPowerAssets(table, context);
     AddPropAssets(table);
+    AddFieldAssets(table);
     return table;
 }
 

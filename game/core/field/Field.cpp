@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/image/Texture2D.h"
@@ -17,13 +18,17 @@
 #include "game/core/field/crowd/GameMusicMixer.h"
 #include "game/core/field/flyover/JetFormationFlyby.h"
 #include "game/core/field/screen/FieldJumbotron.h"
+#include "game/core/players/Character.h"
 #include "game/data/constants/AssetPaths.h"
 #include "game/data/database/DataManager.h"
 #include "game/data/services/Theme.h"
 #include "game/data/services/ThemeManager.h"
 #include "game/shell/GameController.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cctype>
 #include <exception>
 
 namespace Zorvex::Project {
@@ -44,6 +49,32 @@ void PutTexture(Engine::Renderer* renderer, const std::string& path) {
     if (const auto& material = renderer->GetMaterial()) material->SetMainTexture(texture);
 }
 
+bool NamedSkin(const std::string& name) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.find("skin") != std::string::npos;
+}
+
+// Every material named for skin on the renderers gets a texture drawn from the list, a new draw
+// for each material.
+void GiveRandomSkins(const std::vector<Engine::Renderer*>& renderers, const std::vector<std::string>& textures,
+                     Engine::Random& random) {
+    if (textures.empty()) return;
+    for (Engine::Renderer* renderer : renderers) {
+        if (!renderer) continue;
+        for (const auto& material : renderer->GetMaterials()) {
+            if (!material || !NamedSkin(material->Name())) continue;
+            const std::string& path = textures[static_cast<size_t>(random.Range(0, static_cast<int>(textures.size())))];
+            if (const auto texture = Engine::Resources::Load<Engine::Texture2D>(path)) material->SetMainTexture(texture);
+        }
+    }
+}
+
+std::vector<Engine::Renderer*> RenderersOf(const std::vector<Character*>& characters) {
+    auto renderers = Character::GetRenderersInArray(&characters);
+    return renderers ? *renderers : std::vector<Engine::Renderer*>{};
+}
+
 } // namespace
 
 void Field::SetParts(Parts parts) {
@@ -53,11 +84,16 @@ void Field::SetParts(Parts parts) {
     _celebrationEffects = _parts.celebrationEffects;
 }
 
-void Field::OnCreate() {
-    // The figures' agents need the mesh as soon as the formations are placed on the field.
+// The figures' agents need the mesh as soon as the formations are placed on the field: the
+// controller sets the teams right after making the stadium, before any formation exists. The
+// stadium's own sources are live only once its whole tree has had its creation hooks, so not yet
+// in this field's own creation hook.
+void Field::EnsureNavigation() {
     auto& navigation = GetScene().Service<Engine::NavWorld>();
     if (!navigation.IsBaked()) navigation.Bake();
 }
+
+void Field::OnStart() { EnsureNavigation(); }
 
 void Field::OnDestroy() {
     DestroyOwned(_nightOverlay);
@@ -182,6 +218,7 @@ const Theme* Field::ActiveTheme() const {
 void Field::SetTeams(std::string_view playerTeam, std::string_view opponentTeam) {
     _playerTeam = std::string(playerTeam);
     _opponentTeam = std::string(opponentTeam);
+    EnsureNavigation();
     if (CelebratoryParticleEffects* effects = CelebrationEffects()) effects->SetTeamColor(_playerTeam);
 
     SetupCheerleaders();
@@ -218,7 +255,24 @@ void Field::SetTeams(std::string_view playerTeam, std::string_view opponentTeam)
     }
 }
 
-void Field::SetupCheerleaders() {}
+std::vector<Character*> Field::Cheerleaders() const {
+    std::vector<Character*> live;
+    for (const auto& cheerleader : _cheerleaders)
+        if (Character* c = cheerleader.Get()) live.push_back(c);
+    return live;
+}
+
+void Field::SetupCheerleaders() {
+    _cheerleaders.clear();
+    if (!_parts.cheerleaderParent) return;
+    std::vector<Character*> found;
+    _parts.cheerleaderParent->GetComponentsInChildren(found, true);
+    for (Character* cheerleader : found) {
+        _cheerleaders.emplace_back(cheerleader);
+        cheerleader->SetupCharacter(_playerTeam, false, false);
+        cheerleader->SetAnimationState(Character::AnimState::Idle);
+    }
+}
 
 void Field::PaintEndZones() const {
     const GameController* root = GameController::Instance();
@@ -336,13 +390,40 @@ void Field::SetThemeField() {
         if (CrowdHandler* crowd = Crowd()) crowd->SetTeamColor(theme->crowdColorPrimary, theme->crowdColorSecondary);
 }
 
-bool Field::SetThemeStadiumCharacters() { return false; }
+bool Field::SetThemeStadiumCharacters() {
+    const Theme* theme = ActiveTheme();
+    if (!theme || theme->skinTextures.empty()) return false;
+    Engine::Random& random = GetScene().GetRandom().Stream(RANDOM_STREAM);
+    GiveRandomSkins(_parts.sidelineCharacters, theme->skinTextures, random);
+    GiveRandomSkins(_parts.referees, theme->refereeSkinTextures, random);
+    GiveRandomSkins(RenderersOf(Cheerleaders()), theme->cheerleaderSkinTextures, random);
+    return true;
+}
 
-void Field::SetThemePlayerSkin(Character* player) { (void)player; }
+void Field::SetThemePlayerSkin(Character* player) {
+    const Theme* theme = ActiveTheme();
+    if (!theme || !player) return;
+    const auto& textures = player->teamAffiliation == Character::PlayerTeam::Home ? theme->offensiveTeamSkinTextures
+                                                                                 : theme->defensiveTeamSkinTextures;
+    GiveRandomSkins(RenderersOf({player}), textures, GetScene().GetRandom().Stream(RANDOM_STREAM));
+}
 
 void Field::SetupConferencePlayers(std::span<Character* const> players, Conference conference) {
-    (void)players;
-    (void)conference;
+    const bool ulmar = conference == Conference::Ulmar;
+    const auto jersey = Engine::Resources::Load<Engine::Texture2D>(ulmar ? "Teams/Players/img_dif_player_PRO_Ulmar"
+                                                                          : "Teams/Players/img_dif_player_PRO_Perrik");
+    const GameController* root = GameController::Instance();
+    const DataManager* data = root ? root->DataManager() : nullptr;
+    if (!data) return;
+    const std::vector<std::string>& teams = ulmar ? data->UlmarTeams() : data->PerrikTeams();
+    if (teams.empty()) return;
+    Engine::Random& random = GetScene().GetRandom().Stream(RANDOM_STREAM);
+    for (Character* player : players) {
+        if (!player) continue;
+        const std::string& team = teams[static_cast<size_t>(random.Range(0, static_cast<int>(teams.size())))];
+        const auto helmet = Engine::Resources::Load<Engine::Texture2D>(fmt::format(fmt::runtime(Character::TeamTexturePath), team));
+        player->SetupCharacter(helmet, jersey, nullptr);
+    }
 }
 
 void Field::SetCrowdState(CrowdAnimation animationState, CrowdSound soundState) {
@@ -350,7 +431,10 @@ void Field::SetCrowdState(CrowdAnimation animationState, CrowdSound soundState) 
     SetCheerleadersCelebrating(animationState == CrowdAnimation::Celebrate);
 }
 
-void Field::SetCheerleadersCelebrating(bool celebrating) { (void)celebrating; }
+void Field::SetCheerleadersCelebrating(bool celebrating) {
+    for (Character* cheerleader : Cheerleaders())
+        cheerleader->SetAnimationState(celebrating ? Character::AnimState::Celebrate : Character::AnimState::Idle);
+}
 
 void Field::ToggleCelebratoryParticleEffects(bool desiredState) {
     CelebratoryParticleEffects* effects = CelebrationEffects();

@@ -57,6 +57,8 @@ public:
     static constexpr float INTRO_FLYBY_DELAY = 2.0f;
     static constexpr float INTRO_SECONDS = 4.0f;
     static constexpr float OUTRO_SECONDS = 6.0f;
+    // The named random stream of the stadium's draws (theme skins, all-star helmets).
+    static constexpr std::string_view RANDOM_STREAM = "Stadium";
 
     // What the template wires.
     struct Parts {
@@ -189,12 +191,14 @@ public:
     const std::vector<Engine::Ref<Billboard>>& Billboards() const { return _billboards; }
     const Parts& GetParts() const { return _parts; }
 
-    void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
 
 private:
+    void EnsureNavigation();
     glm::vec3 MarkerPosition(Engine::SceneObject* marker) const;
     const Theme* ActiveTheme() const;
+    std::vector<Character*> Cheerleaders() const;
     void SetupCheerleaders();
     void PaintEndZones() const;
     void SetCheerleadersCelebrating(bool celebrating);

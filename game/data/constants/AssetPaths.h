@@ -184,6 +184,10 @@ public:
     struct SetPieces {
         static constexpr std::string_view StandardJumbotron = "SetPieces/Jumbotron_Standard";
         static constexpr std::string_view StandardJetFormation = "SetPieces/FlyBy_Standard";
+        // What the stadium's set pieces play.
+        struct Sounds {
+            static constexpr std::string_view JetFlyby = "Audio/SFX/jet_flyby_fast";
+        };
     };
     struct Data {
         static constexpr std::string_view InternalTeamData = "Data/internal_team_data";

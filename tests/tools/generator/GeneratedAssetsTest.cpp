@@ -126,6 +126,7 @@ std::vector<std::string> SoundPaths() {
         G::Ball::BallKickSnap, G::Ball::BallHut, G::Ball::BallSnap, G::Ball::BallThrow, G::Ball::BallCatch,
         G::Ball::BallBounce, G::Ball::PlayerTackled, G::Music::Loop1, G::Music::Loop2, G::Music::Loop3,
         G::Music::Loop4, G::Music::LandingPageLoop, M::FireBallEntry, M::Impact1, M::Impact2, M::CoinPickedUp,
+        AssetPaths::SetPieces::Sounds::JetFlyby,
     });
     Append(paths, AssetPaths::PersistentSFXAudioClips);
     return paths;

@@ -68,8 +68,12 @@ void CrowdHandler::OnStart() {
     for (int i = 0; i < count; ++i)
         _crowdSegments.push_back({_crowdParents[static_cast<size_t>(i)], _motionVerticalMultiplier,
                                   SegmentWave(i, count, _motionFrequencyMultiplier) > 0.0f});
+    // The renderer tints by the main colour alone, so it carries the team colour (white where the
+    // material has none yet).
     for (const auto& material : {_primaryMaterial, _secondaryMaterial})
-        if (material) material->SetColor(Engine::Material::MAIN_COLOR, Engine::Color::White());
+        if (material)
+            material->SetColor(Engine::Material::MAIN_COLOR, material->HasProperty(TEAM_COLOR) ? material->GetColor(TEAM_COLOR)
+                                                                                                : Engine::Color::White());
 
     // The touchdown-dance tile shows a stadium in the menus, where the crowd stays silent.
     const GameController* root = GameController::Instance();
@@ -204,8 +208,11 @@ void CrowdHandler::SetTeamColor(std::string_view teamAbbreviation) {
 }
 
 void CrowdHandler::SetTeamColor(const Engine::Color& primary, const Engine::Color& secondary) {
-    if (_primaryMaterial) _primaryMaterial->SetColor(TEAM_COLOR, primary);
-    if (_secondaryMaterial) _secondaryMaterial->SetColor(TEAM_COLOR, secondary);
+    for (const auto& [material, color] : {std::pair{_primaryMaterial, primary}, std::pair{_secondaryMaterial, secondary}}) {
+        if (!material) continue;
+        material->SetColor(TEAM_COLOR, color);
+        material->SetColor(Engine::Material::MAIN_COLOR, color);
+    }
 }
 
 void CrowdHandler::AddCrowdMember(Engine::SceneObject& member) {

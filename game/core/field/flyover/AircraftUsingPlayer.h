@@ -16,8 +16,7 @@ namespace Zorvex::Project {
 class AircraftUsingPlayer final : public FlybyAircraft {
 public:
     // The club whose alternate textures the flying figure wears.
-    static constexpr std::string_view TEAM = "BRV";
-    static constexpr int FLY_STATE = 13;
+    static constexpr std::string_view TEAM = "ASK";
 
     void SetFigure(Engine::Animator* animator, Engine::Renderer* renderer);
     Engine::Renderer* FigureRenderer() const;

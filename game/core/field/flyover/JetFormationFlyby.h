@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/data/constants/AssetPaths.h"
 
 #include <glm/vec3.hpp>
 
@@ -19,7 +20,7 @@ class FlybyAircraft;
 // from a fifth of its size and tilting to the ending angle, with a jet sound and trails.
 class JetFormationFlyby final : public Engine::Component {
 public:
-    static constexpr std::string_view DEFAULT_SOUND = "Audio/SFX/jet_flyby_fast";
+    static constexpr std::string_view DEFAULT_SOUND = AssetPaths::SetPieces::Sounds::JetFlyby;
     static constexpr float SOUND_LEAD_SECONDS = 0.8f;
     static constexpr float START_SCALE = 0.2f;
     static constexpr float HIDE_DELAY_SECONDS = 3.0f;

@@ -5,6 +5,7 @@
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
 #include "engine/routine/DelayedCalls.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/field/screen/JumbotronAvatarContent.h"
 #include "game/core/field/screen/JumbotronOverlay.h"
 #include "game/core/field/screen/JumbotronStaticContent.h"
@@ -43,6 +44,13 @@ JumbotronVIPRoom* FieldJumbotron::VIPRoom() const { return _vipRoom.Get(); }
 JumbotronOverlay* FieldJumbotron::Overlay() const { return _overlay.Get(); }
 
 void FieldJumbotron::OnCreate() {
+    // The skip button is tapped through the game camera.
+    const GameController* root = GameController::Instance();
+    if (Engine::Camera* camera = root ? root->mainCamera() : nullptr) {
+        std::vector<Engine::Canvas*> canvases;
+        GetSceneObject().GetComponentsInChildren(canvases, true);
+        for (Engine::Canvas* canvas : canvases) canvas->SetWorldCamera(camera);
+    }
     std::vector<JumbotronTeamIcon*> icons;
     GetSceneObject().GetComponentsInChildren(icons, true);
     _teamIcons.assign(icons.begin(), icons.end());

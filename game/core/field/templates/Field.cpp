@@ -17,6 +17,9 @@
 #include "game/core/field/crowd/CrowdHandler.h"
 #include "game/core/field/crowd/GameMusicMixer.h"
 #include "game/core/field/templates/FieldBuild.h"
+#include "game/core/players/Character.h"
+#include "game/core/players/templates/Player.h"
+#include "engine/nav/NavAgent.h"
 #include "game/ui/templates/UiBuild.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -275,7 +278,17 @@ Engine::SceneObject& BuildField(Engine::Scene& scene) {
     MeshObject(scene, "BannerBottom", &banners.GetTransform(), bannerMesh, bannerMaterial, {0, 0.6f, -(END_LINE + 4.0f)});
     parts.fieldBanners = &banners;
     parts.billboardParent = &billboards;
-    parts.cheerleaderParent = &scene.CreateObject("Cheerleaders", top);
+    Engine::SceneObject& cheerleaders = scene.CreateObject("Cheerleaders", top);
+    parts.cheerleaderParent = &cheerleaders;
+    // Behind the end lines, off the figures' navigation mesh, facing the field.
+    for (const float z : {END_LINE + 2.5f, -(END_LINE + 2.5f)})
+        for (const float x : {-16.0f, -8.0f, 8.0f, 16.0f}) {
+            const Templates::FigureParts figure = Templates::BuildFigure(scene, "Cheerleader", &cheerleaders.GetTransform());
+            figure.root->GetTransform().SetLocalPosition({x, 0.0f, z});
+            figure.root->GetTransform().SetLocalEulerAngles({0.0f, z > 0 ? 180.0f : 0.0f, 0.0f});
+            if (auto* agent = figure.root->GetComponent<Engine::NavAgent>()) agent->SetEnabled(false);
+            figure.root->AddComponent<Character>()->teamAffiliation = Character::PlayerTeam::Home;
+        }
 
     // ---- effects ----
     Engine::SceneObject& effectsObject = scene.CreateObject("CelebrationEffects", top);
