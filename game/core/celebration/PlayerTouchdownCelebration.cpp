@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "framework/PrefsManager.h"
+#include "game/core/cameras/VirtualCameras.h"
 #include "game/core/celebration/PlayAnimationQueuePlayable.h"
 #include "game/data/constants/AssetPaths.h"
 #include "game/data/database/DataManager.h"
@@ -39,7 +40,12 @@ void PlayerTouchdownCelebration::OnCreate() {
         _generatedParent = &parent;
     }
     _animator = GetSceneObject().GetComponentInChildren<Engine::Animator>(true);
-    if (GameController* root = GameController::Instance()) _virtualCameras = root->VirtualCameras();
+    if (GameController* root = GameController::Instance())
+        _virtualCameras = dynamic_cast<VirtualCameras*>(root->VirtualCameras());
+    if (VirtualCameras* cameras = Cameras()) {
+        cameras->SetTarget(&figure);
+        cameras->SetDefaultCamera();
+    }
     SetupFootballProp();
 }
 
@@ -120,8 +126,9 @@ void PlayerTouchdownCelebration::PlayAnimation() {
     clips.reserve(static_cast<size_t>(length));
     for (int i = 0; i < length; ++i) clips.push_back(_danceMoves[static_cast<size_t>(_groupStart + i)].animationClip);
     CreatePlayableGraph(clips, true);
-    if (Engine::Component* cameras = Cameras()) {
-        (void)cameras;
+    if (VirtualCameras* cameras = Cameras()) {
+        cameras->UseVirtualCameras(true);
+        cameras->SetTarget(&GetTransform());
     }
 }
 
@@ -130,8 +137,9 @@ void PlayerTouchdownCelebration::PreviewAnimation(const DanceMove* danceMove) {
     _isAnimationPlaying = true;
     SetAnimState(CelebrateSequenceState);
     UpdateDanceMoveEffects(danceMove, false);
-    if (Engine::Component* cameras = Cameras()) {
-        (void)cameras;
+    if (VirtualCameras* cameras = Cameras()) {
+        cameras->SetDefaultCamera();
+        cameras->SetTarget(&GetTransform());
     }
     if (danceMove) CreatePlayableGraph({danceMove->animationClip}, false);
 }
@@ -174,11 +182,17 @@ void PlayerTouchdownCelebration::OnAnimationClipChanged(int clipNum) {
     if (const std::string_view sound = SoundOf(move.name); !sound.empty()) UI::UiSound::Play(sound);
 }
 
-void PlayerTouchdownCelebration::UpdateDanceMoveEffects(const DanceMove* danceMove, bool /*updateCameraAngle*/) {
+void PlayerTouchdownCelebration::UpdateDanceMoveEffects(const DanceMove* danceMove, bool updateCameraAngle) {
     if (Engine::SceneObject* prop = _footballProp.Get()) prop->SetActive(danceMove && danceMove->usesFootballProp);
+    VirtualCameras* cameras = updateCameraAngle ? Cameras() : nullptr;
+    if (!cameras) return;
+    if (danceMove)
+        cameras->UseCamera(danceMove->cameraAngle);
+    else
+        cameras->UseRandomCamera();
 }
 
-Engine::Component* PlayerTouchdownCelebration::Cameras() const {
+VirtualCameras* PlayerTouchdownCelebration::Cameras() const {
     return _controlsVirtualCameras ? _virtualCameras.Get() : nullptr;
 }
 

@@ -15,6 +15,7 @@
 namespace Zorvex::Project {
 
 class PlayAnimationQueuePlayable;
+class VirtualCameras;
 
 // A figure's touchdown dance: three moves of one group of the data manager's list played in a
 // loop through an animation graph, a football prop shown in the moves that use one, the stadium's
@@ -72,7 +73,7 @@ private:
     void SetupFootballProp();
     void SetAnimState(int state);
     // The stadium's cinematic cameras (the game controller's), when this component drives them.
-    Engine::Component* Cameras() const;
+    VirtualCameras* Cameras() const;
 
     bool _controlsVirtualCameras = true;
     Engine::Ref<Engine::Animator> _animator;
@@ -81,7 +82,7 @@ private:
     Engine::AnimationGraph _graph;
     Engine::Ref<Engine::SceneObject> _generatedParent;
     std::vector<PlayAnimationQueuePlayable*> _queueNodes;  // owned by the graph
-    Engine::Ref<Engine::Component> _virtualCameras;
+    Engine::Ref<VirtualCameras> _virtualCameras;
     Engine::Ref<Engine::SceneObject> _footballProp;
     int _groupStart = 0;
 };

@@ -2,7 +2,12 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Log.h"
 #include "game/core/celebration/PlayerTouchdownCelebration.h"
+#include "game/core/field/Field.h"
+#include "game/core/field/crowd/CrowdAnimation.h"
+#include "game/core/field/crowd/CrowdSound.h"
+#include "game/core/players/PlayerUniform.h"
 #include "game/data/database/DataManager.h"
 #include "game/data/records/Guid.h"
 #include "game/shell/GameController.h"
@@ -10,7 +15,7 @@
 
 namespace Zorvex::Project {
 
-void TouchdownCelebrationDanceTile::SetElements(PlayerTouchdownCelebration* celebration, Engine::Component* field) {
+void TouchdownCelebrationDanceTile::SetElements(PlayerTouchdownCelebration* celebration, Field* field) {
     _celebration = celebration;
     _field = field;
 }
@@ -26,6 +31,7 @@ void TouchdownCelebrationDanceTile::OnCreate() {
 
 void TouchdownCelebrationDanceTile::OnStart() {
     ShowSelectedTeam();
+    if (Field* field = _field.Get()) field->SetCrowdState(CrowdAnimation::Celebrate, CrowdSound::Idle);
 }
 
 void TouchdownCelebrationDanceTile::OnEnable() {
@@ -49,6 +55,7 @@ void TouchdownCelebrationDanceTile::StartDance() {
 
 void TouchdownCelebrationDanceTile::ShowMenu() {
     GetSceneObject().SetActive(true);
+    if (auto* uniform = GetScene().FindObjectOfType<PlayerUniform>()) uniform->Refresh();
     StartDance();
     if (GameController* root = GameController::Instance())
         root->EventObserver().Subscribe(std::string(TeamChangedEvent), {this, &TouchdownCelebrationDanceTile::OnTeamChanged});
@@ -62,7 +69,17 @@ void TouchdownCelebrationDanceTile::OnTeamChanged(const void* /*sender*/, const 
     ShowSelectedTeam();
 }
 
-void TouchdownCelebrationDanceTile::ShowSelectedTeam() {}
+void TouchdownCelebrationDanceTile::ShowSelectedTeam() {
+    Field* field = _field.Get();
+    GameController* root = GameController::Instance();
+    DataManager* data = root ? root->DataManager() : nullptr;
+    if (!field || !data) return;
+    // Without a chosen team the tile still dances, in the first club's colours.
+    const auto* team = data->GetSelectedTeam();
+    const std::string abbreviation = team ? team->Abbreviation : std::string(UserDefines::TeamAbbreviation(static_cast<Team>(0)));
+    if (!team) Engine::Log::Info("[TouchdownCelebrationDanceTile]No team chosen; showing " + abbreviation);
+    field->SetTeams(abbreviation, abbreviation);
+}
 
 void TouchdownCelebrationDanceTile::OnDestroy() {
     if (auto* events = GetScene().FindService<UI::MainMenuEvents>()) {

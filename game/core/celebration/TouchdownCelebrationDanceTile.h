@@ -9,6 +9,7 @@
 
 namespace Zorvex::Project {
 
+class Field;
 class PlayerTouchdownCelebration;
 
 // A dancing figure on a small field, shown while the main menu is.
@@ -17,8 +18,8 @@ public:
     static constexpr std::string_view DefaultMoveId = "a156f208-f8ca-421a-91d6-8739bf43a7df";
     static constexpr std::string_view TeamChangedEvent = "TeamChanged";
 
-    // Template settings; the field is the stadium's component.
-    void SetElements(PlayerTouchdownCelebration* celebration, Engine::Component* field);
+    // Template settings.
+    void SetElements(PlayerTouchdownCelebration* celebration, Field* field);
 
     void ShowMenu();
     void HideMenu();
@@ -34,7 +35,7 @@ private:
     void ShowSelectedTeam();
 
     Engine::Ref<PlayerTouchdownCelebration> _celebration;
-    Engine::Ref<Engine::Component> _field;
+    Engine::Ref<Field> _field;
 };
 
 } // namespace Zorvex::Project

@@ -8,9 +8,11 @@
 #include "engine/routine/Routines.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTween.h"
-#include "engine/ui/Selectable.h"
 #include "framework/ui/IViewStack.h"
 #include "framework/ui/ViewStackManager.h"
+#include "engine/render/Camera.h"
+#include "game/core/cameras/CameraTurnToFace.h"
+#include "game/core/field/Field.h"
 #include "game/core/hud/PlayResultsCalloutHandler.h"
 #include "game/core/hud/PlayTransitionHandler.h"
 #include "game/core/hud/ScoreFlash.h"
@@ -20,6 +22,7 @@
 #include "game/data/records/ChallengeGoalData.h"
 #include "game/shell/GameController.h"
 #include "game/ui/flow/GameOverScreen.h"
+#include "game/powers/SpecialPowerButton.h"
 #include "game/ui/flow/GamePauseOverlay.h"
 
 namespace Zorvex::Project {
@@ -55,6 +58,7 @@ PlayResultsCalloutHandler* BaseGameOverlayView::ResultCallout() const { return _
 PlayTransitionHandler* BaseGameOverlayView::TransitionEffect() const { return _transitionEffect.Get(); }
 ScoreFlash* BaseGameOverlayView::GetScoreFlash() const { return _scoreFlash.Get(); }
 UI::GamePauseOverlay* BaseGameOverlayView::PauseMenu() const { return _pauseMenu.Get(); }
+SpecialPowerButton* BaseGameOverlayView::GetSpecialPowerButton() const { return _specialPowerButton.Get(); }
 
 void BaseGameOverlayView::OnViewCreate() {
     if (Engine::Button* pause = _pauseButton.Get()) {
@@ -79,7 +83,7 @@ void BaseGameOverlayView::OnViewDestroy() {
 }
 
 void BaseGameOverlayView::SetPowerButtonActive(bool on) {
-    if (Engine::SceneObject* button = _specialPowerButton.Get()) button->SetActive(on);
+    if (SpecialPowerButton* button = _specialPowerButton.Get()) button->GetSceneObject().SetActive(on);
 }
 
 void BaseGameOverlayView::TriggerCalloutMessage(const std::string& message, CalloutStates state,
@@ -208,7 +212,23 @@ void BaseGameOverlayView::OnPauseWeatherClicked() {
     StepFieldWeather(false);
 }
 
-void BaseGameOverlayView::StepFieldWeather(bool /*night*/) {
+void BaseGameOverlayView::StepFieldWeather(bool night) {
+    if (Field* field = GetScene().FindObjectOfType<Field>()) {
+        if (night) {
+            field->setIsNightTime(!field->isNightTime());
+        } else if (field->isSnowing()) {
+            field->setIsRaining(false);
+            field->setIsSnowing(false);
+        } else if (field->isRaining()) {
+            field->setIsRaining(false);
+            field->setIsSnowing(true);
+        } else {
+            field->setIsRaining(true);
+        }
+        field->SetWeatherConditions(field->isNightTime(), field->isRaining(), field->isSnowing());
+        ClosePauseMenu();
+        if (Engine::Button* pause = _pauseButton.Get()) pause->SetInteractable(true);
+    }
     RestoreTimeAtEndOfFrame();
 }
 
@@ -216,7 +236,10 @@ void BaseGameOverlayView::OnPauseHelpClicked() {
     OnHelpClicked.Raise();
 }
 
-void BaseGameOverlayView::EndCameraSequence() {}
+void BaseGameOverlayView::EndCameraSequence() {
+    Engine::Camera* camera = Engine::Camera::Main(GetScene());
+    if (auto* turn = camera ? camera->GetComponent<CameraTurnToFace>() : nullptr) turn->SequenceFinished();
+}
 
 void BaseGameOverlayView::SetThemeImage(std::shared_ptr<Engine::Sprite> /*topBarPicture*/) {}
 
@@ -236,17 +259,21 @@ void BaseGameOverlayView::HideHUD() {
 }
 
 void BaseGameOverlayView::ShowSpecialPowerButton() {
-    Engine::SceneObject* button = _specialPowerButton.Get();
-    if (!button) return;
+    SpecialPowerButton* power = _specialPowerButton.Get();
+    if (!power) return;
+    Engine::SceneObject* button = &power->GetSceneObject();
     button->SetActive(true);
-    if (auto* selectable = button->GetComponent<Engine::Selectable>()) selectable->SetInteractable(true);
+    power->SetInteractable(true);
+    GetScene().Service<Engine::Tweens>().Cancel(*button);
     GetScene().Service<Engine::Tweens>().Scale(*button, FullSize, ScaleSeconds);
 }
 
 void BaseGameOverlayView::HideSpecialPowerButton() {
-    Engine::SceneObject* button = _specialPowerButton.Get();
-    if (!button) return;
-    if (auto* selectable = button->GetComponent<Engine::Selectable>()) selectable->SetInteractable(false);
+    SpecialPowerButton* power = _specialPowerButton.Get();
+    if (!power) return;
+    Engine::SceneObject* button = &power->GetSceneObject();
+    power->SetInteractable(false);
+    GetScene().Service<Engine::Tweens>().Cancel(*button);
     Engine::Ref<Engine::SceneObject> ref = button;
     GetScene()
         .Service<Engine::Tweens>()

@@ -26,6 +26,7 @@ struct ChallengeGoalData;
 class PlayResultsCalloutHandler;
 class PlayTransitionHandler;
 class ScoreFlash;
+class SpecialPowerButton;
 
 namespace UI {
 class GamePauseOverlay;
@@ -57,8 +58,7 @@ public:
         PlayResultsCalloutHandler* resultCallout = nullptr;
         PlayTransitionHandler* transitionEffect = nullptr;
         ScoreFlash* scoreFlash = nullptr;
-        // The object the power button lives on (its component belongs to the powers).
-        Engine::SceneObject* specialPowerButton = nullptr;
+        SpecialPowerButton* specialPowerButton = nullptr;
         Engine::Button* pauseButton = nullptr;
         Engine::Button* replayButton = nullptr;
         Engine::Button* quitButton = nullptr;
@@ -73,7 +73,7 @@ public:
     PlayResultsCalloutHandler* ResultCallout() const;
     PlayTransitionHandler* TransitionEffect() const;
     ScoreFlash* GetScoreFlash() const;
-    Engine::SceneObject* SpecialPowerButton() const { return _specialPowerButton.Get(); }
+    SpecialPowerButton* GetSpecialPowerButton() const;
     Engine::Button* PauseButton() const { return _pauseButton.Get(); }
     Engine::Button* SnapButton() const { return _snapButton.Get(); }
     Engine::RectTransform* TopBar() const { return _topBar.Get(); }
@@ -142,13 +142,14 @@ private:
     void RaiseHelp() { OnHelpClicked.Raise(); }
     void RaisePlayAgainAfterClose(Tandrel::View& view);
     void EndCameraSequence();
-    // Flips the field's weather: night, or the next of none, rain, snow.
+    // Flips the field's night, or steps its weather from none to rain to snow and back; time is
+    // restored either way.
     void StepFieldWeather(bool night);
 
     Engine::Ref<PlayResultsCalloutHandler> _resultCallout;
     Engine::Ref<PlayTransitionHandler> _transitionEffect;
     Engine::Ref<ScoreFlash> _scoreFlash;
-    Engine::Ref<Engine::SceneObject> _specialPowerButton;
+    Engine::Ref<SpecialPowerButton> _specialPowerButton;
     Engine::Ref<Engine::Button> _pauseButton;
     Engine::Ref<Engine::Button> _replayButton;
     Engine::Ref<Engine::Button> _quitButton;

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/routine/RoutineWait.h"
 #include "engine/routine/Routines.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 
 #include <fmt/format.h>
@@ -52,7 +53,15 @@ Engine::Routine DiegeticScoreText::ShowText(std::string text, int trigger) {
     else if (Engine::Animator* animator = _animator.Get())
         animator->SetTrigger(Animator_Stop);
     co_await Engine::NextFrame();
-    if (Engine::Text* label = _text.Get()) label->SetText(std::move(text));
+    if (Engine::Text* label = _text.Get()) {
+        label->SetText(std::move(text));
+        // The look of the rise: green for points won, red for none or lost, white for words; it
+        // fades as the rise ends.
+        label->SetColor(trigger == Animator_PlayGreen ? GreenColor : trigger == Animator_PlayRed ? RedColor : Engine::Color::White());
+        Engine::Tweens& tweens = GetScene().Service<Engine::Tweens>();
+        tweens.Cancel(*label);
+        tweens.Alpha(*label, 0.0f, FadeSeconds).SetDelay(ShowSeconds - FadeSeconds);
+    }
     if (Engine::Animator* animator = _animator.Get()) animator->SetTrigger(trigger);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
@@ -25,6 +26,11 @@ public:
     static constexpr std::string_view TemplatePath = "Games/PlayNow/DiegeticScoreText";
     static constexpr float DynamicPixelsPerUnit = 10.0f;
     static constexpr float TargetScoreLifetime = 1.5f;
+    // As long as the rise of the floating-text animation.
+    static constexpr float ShowSeconds = 1.5f;
+    static constexpr float FadeSeconds = 0.4f;
+    static constexpr Engine::Color GreenColor{0.35f, 0.9f, 0.3f, 1.0f};
+    static constexpr Engine::Color RedColor{0.95f, 0.25f, 0.2f, 1.0f};
 
     void TriggerDiegeticScoreText(int score);
     void TriggerDiegeticScoreText(const std::string& text, int trigger);

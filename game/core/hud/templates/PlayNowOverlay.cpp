@@ -12,6 +12,8 @@
 #include "game/core/hud/UIStatTracker.h"
 #include "game/core/hud/templates/HudBuilders.h"
 #include "game/data/constants/AssetPaths.h"
+#include "game/powers/SpecialPowerButton.h"
+#include "game/powers/templates/PowersTemplates.h"
 #include "game/ui/templates/UiBuild.h"
 
 #include <string>
@@ -121,8 +123,11 @@ Engine::SceneObject& HudBuilders::PlayNowOverlay(Engine::Scene& scene) {
     joystick->SetGraphics(&base, &stick);
     base.GetTransform().SetLocalScale(glm::vec3(0.0f));
 
-    // The power button's place, bottom-right; the power modes put their button here.
-    Engine::SceneObject& power = Panel(scene, "SpecialPowerButton", r, Placement::At({1, 0}, {-110, 110}, {300, 300}));
+    // The power button, bottom-right; hidden until a power game shows it.
+    SpecialPowerButton* power = nullptr;
+    if (const Engine::TemplatePtr source =
+            scene.Service<Engine::ResourceStore>().Load<Engine::Template>(PowersTemplates::SpecialPowerButtonPath))
+        if (Engine::SceneObject* object = scene.Instantiate(source, r)) power = object->GetComponent<SpecialPowerButton>();
 
     Engine::Button& snap = ButtonPanel(scene, "SnapButton", r, Placement::At({0.5f, 0}, {0, 110}, {420, 160}), "SNAP");
 
@@ -196,7 +201,7 @@ Engine::SceneObject& HudBuilders::PlayNowOverlay(Engine::Scene& scene) {
     elements.resultCallout = callout;
     elements.transitionEffect = wipe;
     elements.scoreFlash = flash;
-    elements.specialPowerButton = &power;
+    elements.specialPowerButton = power;
     elements.pauseButton = &pause;
     elements.topBar = &RectOf(topBar.GetSceneObject());
     elements.joystick = joystick;

@@ -33,10 +33,11 @@ protected:
         animator = figure.AddComponent<Engine::Animator>(Engine::AnimatorControllerJson::Parse(FigureController, "figure"));
         celebration = figure.AddComponent<PlayerTouchdownCelebration>();
         celebration->SetControlsVirtualCameras(false);
+        // Raised as a move starts, before its effects: the prop then still shows as the last move left it.
         celebration->OnAnimationIndexChanged = [this](int index) {
             const DanceMove& move = celebration->DanceMoves()[static_cast<size_t>(celebration->GroupStart() + index)];
+            if (!started.empty()) propShown.push_back(celebration->FootballProp() && celebration->FootballProp()->IsActiveSelf());
             started.push_back(move.name);
-            propShown.push_back(celebration->FootballProp() && celebration->FootballProp()->IsActiveSelf());
         };
     }
 
@@ -53,7 +54,7 @@ protected:
     Engine::Animator* animator = nullptr;
     PlayerTouchdownCelebration* celebration = nullptr;
     std::vector<std::string> started;
-    std::vector<bool> propShown;
+    std::vector<bool> propShown;  // [i]: whether the ball showed during move i
 };
 
 TEST_F(CelebrationTest, TheFigureGetsAGeneratedParentAndAHiddenFootball) {
@@ -81,7 +82,7 @@ TEST_F(CelebrationTest, PlaysThreeMovesOfOneGroupInALoop) {
         EXPECT_TRUE(g == 0 || g == 3 || g == 6) << g;
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(started[static_cast<size_t>(i)], moves[static_cast<size_t>(g + i)].name);
-            EXPECT_EQ(propShown[static_cast<size_t>(i)], moves[static_cast<size_t>(g + i)].usesFootballProp) << started[i];
+            EXPECT_EQ(propShown.at(static_cast<size_t>(i)), moves[static_cast<size_t>(g + i)].usesFootballProp) << started[i];
         }
         EXPECT_EQ(started[3], started[0]) << "the sequence loops";
         EXPECT_EQ(AnimState(), PlayerTouchdownCelebration::CelebrateSequenceState);
@@ -102,7 +103,7 @@ TEST_F(CelebrationTest, ASequenceNeedsThreeMovesAndAShortListStillDances) {
     celebration->SetDanceMoves({});
     celebration->PlayAnimation();
     testScene->Step(60);
-    EXPECT_FALSE(celebration->Graph().IsValid());
+    EXPECT_FALSE(celebration->Graph().IsPlaying());
 }
 
 TEST_F(CelebrationTest, StoppingReturnsTheFigureToIdle) {
@@ -124,7 +125,7 @@ TEST_F(CelebrationTest, PreviewingNothingStopsTheDanceAndPlaysNothing) {
     celebration->PreviewAnimation(nullptr);
     EXPECT_TRUE(celebration->IsAnimationPlaying());
     EXPECT_EQ(AnimState(), PlayerTouchdownCelebration::CelebrateSequenceState);
-    EXPECT_FALSE(celebration->Graph().IsValid());
+    EXPECT_FALSE(celebration->Graph().IsPlaying());
 }
 
 // Save answers whether the moves really reached the store.

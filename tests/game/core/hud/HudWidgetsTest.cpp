@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 #include "game/core/hud/DiegeticScoreText.h"
 #include "game/core/hud/PlayResultsCalloutHandler.h"
+#include "game/core/hud/ScoreFlash.h"
 #include "game/core/hud/TintableUISlice.h"
 #include "game/core/hud/UIArrow.h"
 #include "tests/game/core/hud/HudFixture.h"

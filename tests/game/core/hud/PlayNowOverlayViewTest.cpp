@@ -1,6 +1,7 @@
 #include "engine/image/Sprite.h"
 #include "engine/resources/ResourceStore.h"
 #include "game/core/hud/UIStatTracker.h"
+#include "game/core/plays/BaseScoringData.h"
 #include "tests/game/core/hud/HudFixture.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,26 @@ TEST_F(PlayNowOverlayViewTest, TrackersShowTheirValuesAndTheTimerTakesTheCentre)
     EXPECT_EQ(Value(hud->CenterTracker()), "3");
     EXPECT_EQ(hud->CentreText()->GetText(), "1:00");
     EXPECT_FALSE(hud->CenterTracker()->GetSceneObject().IsActiveSelf());
+}
+
+// The boxes follow a game's scoring record through its change events, as a controller wires them.
+TEST_F(PlayNowOverlayViewTest, TheTrackersFollowTheScoringRecord) {
+    OpenHud();
+    BaseScoringData record;
+    record.OnScoreChange += [this](int score, int /*pointsAdded*/) { hud->UpdateLeftTracker(score); };
+    record.OnAttemptsChange += [this](int attempts) { hud->UpdateCenterTracker(attempts); };
+    record.OnMultiplierChange += [this](int combo) { hud->UpdateRightTracker(combo); };
+    hud->UpdateLeftTracker(99);
+    record.Initialize(4);
+    EXPECT_EQ(Value(hud->LeftTracker()), "0");
+    EXPECT_EQ(Value(hud->CenterTracker()), "4");
+    EXPECT_EQ(Value(hud->RightTracker()), "1");
+    record.SetScore(75);
+    record.SetMultiplier(9);
+    record.SetRemainingAttempts(-1);
+    EXPECT_EQ(Value(hud->LeftTracker()), "75");
+    EXPECT_EQ(Value(hud->RightTracker()), std::to_string(BaseScoringData::MULTIPLIER_MAX));
+    EXPECT_EQ(Value(hud->CenterTracker()), "0");
 }
 
 TEST_F(PlayNowOverlayViewTest, ACountdownNumberShowsItsPictureAndAnIndexOutsideIsIgnored) {
