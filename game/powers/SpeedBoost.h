@@ -40,7 +40,8 @@ public:
     void SetupTrailRenderer();
     // Trail and particles only while active and moving.
     void UpdateEffects();
-    // The player's speed modifier: the burst while active, 1 otherwise, every frame.
+    // The player's speed modifier: the burst while active, 1 once it is over (then the player's own
+    // step writes it again).
     void HandlePower();
 
     Player* GetPlayer() const;

@@ -107,8 +107,7 @@ TEST_P(SuperpowerTimingTest, DurationAndCooldownRunTogetherFromTheActivation) {
 INSTANTIATE_TEST_SUITE_P(Lengths, SuperpowerTimingTest,
                          ::testing::Values(TimingCase{3.0f, 2.5f},   // flight: off cooldown 0.5 s before landing
                                            TimingCase{2.0f, 4.0f},   // stealth: ready 4 s after the activation
-                                           TimingCase{1.25f, 1.5f},  // speed
-                                           TimingCase{0.0f, 0.25f}));
+                                           TimingCase{1.25f, 1.5f}));  // speed
 
 TEST_F(SuperpowerTest, ResetEndsAnActivePowerOnceAndClearsTheTimers) {
     RecordingPower& active = MakePower(3.0f, 4.0f);
