@@ -190,12 +190,9 @@ void RunningController::PlayComplete() {
         }
         return;
     }
-    // The best is kept (and the old one remembered) before the stadium screen's outro starts.
+    // The best is kept and the old one (-1 for none) handed to the HUD before the stadium
+    // screen's outro starts, so the game-over screen never sees a best of 0 that was none.
     EndGame(HighScoreKey, data->score());
-    if (BaseGameOverlayView* hud = gameOverlay()) {
-        hud->HideHUD();
-        hud->PreviousHighScore = previousHighScore();
-    }
 }
 
 void RunningController::OutroFinished() {

@@ -187,11 +187,8 @@ void ThrowingController::PlayComplete() {
     const bool over = data->remainingAttempts() <= 0 || (!countsAttempts && ReachedGoal(data->score()));
     BaseGameOverlayView* hud = gameOverlay();
     if (over) {
+        // As in every game: the old best (-1 for none, not 0) reaches the HUD before the outro.
         EndGame(HighScoreKey, data->score());
-        if (hud) {
-            hud->HideHUD();
-            hud->PreviousHighScore = std::max(previousHighScore(), 0);
-        }
     } else if (hud) {
         hud->TriggerTransitionEffect({this, &ThrowingController::PopulatePlay}, {this, &ThrowingController::StartPlay});
     } else {
