@@ -13,6 +13,8 @@
 #include "game/core/GameplayTemplates.h"
 #include "game/core/cameras/GameCameras.h"
 #include "game/core/cameras/VirtualCameras.h"
+#include "game/games/running/RunningController.h"
+#include "game/games/throwing/ThrowingController.h"
 #include "game/shell/GameController.h"
 #include "game/shell/templates/ShellTemplates.h"
 #include "game/ui/UITemplates.h"
@@ -84,7 +86,12 @@ void GameScene::Build(Engine::Scene& scene) {
 void GameScene::RegisterControllers(ChallengeControllerRegistry& registry) {
     // The mini-games register their controllers here as they arrive; until then a game mode finds
     // no builder, says so and goes back to the menu.
-    (void)registry;
+    registry.Register(ChallengeType::Running, [](std::shared_ptr<ChallengeGoalData> goal) -> std::unique_ptr<IChallengeController> {
+        return std::make_unique<RunningController>(std::move(goal), false);
+    });
+    registry.Register(ChallengeType::Throwing, [](std::shared_ptr<ChallengeGoalData> goal) -> std::unique_ptr<IChallengeController> {
+        return std::make_unique<ThrowingController>(std::move(goal));
+    });
 }
 
 } // namespace Zorvex::Project

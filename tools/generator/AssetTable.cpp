@@ -10,9 +10,9 @@ std::vector<Asset> AssetTable::Build(const Context& context) {
     AddPictureAssets(table, context);
     AddSoundAssets(table);
     AddMusicAssets(table);
-    AddFieldAssets(table);
     AddPowerAssets(table, context);
     AddPropAssets(table);
+    AddFieldAssets(table);
     return table;
 }
 
