@@ -178,6 +178,11 @@ TEST_F(ChallengeControllerTest, LeavingAGameSetsTheTimeScaleBackAndDisposesOfIts
     ASSERT_NE(FactoryBridge::CurrentPlay(), nullptr);
 
     Engine::Time::SetTimeScale(0.0f);  // as the pause menu leaves it
+    controller->PlayAgainPressed();
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(Wrote("reset"));
+
+    Engine::Time::SetTimeScale(0.0f);
     controller->QuitPressed();
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
     ASSERT_TRUE(RunUntilSettled<MenuMode>("the menu", 600));
