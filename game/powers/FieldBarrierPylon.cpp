@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/core/players/Player.h"
 
 #include <glm/geometric.hpp>
 
@@ -47,7 +48,7 @@ void FieldBarrierPylon::Init(Engine::Transform& target, float height, std::share
             }
         }
     }
-    // The channelling pose of a pylon figure that is a field player.
+    if (auto* figure = GetComponent<Player>()) figure->SetAnimationState(Character::AnimState::Channelling);
 }
 
 } // namespace Zorvex::Project

@@ -140,7 +140,7 @@ void FlightPower::EnableFlightOnTarget() {
     } else {
         _heightTween.OnComplete(Engine::TweenHandle::Callback(this, &FlightPower::MovementChangeFinished));
     }
-    if (_audioSFX) Engine::StartRoutine(*this, FadeAudioSource(_audioSFX, 1.0f, ALTITUDE_CHANGE_TIME));
+    StartSoundFade(_audioSFX, 1.0f, ALTITUDE_CHANGE_TIME);
     player->SetTackleDodgeChance(FLYING_DODGE_CHANCE);
     player->SetUseExternalMovement(true);
 }
@@ -158,7 +158,7 @@ void FlightPower::DeactivatePower() {
         _shadowScaleTween = Engine::Tween::Scale(*shadow, _shadowLocalScale, ALTITUDE_CHANGE_TIME);
         _shadowMoveTween = Engine::Tween::LocalMoveY(*shadow, _shadowLocalPosition.y, ALTITUDE_CHANGE_TIME);
     }
-    if (_audioSFX) Engine::StartRoutine(*this, FadeAudioSource(_audioSFX, 0.0f, LANDING_SOUND_FADE));
+    StartSoundFade(_audioSFX, 0.0f, LANDING_SOUND_FADE);
     if (player->animState() != AnimState::Zapped) player->SetAnimationState(AnimState::Land);
 }
 
@@ -224,18 +224,22 @@ void FlightPower::SetRestriction(Engine::ObjectId boundary, FieldBoundary::Bound
     case FieldBoundary::BoundaryType::None: break;
     default: return;  // not a boundary kind: the restriction stays as it is
     }
+    Restriction* entry = slot >= 0 ? &_restrictions[static_cast<size_t>(slot)] : nullptr;
     if (direction == Direction::None) {
-        if (slot < 0) return;
+        if (!entry) return;
+        if (boundary && --entry->colliders > 0) return;
         for (int i = slot; i + 1 < _restrictionCount; ++i)
             _restrictions[static_cast<size_t>(i)] = _restrictions[static_cast<size_t>(i + 1)];
         --_restrictionCount;
         return;
     }
-    if (slot < 0) {
+    if (!entry) {
         if (_restrictionCount == MAX_RESTRICTIONS) return;
-        slot = _restrictionCount++;
+        entry = &_restrictions[static_cast<size_t>(_restrictionCount++)];
+        *entry = {boundary, direction, 0};
     }
-    _restrictions[static_cast<size_t>(slot)] = {boundary, direction};
+    entry->direction = direction;
+    ++entry->colliders;
 }
 
 void FlightPower::BoundaryHit(const FieldBoundary& boundary, FieldBoundary::BoundaryType edge, const glm::vec3& barrierPos) {

@@ -98,6 +98,8 @@ private:
     struct Restriction {
         Engine::ObjectId boundary;  // empty: the shared one of the volume-less call
         MovementDirection direction = MovementDirection::None;
+        // The flyer's colliders inside the volume: it holds until the last one has left.
+        int colliders = 0;
     };
 
     void SetRestriction(Engine::ObjectId boundary, FieldBoundary::BoundaryType edge, const glm::vec3& barrierPos);

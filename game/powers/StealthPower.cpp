@@ -104,7 +104,7 @@ void StealthPower::ActivateStealth() {
     if (Engine::SceneObject* effect = _FX.Get()) {
         effect->SetActive(true);
         if (auto* particles = effect->GetComponentInChildren<Engine::ParticleSystem>(true)) particles->Play();
-        if (_audioSFX) Engine::StartRoutine(*this, FadeAudioSource(_audioSFX, 1.0f, SOUND_FADE_IN));
+        StartSoundFade(_audioSFX, 1.0f, SOUND_FADE_IN);
         Engine::Tween::Cancel(*effect);
         Engine::Tween::RotateBy(*effect, {0.0f, 1.0f, 0.0f}, EFFECT_TURN_DEGREES, _powerupDuration);
     }
@@ -113,7 +113,7 @@ void StealthPower::ActivateStealth() {
 void StealthPower::CustomUpdate() {
     if (_warningStarted || _powerupDuration > STEALTH_ENDS_WARNING) return;
     Engine::StartRoutine(*this, StartWarningFlash());
-    if (_audioSFX) Engine::StartRoutine(*this, FadeAudioSource(_audioSFX, 0.0f, STEALTH_ENDS_WARNING));
+    StartSoundFade(_audioSFX, 0.0f, STEALTH_ENDS_WARNING);
 }
 
 Engine::Routine StealthPower::StartWarningFlash() {

@@ -99,6 +99,12 @@ Engine::Routine Superpower::FadeAudioSource(Engine::Ref<Engine::AudioSource> sou
 
 SpecialPowerButton* Superpower::Button() const { return _button.Get(); }
 
+void Superpower::StartSoundFade(Engine::Ref<Engine::AudioSource> source, float targetVolume, float overTime) {
+    if (!source) return;
+    Engine::StopRoutine(_soundFade);
+    _soundFade = Engine::StartRoutine(*this, FadeAudioSource(source, targetVolume, overTime));
+}
+
 void Superpower::OnDestroy() { UnsubscribeControls(); }
 
 } // namespace Zorvex::Project

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 
 namespace Engine {
 class AudioSource;
@@ -88,6 +89,10 @@ public:
     void OnDestroy() override;
 
 protected:
+    // FadeAudioSource on this component, in place of the fade it started last: an older fade still
+    // running would otherwise fight the new one and stop the sound at its end.
+    void StartSoundFade(Engine::Ref<Engine::AudioSource> source, float targetVolume, float overTime);
+
     float _powerupCooldown = 0.0f;
     float _powerupCooldownMax = DEFAULT_COOLDOWN;
     float _powerupDuration = 0.0f;
@@ -95,6 +100,8 @@ protected:
     Engine::Ref<SpecialPowerButton> _button;
 
 private:
+    Engine::RoutineHandle _soundFade;
+
     void PressHandler() { OnSpecialPowerPressed(); }
 
     bool _powerEnabled = false;

@@ -1,4 +1,5 @@
 #include "game/data/constants/AssetPaths.h"
+#include "tools/generator/Art.h"
 #include "tools/generator/AssetTable.h"
 #include "tools/generator/Canvas.h"
 #include "tools/generator/Font.h"
@@ -17,6 +18,18 @@ using Fixtures = AssetPaths::PowerFixtures;
 Canvas Digit(const Font& font, int digit) {
     Canvas canvas(192, 192);
     font.DrawCentred(canvas, std::to_string(digit), 96, 96, 170, 170, {{255, 255, 255, 255}, 10, {30, 34, 48, 255}});
+    return canvas;
+}
+
+// A round button with a bolt: the power button's face before a power gives it its own icons.
+Canvas GenericIcon(bool enabled) {
+    Canvas canvas(256, 256);
+    const Engine::Color32 plate = enabled ? Engine::Color32{246, 140, 30, 255} : Engine::Color32{130, 130, 138, 255};
+    canvas.FillCircle(128, 132, 118, {0, 0, 0, 70});
+    canvas.FillCircle(128, 128, 118, {255, 255, 255, 255});
+    canvas.FillCircle(128, 128, 106, plate);
+    Art::DrawSymbol(canvas, Art::Symbol::Bolt, 128, 128, 130, {255, 255, 255, 255});
+    if (!enabled) canvas.ScaleAlpha(0.6f);
     return canvas;
 }
 
@@ -39,6 +52,8 @@ void AssetTable::AddPowerAssets(std::vector<Asset>& table, const Context& contex
         table.push_back({std::string(Fixtures::CountdownDigits[static_cast<size_t>(i)]), ".png",
                          [font, i] { return Digit(*font, i + 1).Png(); }});
     }
+    table.push_back({std::string(Fixtures::GenericIconEnabled), ".png", [] { return GenericIcon(true).Png(); }});
+    table.push_back({std::string(Fixtures::GenericIconDisabled), ".png", [] { return GenericIcon(false).Png(); }});
     const std::string flight(Fixtures::FlightSFXLoop);
     table.push_back({flight, ".wav", [flight] {
                          Random random(flight);

@@ -51,6 +51,8 @@ void CameraIntroFlythrough::StartSequence(float delayed) {
         return;
     }
     auto& tweens = GetScene().Service<Engine::Tweens>();
+    // A new fly-in replaces one still running, so two never pull the camera apart.
+    tweens.Cancel(GetSceneObject());
     const float time = transitionTime;
     tweens.Move(GetSceneObject(), end->Position(), time)
         .SetEase(Engine::Ease::Linear)

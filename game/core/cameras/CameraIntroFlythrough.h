@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>

@@ -29,6 +29,8 @@ void CameraTurnToFace::TurnToFaceObject(Engine::SceneObject* newObject, float ma
     if (maxDistance > 0.0f && distance > maxDistance) goal = from + direction * (distance - maxDistance);
 
     auto& tweens = GetScene().Service<Engine::Tweens>();
+    // The turn takes over the camera from whatever still moves it (a fly-in, an earlier turn).
+    tweens.Cancel(GetSceneObject());
     tweens.Move(GetSceneObject(), goal, overTime);
     // As a quaternion, so the turn takes the short way round.
     tweens.Rotate(GetSceneObject(), Engine::Math::LookRotation(direction), overTime)

@@ -79,7 +79,13 @@ std::string ChallengeController::ResolvePlayerTeam(const std::string& recordTeam
 
 void ChallengeController::ApplyTeams() {
     if (ChallengeGoalData* goal = _challengeGoalData.get()) {
-        if (goal->useMyTeam) goal->playerTeamAbbrev = ResolvePlayerTeam(goal->playerTeamAbbrev);
+        if (goal->useMyTeam) {
+            goal->playerTeamAbbrev = ResolvePlayerTeam(goal->playerTeamAbbrev);
+        } else if (goal->playerTeamAbbrev.empty()) {
+            goal->playerTeamAbbrev = std::string(UserDefines::TeamAbbreviation(UserDefines::Team{0}));
+            Engine::Log::Warning(fmt::format("[ChallengeController] The goal names no team: playing as {}",
+                                             goal->playerTeamAbbrev));
+        }
         if (goal->randomizeOpponentTeam) {
             GameController* root = gameController();
             if (DataManager* data = root ? root->DataManager() : nullptr) {

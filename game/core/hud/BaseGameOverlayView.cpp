@@ -246,14 +246,20 @@ void BaseGameOverlayView::SetThemeImage(std::shared_ptr<Engine::Sprite> /*topBar
 void BaseGameOverlayView::SetThemeColor() {}
 
 void BaseGameOverlayView::ShowHUD() {
-    if (Engine::RectTransform* bar = _topBar.Get())
-        GetScene().Service<Engine::Tweens>().Scale(bar->GetSceneObject(), FullSize, ScaleSeconds).SetEase(Engine::Ease::OutBack);
+    if (Engine::RectTransform* bar = _topBar.Get()) {
+        Engine::Tweens& tweens = GetScene().Service<Engine::Tweens>();
+        tweens.Cancel(bar->GetSceneObject());
+        tweens.Scale(bar->GetSceneObject(), FullSize, ScaleSeconds).SetEase(Engine::Ease::OutBack);
+    }
     if (_pauseButton) TogglePauseButton(true);
 }
 
 void BaseGameOverlayView::HideHUD() {
-    if (Engine::RectTransform* bar = _topBar.Get())
-        GetScene().Service<Engine::Tweens>().Scale(bar->GetSceneObject(), ZeroSize, ScaleSeconds);
+    if (Engine::RectTransform* bar = _topBar.Get()) {
+        Engine::Tweens& tweens = GetScene().Service<Engine::Tweens>();
+        tweens.Cancel(bar->GetSceneObject());
+        tweens.Scale(bar->GetSceneObject(), ZeroSize, ScaleSeconds);
+    }
     TogglePauseButton(false);
     HideSpecialPowerButton();
 }
@@ -319,14 +325,19 @@ void BaseGameOverlayView::ShowJoystick() {
     Engine::OnScreenJoystick* joystick = _joystick.Get();
     if (!joystick) return;
     Engine::SceneObject& object = joystick->GetSceneObject();
+    Engine::Tweens& tweens = GetScene().Service<Engine::Tweens>();
+    tweens.Cancel(object);
     if (object.GetTransform().LocalScale() != FullSize) object.GetTransform().SetLocalScale(ZeroSize);
     object.SetActive(true);
-    GetScene().Service<Engine::Tweens>().Scale(object, FullSize, ScaleSeconds);
+    tweens.Scale(object, FullSize, ScaleSeconds);
 }
 
 void BaseGameOverlayView::HideJoystick() {
-    if (Engine::OnScreenJoystick* joystick = _joystick.Get())
-        GetScene().Service<Engine::Tweens>().Scale(joystick->GetSceneObject(), ZeroSize, ScaleSeconds);
+    Engine::OnScreenJoystick* joystick = _joystick.Get();
+    if (!joystick) return;
+    Engine::Tweens& tweens = GetScene().Service<Engine::Tweens>();
+    tweens.Cancel(joystick->GetSceneObject());
+    tweens.Scale(joystick->GetSceneObject(), ZeroSize, ScaleSeconds);
 }
 
 void BaseGameOverlayView::ToggleJoystick(bool on, bool startVisible) {

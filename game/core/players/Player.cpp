@@ -391,7 +391,12 @@ void Player::DropBall() {
 
 void Player::Touchdown() {
     const GameController* root = GameController::Instance();
-    if (Engine::Camera* camera = root ? root->mainCamera() : nullptr) GetTransform().LookAt(camera->GetTransform().Position());
+    if (Engine::Camera* camera = root ? root->mainCamera() : nullptr) {
+        // Turned about the up axis only: a figure facing a camera high above stays upright.
+        glm::vec3 at = camera->GetTransform().Position();
+        at.y = GetTransform().Position().y;
+        if (glm::distance(at, GetTransform().Position()) > 1e-3f) GetTransform().LookAt(at);
+    }
     if (Engine::SceneObject* indicator = _playerIndicator.Get()) indicator->SetActive(false);
     DropBall();
     auto* celebration = GetComponent<PlayerTouchdownCelebration>();

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/routine/Routines.h"
 #include "framework/AppController.h"
 #include "framework/AudioManager.h"
@@ -22,6 +23,19 @@ namespace {
 
 constexpr int Index(TrailColor color) { return static_cast<int>(color); }
 
+// A trail effect may draw a ribbon beside its particles: the ribbon follows the effect.
+void SetPlaying(Engine::ParticleSystem& effect, bool play) {
+    if (play) {
+        effect.Play();
+    } else {
+        effect.Stop();
+    }
+    if (auto* ribbon = effect.GetSceneObject().GetComponent<Engine::TrailRenderer>()) {
+        if (play && !ribbon->emitting) ribbon->Clear();
+        ribbon->emitting = play;
+    }
+}
+
 } // namespace
 
 Ball::Ball() = default;
@@ -32,6 +46,9 @@ void Ball::SetParticleTrail(TrailColor color, Engine::ParticleSystem* trail) {
     if (index < 0 || index >= TrailCount) return;
     _trails[static_cast<size_t>(index)] = trail;
 }
+
+void Ball::SetBurstEffect(Engine::ParticleSystem* burst) { _burst = burst; }
+Engine::ParticleSystem* Ball::BurstEffect() const { return _burst.Get(); }
 
 Engine::ParticleSystem* Ball::ParticleTrail(TrailColor color) const { return Trail(Index(color)); }
 
@@ -80,7 +97,7 @@ Engine::Routine Ball::StartRotation() {
 
 void Ball::DeactivateParticleTrails(Engine::SceneObject* /*ball*/) {
     for (int i = 0; i < TrailCount; ++i)
-        if (Engine::ParticleSystem* trail = Trail(i)) trail->Stop();
+        if (Engine::ParticleSystem* trail = Trail(i)) SetPlaying(*trail, false);
     if (Engine::ParticleSystem* burst = _burst.Get()) burst->Stop();
 }
 
@@ -89,24 +106,19 @@ void Ball::ToggleParticleTrail(TrailColor color) {
     if (chosen < 0 || chosen >= TrailCount) return;
     for (int i = 0; i < TrailCount; ++i) {
         Engine::ParticleSystem* trail = Trail(i);
-        if (!trail) continue;
-        if (i == chosen) {
-            trail->Play();
-        } else {
-            trail->Stop();
-        }
+        if (trail) SetPlaying(*trail, i == chosen);
     }
     _currentTrailColor = color;
 }
 
 void Ball::ToggleBlueParticleTrail() {
-    if (Engine::ParticleSystem* blue = Trail(Index(TrailColor::Blue))) blue->Play();
-    if (Engine::ParticleSystem* gold = Trail(Index(TrailColor::Gold))) gold->Stop();
+    if (Engine::ParticleSystem* blue = Trail(Index(TrailColor::Blue))) SetPlaying(*blue, true);
+    if (Engine::ParticleSystem* gold = Trail(Index(TrailColor::Gold))) SetPlaying(*gold, false);
 }
 
 void Ball::ToggleGoldParticleTrail() {
-    if (Engine::ParticleSystem* blue = Trail(Index(TrailColor::Blue))) blue->Stop();
-    if (Engine::ParticleSystem* gold = Trail(Index(TrailColor::Gold))) gold->Play();
+    if (Engine::ParticleSystem* blue = Trail(Index(TrailColor::Blue))) SetPlaying(*blue, false);
+    if (Engine::ParticleSystem* gold = Trail(Index(TrailColor::Gold))) SetPlaying(*gold, true);
 }
 
 void Ball::ToggleBurstColors(const Engine::Color& color) {

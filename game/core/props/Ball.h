@@ -36,8 +36,8 @@ public:
     // The template's effects, in TrailColor order (blue, gold, red, yellow, green), and the burst.
     void SetParticleTrail(TrailColor color, Engine::ParticleSystem* trail);
     Engine::ParticleSystem* ParticleTrail(TrailColor color) const;
-    void SetBurstEffect(Engine::ParticleSystem* burst) { _burst = burst; }
-    Engine::ParticleSystem* BurstEffect() const { return _burst.Get(); }
+    void SetBurstEffect(Engine::ParticleSystem* burst);
+    Engine::ParticleSystem* BurstEffect() const;
 
     const std::shared_ptr<ObjectTrajectory>& Trajectory() const { return _trajectory; }
     void SetTrajectory(std::shared_ptr<ObjectTrajectory> trajectory) { _trajectory = std::move(trajectory); }

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"

@@ -462,6 +462,9 @@ public:
     // The flight power's and the field barriers' own sounds and the power button's digits.
     struct PowerFixtures {
         static constexpr std::string_view FlightSFXLoop = "Audio/SFX/SuperPowers/Flight_LOOP";
+        // The power button's face before (or without) a power's own icons.
+        static constexpr std::string_view GenericIconEnabled = "UI/Sprites/Power_Icon_Enabled";
+        static constexpr std::string_view GenericIconDisabled = "UI/Sprites/Power_Icon_Disabled";
         static constexpr std::array<std::string_view, 5> CountdownDigits{
             "UI/Sprites/PowerCountdown_1", "UI/Sprites/PowerCountdown_2", "UI/Sprites/PowerCountdown_3",
             "UI/Sprites/PowerCountdown_4", "UI/Sprites/PowerCountdown_5"};

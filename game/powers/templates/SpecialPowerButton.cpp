@@ -37,9 +37,13 @@ Engine::SceneObject& PowersTemplates::BuildSpecialPowerButton(Engine::Scene& sce
 
     Engine::Image& face = ImagePanel(scene, "Button", &root.GetTransform(), Placement::Fill(), Engine::Color::White());
     face.SetPreserveAspect(true);
+    using Fixtures = AssetPaths::PowerFixtures;
+    const auto enabled = Engine::Resources::Load<Engine::Sprite>(Fixtures::GenericIconEnabled);
+    face.SetSprite(enabled);
     auto* button = face.GetSceneObject().AddComponent<Engine::Button>();
     button->SetTargetGraphic(&face);
     button->SetTransition(Engine::Selectable::Transition::SpriteSwap);
+    button->SetSpriteState({enabled, enabled, enabled, Engine::Resources::Load<Engine::Sprite>(Fixtures::GenericIconDisabled)});
     auto* onScreen = face.GetSceneObject().AddComponent<Engine::OnScreenButton>();
 
     Engine::SceneObject& fillHolder = Panel(scene, "Fill Holder", &root.GetTransform(), Placement::Fill());

@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/nav/NavObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/LightningBeam.h"
 #include "engine/resources/Resources.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using Zorvex::Project::Character;
@@ -207,6 +209,20 @@ TEST_F(FlightPowerTest, ACornerHoldsTheFlyerOnBothSides) {
     EXPECT_LT(runner.GetTransform().Position().x, 38.6f);
 }
 
+TEST_F(FlightPowerTest, AVolumeHoldsUntilTheLastOfTheFlyersCollidersHasLeft) {
+    Player& runner = MakePlayer("Runner");
+    FlightPower& flight = AddFlight(runner);
+    FieldBoundary& side = Boundary(Edge::Sides, {43.0f, 5.0f, 0.0f}, {10.0f, 40.0f, 200.0f});
+    const glm::vec3 at = side.GetTransform().Position();
+    flight.BoundaryHit(side, Edge::Sides, at);  // the body
+    flight.BoundaryHit(side, Edge::Sides, at);  // the shadow
+    flight.BoundaryHit(side, Edge::None, at);
+    EXPECT_TRUE(flight.IsRestricted(Direction::Right));
+    flight.BoundaryHit(side, Edge::None, at);
+    EXPECT_FALSE(flight.IsRestricted(Direction::Right));
+    EXPECT_EQ(flight.RestrictionCount(), 0);
+}
+
 class FieldBarrierTest : public PowerTesting::PowerFixture {
 protected:
     // A barrier of two pylons `width` apart at height `height` and depth `z`.
@@ -276,8 +292,15 @@ TEST_F(FieldBarrierTest, SystemSwitchesOnTheLevelsGroupAndShocksItsBarriers) {
     EXPECT_TRUE(system->LevelBarriers(SuperheroModeDifficulty::Level3)->IsActiveSelf());
     EXPECT_FALSE(system->LevelBarriers(SuperheroModeDifficulty::Level1)->IsActiveSelf());
     ASSERT_EQ(system->ActiveBarriers().size(), 3u);
+    test.Step(1);
     for (const auto& barrier : system->ActiveBarriers()) {
         EXPECT_NE(barrier->Beam(), nullptr);
+        const auto* obstacle = barrier->GetComponent<Engine::NavObstacle>();
+        ASSERT_NE(obstacle, nullptr);
+        const float span = std::abs(barrier->PylonB()->GetTransform().LocalPosition().x -
+                                    barrier->PylonA()->GetTransform().LocalPosition().x);
+        EXPECT_FLOAT_EQ(obstacle->Size().x, span) << "the obstacle spans the pylons";
+        EXPECT_FLOAT_EQ(obstacle->Size().z, 1.0f) << "and is at least 1 deep";
         EXPECT_FLOAT_EQ(barrier->GetTransform().Position().y, FieldBarrier::RAISED_HEIGHT);
     }
     system->SetBarriersWillShock(true);

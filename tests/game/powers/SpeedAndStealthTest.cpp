@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+using Zorvex::Project::Character;
 using Zorvex::Project::Player;
 using Zorvex::Project::SpeedBoost;
 using Zorvex::Project::StealthPower;
@@ -158,6 +159,30 @@ TEST_F(StealthPowerTest, GhostGivesBackTheSpeedDodgeAndRadiusItFoundAtActivation
     EXPECT_FALSE(stealth.ShowsGhost());
     ASSERT_EQ(deactivated.size(), 1u);
     EXPECT_EQ(deactivated[0], &runner);
+}
+
+TEST_F(StealthPowerTest, DefendersOutOfRangeDoNotTakeTheGhostAsATarget) {
+    BakeField();
+    Player& ghost = MakePlayer("Ghost", {0.0f, 0.0f, 0.0f});
+    Player& far = MakePlayer("Far", {0.0f, 0.0f, 20.0f});
+    Player& near = MakePlayer("Near", {3.0f, 0.0f, 0.0f});
+    StealthPower& stealth = AddStealth(ghost);
+    test.Step(2);
+    stealth.OnSpecialPowerPressed();
+    const Character::AnimState standing = far.animState();
+    ASSERT_NE(standing, Character::AnimState::Run);
+    far.SetTackleTarget(&ghost);
+    far.SetImpedeTarget(&ghost);
+    near.SetTackleTarget(&ghost);
+    test.Step(1);
+    EXPECT_EQ(far.animState(), standing) << "beyond his detection range: ignored";
+    EXPECT_EQ(far.ImpedeTarget(), nullptr);
+    EXPECT_EQ(near.animState(), Character::AnimState::Run) << "close enough to see him";
+
+    test.Step(125);
+    far.SetTackleTarget(&ghost);
+    test.Step(1);
+    EXPECT_EQ(far.animState(), Character::AnimState::Run) << "seen again once stealth is over";
 }
 
 TEST_F(StealthPowerTest, TheBodyWearsTheXRayLookAndGetsItsOwnMaterialsBack) {

@@ -28,6 +28,7 @@ public:
     }
     void CustomUpdate() override { ++updates; }
     void OnSpecialPowerPressed() override { ++presses; }
+    using Superpower::StartSoundFade;
 
     int deactivations = 0;
     int64_t deactivatedAt = -1;
@@ -206,6 +207,22 @@ TEST_F(SuperpowerTest, FadeStartsTheSourceForAPositiveTargetAndStopsItAtZero) {
     Engine::StartRoutine(power, power.FadeAudioSource(source, 0.5f, 0.0f));
     test.Step(3);
     EXPECT_FLOAT_EQ(source->Volume(), 0.5f) << "no fade time sets the target at once";
+}
+
+TEST_F(SuperpowerTest, ANewSoundFadeReplacesTheOneRunning) {
+    RecordingPower& power = MakePower(1.0f, 1.0f);
+    Engine::SceneObject& speaker = test->CreateObject("Speaker");
+    auto* source = speaker.AddComponent<Engine::AudioSource>();
+    source->SetClip(std::make_shared<Engine::AudioClip>("hum", 1, 8000, std::vector<float>(80000, 0.1f)));
+    source->SetLoop(true);
+    source->Play();
+
+    power.StartSoundFade(source, 0.0f, 1.0f);  // a landing's fade-out
+    test.Step(18);
+    power.StartSoundFade(source, 1.0f, 0.2f);  // taking off again
+    test.Step(60);
+    EXPECT_TRUE(source->IsPlaying()) << "the old fade-out no longer stops it at its end";
+    EXPECT_GT(source->Volume(), 0.9f);
 }
 
 } // namespace

@@ -77,6 +77,8 @@ std::vector<std::string> PicturePaths() {
         Append(paths, sequence);
     Append(paths, AssetPaths::PhotoboothItems::GenericItems);
     Append(paths, AssetPaths::PowerFixtures::CountdownDigits);
+    paths.emplace_back(AssetPaths::PowerFixtures::GenericIconEnabled);
+    paths.emplace_back(AssetPaths::PowerFixtures::GenericIconDisabled);
     Append(paths, AssetPaths::Game::Props::Pictures);
     for (const std::string& club : ClubAbbreviations()) {
         for (const auto& member : Zorvex::Tandrel::EnumTraits<AssetPaths::Team::Asset>::Members)

@@ -48,14 +48,13 @@ Engine::SceneObject& BuildJumbotronStandard(Engine::Scene& scene) {
         FieldBuild::MeshObject(scene, "Pillar", top, MeshPrimitives::Box({1.5f, HEIGHT - 10.0f, 1.5f}), frame,
                                {x, (HEIGHT - 10.0f) / 2, 1.0f});
 
-    // The canvas faces the field (toward smaller z).
+    // A world-space canvas reads the right way round for a camera looking along +z: from the field.
     Engine::SceneObject& screen = scene.CreateObject<Engine::RectTransform>("Screen", top);
     screen.AddComponent<Engine::Canvas>()->SetRenderMode(Engine::RenderMode::WorldSpace);
     auto& rect = RectOf(screen);
     rect.SetSizeDelta(SCREEN_PIXELS);
     rect.SetLocalScale(glm::vec3(PIXEL));
     rect.SetLocalPosition({0.0f, HEIGHT, 0.0f});
-    rect.SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     Engine::Transform* face = &screen.GetTransform();
     ImagePanel(scene, "Backplate", face, Placement::Fill(), {0.02f, 0.02f, 0.03f, 1.0f});
 

@@ -184,6 +184,10 @@ Engine::SceneObject& HudBuilders::PlayNowOverlay(Engine::Scene& scene) {
     Engine::SceneObject& sweep = Panel(scene, "Sweep", &wipeObject.GetTransform(),
                                        Placement::Centred({PlayTransitionHandler::SweepOffset, 0}, {2600, 1600}));
     PlayTransitionHandler::Elements wipeElements;
+    // A solid band under the chevrons, so nothing of the field shows between them at the cover.
+    Engine::Image& backing = ImagePanel(scene, "Backing", &sweep.GetTransform(), Placement::Fill(), Palette::Panel);
+    backing.SetRaycastTarget(false);
+    wipeElements.primaryChevrons.push_back(&backing);
     for (int i = 0; i < 5; ++i) {
         const float x = -1040.0f + 520.0f * static_cast<float>(i);
         const bool primary = i % 2 == 0;

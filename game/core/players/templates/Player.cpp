@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/core/hud/DiegeticScoreText.h"
 #include "game/core/players/Player.h"
 #include "game/data/constants/AssetPaths.h"
 
@@ -171,6 +172,14 @@ void WireFigure(Player& player, const FigureParts& parts) {
     player.SetPlayerIndicator(parts.indicator);
     player.SetPlayerShadow(parts.shadow);
     player.SetPhysicsObj(parts.physics);
+}
+
+DiegeticScoreText* AttachScoreText(Engine::Scene& scene, Engine::Transform& figure) {
+    const Engine::TemplatePtr source = Engine::Resources::LoadTemplate(DiegeticScoreText::TemplatePath);
+    Engine::SceneObject* text = source ? scene.Instantiate(source, &figure) : nullptr;
+    if (!text) return nullptr;
+    text->GetTransform().SetLocalPosition({0, 2.6f, 0});
+    return text->GetComponentInChildren<DiegeticScoreText>(true);
 }
 
 Engine::SceneObject& BuildGamesPlayer(Engine::Scene& scene) { return BuildPlayerFigure<Player>(scene, "FieldPlayer").GetSceneObject(); }

@@ -9,6 +9,7 @@ class Scene;
 }
 
 namespace Zorvex::Project {
+class DiegeticScoreText;
 class Player;
 }
 
@@ -31,6 +32,10 @@ FigureParts BuildFigure(Engine::Scene& scene, const std::string& name, Engine::T
 // Hands the parts to the role (indicator, shadow, physics object).
 void WireFigure(Player& player, const FigureParts& parts);
 
+// The floating score text over a figure ("Games/PlayNow/DiegeticScoreText" under it, above the
+// helmet); none when that template is missing.
+DiegeticScoreText* AttachScoreText(Engine::Scene& scene, Engine::Transform& figure);
+
 // A figure with the role T (Player or one of its positions), its ball attach point wired when the
 // role carries the ball.
 template <class T>
@@ -39,6 +44,7 @@ T& BuildPlayerFigure(Engine::Scene& scene, const std::string& name, Engine::Tran
     T& player = *parts.root->AddComponent<T>();
     WireFigure(player, parts);
     if constexpr (requires { player.SetBallAttachPoint(parts.ballAttach); }) player.SetBallAttachPoint(parts.ballAttach);
+    if constexpr (requires { player.SetScoreText(nullptr); }) player.SetScoreText(AttachScoreText(scene, parts.root->GetTransform()));
     return player;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/core/props/Ball.h"
 #include "game/core/props/templates/PropsBuilders.h"
 
@@ -63,13 +64,26 @@ Engine::ParticleSystem* AddTrail(Engine::Scene& scene, Engine::Transform& parent
     trail->playOnAwake = false;
     trail->loop = true;
     trail->startColor = tint;
-    trail->startSize = 0.18f;
-    trail->startSpeed = 0.0f;  // left behind where the ball was: a trail
-    trail->startLifetime = 0.45f;
-    trail->shapeRadius = 0.08f;
+    trail->startSize = 0.22f;
+    trail->startSpeed = 0.5f;  // sparks round the ball
+    trail->startLifetime = 0.4f;
+    trail->shapeRadius = 0.3f;
     trail->rateOverTime = Engine::ParticleCurve(60.0f);
     trail->maxParticles = 64;
     return trail;
+}
+
+// The ribbon the ball leaves behind while its trail plays.
+void AddRibbon(Engine::ParticleSystem& trail, const Engine::Color& tint) {
+    auto* ribbon = trail.GetSceneObject().AddComponent<Engine::TrailRenderer>();
+    ribbon->emitting = false;
+    ribbon->time = 0.5f;
+    ribbon->minVertexDistance = 0.2f;
+    ribbon->startWidth = 0.3f;
+    ribbon->endWidth = 0.0f;
+    ribbon->startColor = tint;
+    ribbon->endColor = Engine::Color(tint.r, tint.g, tint.b, 0.0f);
+    ribbon->SetSharedMaterial(Tinted("BallTrail", Engine::Color::White()));
 }
 
 } // namespace
@@ -87,8 +101,11 @@ Engine::SceneObject& PropsBuilders::Ball(Engine::Scene& scene) {
     lacesRenderer->SetSharedMesh(Laces());
     lacesRenderer->SetSharedMaterial(Tinted("FootballLaces", Engine::Color::White()));
 
-    for (const TrailLook& look : Trails)
-        ball->SetParticleTrail(look.color, AddTrail(scene, root.GetTransform(), look.name, look.tint));
+    for (const TrailLook& look : Trails) {
+        Engine::ParticleSystem* trail = AddTrail(scene, root.GetTransform(), look.name, look.tint);
+        AddRibbon(*trail, look.tint);
+        ball->SetParticleTrail(look.color, trail);
+    }
 
     auto* burst = AddTrail(scene, root.GetTransform(), "Burst", Engine::Color::White());
     burst->loop = false;

@@ -8,6 +8,7 @@
 #include "game/core/cameras/CameraIntroFlythrough.h"
 #include "game/core/cameras/CameraTurnToFace.h"
 #include "game/core/cameras/GameCameras.h"
+#include "game/core/cameras/MatchPosition.h"
 #include "game/core/cameras/VirtualCamera.h"
 #include "game/core/cameras/VirtualCameras.h"
 #include "game/core/props/templates/PropsTemplates.h"
@@ -77,6 +78,22 @@ TEST_F(GameCamerasTest, TheTurnTakesTheShortWayRoundAndStopsAtMostMaxDistanceAwa
         EXPECT_EQ(finished, 1);
         scene->Destroy(&screen);
     }
+}
+
+TEST_F(GameCamerasTest, ATurnWithNothingToFaceEndsAtOnceSoTheGameGoesOn) {
+    auto* turn = camera->GetComponent<CameraTurnToFace>();
+    int finished = 0;
+    turn->OnTurningFinished += [&] { ++finished; };
+    turn->TurnToFaceObject(nullptr, 75.0f, 2.0f);
+    EXPECT_EQ(finished, 1);
+    Engine::SceneObject& here = scene->CreateObject("AtTheCamera");
+    here.GetTransform().SetPosition(Camera().Position());
+    turn->OnTurningFinished += [&] { ++finished; };
+    const glm::quat before = Camera().Rotation();
+    turn->TurnToFaceObject(&here, 75.0f, 2.0f);  // no direction to look along: no NaN turn
+    scene.Step(130);
+    EXPECT_EQ(finished, 2);
+    EXPECT_NEAR(AngleBetween(before, Camera().Rotation()), 0.0f, 1e-4f);
 }
 
 TEST_F(GameCamerasTest, TheFlyInEndsAtTheEndPointAndNotifiesOnce) {
@@ -155,6 +172,28 @@ TEST_F(GameCamerasTest, RandomCamerasNeverTakeTheFirstNorRepeat) {
         EXPECT_NE(now->CameraType(), Types::DanceCreator);
         EXPECT_NE(now, last);
         last = now;
+    }
+}
+
+TEST(MatchPositionTest, KeepsOnlyTheChosenAxes) {
+    struct Case {
+        bool x, y, z;
+        glm::vec3 expected;
+    };
+    const Case cases[] = {{true, true, true, {5, 6, 7}}, {true, false, true, {5, 1, 7}}, {false, true, false, {1, 6, 1}}};
+    for (const Case& c : cases) {
+        TestSupport::TestScene scene;
+        Engine::SceneObject& leader = scene->CreateObject("Leader");
+        Engine::SceneObject& follower = scene->CreateObject("Follower");
+        follower.GetTransform().SetPosition(glm::vec3(1));
+        auto* match = follower.AddComponent<MatchPosition>();
+        match->SetMatchObject(&leader.GetTransform());
+        match->matchX = c.x;
+        match->matchY = c.y;
+        match->matchZ = c.z;
+        leader.GetTransform().SetPosition(glm::vec3(5, 6, 7));
+        scene.Step();
+        EXPECT_EQ(follower.GetTransform().Position(), c.expected);
     }
 }
 

@@ -209,6 +209,23 @@ TEST_F(ChallengeControllerTest, TheFirstIntroWaitsForTheHowToPlayPicturesAndFlie
     EXPECT_EQ(Logic().state(), GameState::Ready);
 }
 
+TEST_F(ChallengeControllerTest, TheCameraStandsBehindTheCarrierByTheStadiumsMeasure) {
+    BootToMenu();
+    StartGame(ScoreGoal(3, 500));
+    const Field& stadium = *controller->field();
+    Engine::SceneObject& carrier = Scene().CreateObject("Carrier");
+    carrier.GetTransform().SetPosition({6.0f, stadium.fullFieldMiddle().y, 30.0f});
+
+    Logic().SetCameraRelativeToObject(carrier.GetTransform(), ChallengeLogicBase::CAMERA_Z_OFFSET,
+                                      ChallengeLogicBase::CAMERA_HEIGHT, ChallengeLogicBase::CAMERA_X_ROTATION);
+
+    // 0.15 of the 100 yards of 1.5 units behind, 18 above the field's middle.
+    const glm::vec3 camera = root->mainCamera()->GetTransform().Position();
+    EXPECT_NEAR(camera.x, 6.0f, 1e-3f);
+    EXPECT_NEAR(camera.y, stadium.fullFieldMiddle().y + 18.0f, 1e-3f);
+    EXPECT_NEAR(camera.z, 30.0f - 22.5f, 1e-3f);
+}
+
 TEST_F(ChallengeControllerTest, FiguresAreDressedInTheirSidesTeams) {
     BootToMenu();
     root->DataManager()->SetSelectedTeam("ASK");
@@ -277,12 +294,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, ControllerGoalTest,
                                            GoalCase{"Above", 20, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct OutroCase {
+    const char* name;
+    GoalType goalType;
+    int goalAmount;
+    JumbotronOverlayState expected;
+};
+
+class ControllerOutroTest : public ChallengeControllerTest, public ::testing::WithParamInterface<OutroCase> {};
+
+TEST_P(ControllerOutroTest, TheStadiumScreensOutroIsPositiveForAWinOrAnAttemptsGoal) {
+    BootToMenu();
+    auto goal = ScoreGoal(1, GetParam().goalAmount);
+    goal->goalType = GetParam().goalType;
+    StartGame(goal);
+
+    Run(60, true);  // 15 points with the only attempt
+    ASSERT_TRUE(testScene->RunUntil([this] { return Wrote("game over"); }, 300, "the end"));
+    FieldJumbotron* screen = controller->field()->jumbotron();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->Overlay(), nullptr);
+    EXPECT_EQ(screen->Overlay()->CurrentState(), GetParam().expected);
+    EXPECT_FALSE(Wrote("outro finished")) << "the outro runs its course first";
+    EXPECT_TRUE(WaitForGameOverScreen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ControllerOutroTest,
+    ::testing::Values(OutroCase{"ScoreMissed", GoalType::Score, 500, JumbotronOverlayState::TryAgain},
+                      OutroCase{"ScoreReached", GoalType::Score, 15, JumbotronOverlayState::GreatJob},
+                      OutroCase{"AttemptsWhateverTheScore", GoalType::Attempts, 500, JumbotronOverlayState::GreatJob}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the teams ----
 
 struct TeamCase {
     const char* name;
     const char* selectedTeam;  // "" for none
     bool withGoal;
+    bool useMyTeam;
     const char* recordTeam;
     const char* expectedPlayer;
     const char* expectedOpponent;
@@ -298,6 +348,7 @@ TEST_P(ControllerTeamTest, ThePlayersTeamFallsBackWhenNoneIsSelected) {
     if (c.withGoal) {
         auto goal = ScoreGoal(3, 500);
         goal->playerTeamAbbrev = c.recordTeam;
+        goal->useMyTeam = c.useMyTeam;
         StartGame(goal);
         EXPECT_EQ(goal->playerTeamAbbrev, c.expectedPlayer);
     } else {
@@ -309,7 +360,7 @@ TEST_P(ControllerTeamTest, ThePlayersTeamFallsBackWhenNoneIsSelected) {
     ASSERT_NE(controller->field(), nullptr);
     EXPECT_EQ(controller->field()->playerTeam(), c.expectedPlayer);
     EXPECT_EQ(controller->field()->opponentTeam(), c.expectedOpponent);
-    EXPECT_EQ(testScene->Log().Contains("No selected team"), c.logged);
+    EXPECT_EQ(testScene->Log().Contains("No selected team") || testScene->Log().Contains("names no team"), c.logged);
     // A tutorial controller (the one without a goal) populates no play while spawning.
     EXPECT_EQ(Wrote("populate 75"), c.withGoal);
 }
@@ -331,11 +382,13 @@ TEST_F(ChallengeControllerTest, ARandomOpponentIsAnotherTeamInTheFirstSlot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ControllerTeamTest,
-    ::testing::Values(TeamCase{"SelectedTeam", "ASK", true, "BKW", "ASK", "BKW", false},
-                      TeamCase{"RecordsTeam", "", true, "BRC", "BRC", "BKW", true},
-                      TeamCase{"FirstClub", "", true, "", "AMB", "BKW", true},
-                      TeamCase{"NoGoalFirstClubPlaysTheThird", "", false, "", "AMB", "BKW", true},
-                      TeamCase{"NoGoalSelectedTeam", "ASK", false, "", "ASK", "AMB", false}),
+    ::testing::Values(TeamCase{"SelectedTeam", "ASK", true, true, "BKW", "ASK", "BKW", false},
+                      TeamCase{"RecordsTeam", "", true, true, "BRC", "BRC", "BKW", true},
+                      TeamCase{"FirstClub", "", true, true, "", "AMB", "BKW", true},
+                      TeamCase{"RecordsOwnTeamKept", "ASK", true, false, "BRC", "BRC", "BKW", false},
+                      TeamCase{"RecordWithoutTeam", "ASK", true, false, "", "AMB", "BKW", true},
+                      TeamCase{"NoGoalFirstClubPlaysTheThird", "", false, true, "", "AMB", "BKW", true},
+                      TeamCase{"NoGoalSelectedTeam", "ASK", false, true, "", "ASK", "AMB", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -8,6 +8,12 @@
 #include "game/core/field/Field.h"
 #include "game/core/field/flyover/JetFormationFlyby.h"
 #include "game/core/field/screen/FieldJumbotron.h"
+#include "engine/image/Texture2D.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "game/core/field/Billboard.h"
+#include "game/core/players/Character.h"
+#include "game/data/services/Theme.h"
 #include "game/data/services/ThemeManager.h"
 #include "game/shell/GameController.h"
 #include "tests/game/core/field/FieldFixture.h"
@@ -178,6 +184,52 @@ TEST_F(FieldTest, TheSelectedFieldPicksTheWeather) {
         EXPECT_EQ(field->isSnowing(), c.snow) << c.selected;
         EXPECT_EQ(field->WeatherParticles() != nullptr, c.rain || c.snow) << c.selected;
     }
+}
+
+TEST_F(FieldTest, TheTeamsDressTheStadiumAndTheCheerleadersCelebrateWithTheCrowd) {
+    field->SetTeams(Club(0), Club(1));
+    const auto* player = root->DataManager()->GetTeamData(Club(0));
+    const auto* opponent = root->DataManager()->GetTeamData(Club(1));
+    const Field::Parts& parts = field->GetParts();
+    EXPECT_EQ(parts.bottomEndZone->GetMaterial()->GetColor(Engine::Material::MAIN_COLOR), player->BackgroundColor.ToColor());
+    EXPECT_EQ(parts.topEndZone->GetMaterial()->GetColor(Engine::Material::MAIN_COLOR), opponent->BackgroundColor.ToColor());
+    EXPECT_EQ(field->Crowd()->PrimaryMaterial()->GetColor(CrowdHandler::TEAM_COLOR), player->BackgroundColor.ToColor());
+    EXPECT_EQ(field->Crowd()->SecondaryMaterial()->GetColor(CrowdHandler::TEAM_COLOR), player->AccentColor.ToColor());
+    ASSERT_FALSE(field->Billboards().empty());
+    for (const auto& billboard : field->Billboards()) {
+        EXPECT_EQ(billboard->Background()->GetColor(), player->BackgroundColor.ToColor());
+        for (const auto& logo : billboard->Logos()) EXPECT_TRUE(logo->GetSprite()) << "the team's logo";
+    }
+
+    std::vector<Character*> cheerleaders;
+    parts.cheerleaderParent->GetComponentsInChildren(cheerleaders, true);
+    ASSERT_FALSE(cheerleaders.empty());
+    for (const Character* c : cheerleaders) {
+        EXPECT_EQ(c->TeamAbbreviation(), Club(0));
+        EXPECT_EQ(c->animState(), Character::AnimState::Idle);
+    }
+    field->SetCrowdState(CrowdAnimation::Celebrate, CrowdSound::Idle);
+    for (const Character* c : cheerleaders) EXPECT_EQ(c->animState(), Character::AnimState::Celebrate);
+    field->SetCrowdState(CrowdAnimation::Anticipating, CrowdSound::Idle);
+    for (const Character* c : cheerleaders) EXPECT_EQ(c->animState(), Character::AnimState::Idle);
+}
+
+TEST_F(FieldTest, AThemeWithFieldTexturesPaintsTheFieldAndKeepsItThroughTheWeather) {
+    field->SetTeams(Club(0), Club(1));
+    ASSERT_TRUE(root->ThemeManager()->SetActiveTheme(ThemeType::WinterWonderland));
+    const Theme& theme = *root->ThemeManager()->ActiveTheme();
+    field->SetThemeField();
+    const Field::Parts& parts = field->GetParts();
+    const auto painted = parts.fieldSurface->GetSharedMaterial();
+    EXPECT_EQ(painted->MainTexture(), Engine::Resources::Load<Engine::Texture2D>(theme.fieldTexture));
+    EXPECT_EQ(parts.fieldLines->GetMaterial()->GetColor(Engine::Material::MAIN_COLOR), theme.fieldPaintColor);
+    // Both theme crowd colours are transparent: the crowd keeps the player's colours.
+    const auto* player = root->DataManager()->GetTeamData(Club(0));
+    EXPECT_EQ(field->Crowd()->PrimaryMaterial()->GetColor(CrowdHandler::TEAM_COLOR), player->BackgroundColor.ToColor());
+
+    field->SetWeatherConditions(false, true, false);
+    EXPECT_EQ(parts.fieldSurface->GetSharedMaterial(), painted) << "the theme's field stays under the rain";
+    EXPECT_NE(field->WeatherParticles(), nullptr);
 }
 
 } // namespace

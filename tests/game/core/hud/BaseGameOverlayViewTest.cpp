@@ -167,6 +167,21 @@ TEST_F(BaseGameOverlayViewTest, TheJoystickDrivesTheMovementAxes) {
     EXPECT_EQ(hud->Joystick()->GetTransform().LocalScale(), glm::vec3(1.0f));
 }
 
+// Shown again while it is shrinking, the joystick grows from nothing, and nothing shrinks it after.
+TEST_F(BaseGameOverlayViewTest, AJoystickShownWhileHidingGrowsFromNothing) {
+    OpenHud();
+    Engine::Transform& joystick = hud->Joystick()->GetTransform();
+    hud->ShowJoystick();
+    testScene->Step(30);
+    hud->HideJoystick();
+    testScene->Step(9);
+    ASSERT_GT(joystick.LocalScale().x, 0.1f);
+    hud->ShowJoystick();
+    EXPECT_EQ(joystick.LocalScale(), glm::vec3(0.0f));
+    testScene->Step(40);
+    EXPECT_NEAR(joystick.LocalScale().x, 1.0f, 1e-4f);
+}
+
 TEST_F(BaseGameOverlayViewTest, TheSnapButtonIsHeardWhenShown) {
     OpenHud();
     EXPECT_FALSE(Element("SnapButton")->IsActiveSelf());

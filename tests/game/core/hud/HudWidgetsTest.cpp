@@ -1,4 +1,6 @@
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/hud/DiegeticScoreText.h"
 #include "game/core/hud/PlayResultsCalloutHandler.h"
 #include "game/core/hud/ScoreFlash.h"
@@ -47,6 +49,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 class HudWidgetsTest : public HudFixture {};
+
+// In a scene: hidden while the target is in view, on the bottom edge for a target behind the
+// camera, and gone with its target.
+TEST_F(HudWidgetsTest, TheEdgeArrowFollowsItsTargetAndGoesWithIt) {
+    OpenHud();
+    Engine::Camera* camera = Engine::Camera::Main(Scene());
+    ASSERT_NE(camera, nullptr);
+    Engine::SceneObject& target = Scene().CreateObject("Target");
+    const glm::vec3 eye = camera->GetTransform().Position();
+    const glm::vec3 forward = camera->GetTransform().Forward();
+    target.GetTransform().SetPosition(eye + forward * 20.0f);
+    Engine::SceneObject& arrowObject = Scene().CreateObject<Engine::RectTransform>("Arrow", &hud->GetTransform());
+    arrowObject.GetComponent<Engine::RectTransform>()->SetSizeDelta({120, 120});
+    auto* image = arrowObject.AddComponent<Engine::Image>();
+    auto* arrow = arrowObject.AddComponent<UIArrow>();
+    arrow->Initialize(&target.GetTransform());
+    arrow->SetColor({1.0f, 0.0f, 0.0f, 0.2f});
+    EXPECT_EQ(image->GetColor(), Engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_GT(arrow->EdgeMargin(), 0.0f);
+    testScene->Step();
+    EXPECT_FALSE(image->IsEnabled());
+
+    target.GetTransform().SetPosition(eye - forward * 20.0f);
+    testScene->Step();
+    EXPECT_TRUE(image->IsEnabled());
+    const float turn = arrowObject.GetTransform().LocalEulerAngles().z;
+    EXPECT_NEAR(turn > 180.0f ? turn - 360.0f : turn, -90.0f, 0.01f);
+    EXPECT_LT(TestSupport::UiDriver::Centre(arrowObject).y, camera->PixelHeight() / 4.0f);
+
+    Engine::Ref<Engine::SceneObject> ref = &arrowObject;
+    Scene().Destroy(&target);
+    testScene->Step(2);
+    EXPECT_FALSE(ref.Get());
+}
 
 struct CalloutLook {
     CalloutStates state;

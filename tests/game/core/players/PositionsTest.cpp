@@ -3,6 +3,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
+#include "game/core/hud/DiegeticScoreText.h"
+#include "game/core/hud/templates/HudTemplates.h"
 #include "game/core/players/Cornerback.h"
 #include "game/core/players/Kicker.h"
 #include "game/core/players/Quarterback.h"
@@ -213,6 +217,30 @@ TEST_F(PlayerField, ATouchdownWithoutADanceDropsTheBallAndCelebrates) {
     runner.Reset();
     EXPECT_EQ(runner.animState(), Character::AnimState::Idle);
     EXPECT_LT(glm::distance(runner.GetTransform().LocalPosition(), glm::vec3(0, 0, 70)), 0.05f) << "back where the play began";
+}
+
+} // namespace
+} // namespace PlayersTest
+
+namespace PlayersTest {
+namespace {
+
+// Runners, receivers and kickers carry a floating text over their helmets.
+TEST_F(PlayerField, ARunnersDodgeAndPointsFloatOverHim) {
+    Zorvex::Project::HudTemplates::Register(Engine::Resources::Store());
+    Zorvex::Project::Runningback& runner = Figure<Zorvex::Project::Runningback>("Runner", {0, 0, 0});
+    Player& tackler = Figure("Tackler", {0, 0, -2});
+    Zorvex::Project::DiegeticScoreText* text = runner.ScoreText();
+    ASSERT_NE(text, nullptr);
+    EXPECT_GT(text->GetTransform().Position().y, 2.0f) << "above the helmet";
+    test.Step();
+    runner.SetTackleDodgeChance(1.0f);
+    Player::InitiateTackle(tackler, runner);
+    test.Step(2);
+    EXPECT_EQ(text->GetText()->GetText(), Zorvex::Project::Runningback::BROKEN_TACKLE_TEXT);
+    runner.TriggerDiageticScoreText(12);
+    test.Step(2);
+    EXPECT_EQ(text->GetText()->GetText(), "+12");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/core/props/ObjectTrajectory.h"
 #include "game/core/props/templates/PropsTemplates.h"
@@ -31,8 +32,13 @@ protected:
 
     std::array<bool, Ball::TrailCount> Playing() const {
         std::array<bool, Ball::TrailCount> playing{};
-        for (int i = 0; i < Ball::TrailCount; ++i)
-            playing[static_cast<size_t>(i)] = ball->ParticleTrail(static_cast<TrailColor>(i))->IsEmitting();
+        for (int i = 0; i < Ball::TrailCount; ++i) {
+            Engine::ParticleSystem* trail = ball->ParticleTrail(static_cast<TrailColor>(i));
+            playing[static_cast<size_t>(i)] = trail->IsEmitting();
+            // The ribbon beside the sparks goes on and off with them.
+            const auto* ribbon = trail->GetSceneObject().GetComponent<Engine::TrailRenderer>();
+            EXPECT_TRUE(ribbon && ribbon->emitting == trail->IsEmitting()) << i;
+        }
         return playing;
     }
     std::shared_ptr<ObjectTrajectory> Flight(float time = 1.0f) {

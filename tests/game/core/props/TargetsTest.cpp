@@ -240,6 +240,18 @@ TEST(TargetFactoryReplay, ASeededRunSpawnsTheSameTargets) {
     EXPECT_EQ(first, spawnPoints());
 }
 
+TEST_F(TargetsTest, ClearingWhileAHitIsBeingRemovedIsSafe) {
+    factory->Initialize(5, 1, field, targetTemplate, "ABC");
+    int expired = 0;
+    factory->OnTargetExpired += [&] { ++expired; };
+    Engine::SceneObject* hit = factory->CreateRandomTarget();
+    EXPECT_GT(factory->CalculateScore(hit->GetTransform().Position()), 0);
+    factory->ClearTargets();  // the factory's removal of the hit target is still waiting
+    scene.Step(30);
+    EXPECT_TRUE(factory->Targets().empty());
+    EXPECT_EQ(expired, 0);
+}
+
 TEST_F(TargetsTest, ClearingANeverInitialisedFactoryLeavesAnEmptyList) {
     factory->ClearTargets();
     EXPECT_TRUE(factory->Targets().empty());
