@@ -7,6 +7,7 @@
 #include "framework/ui/ViewStackManager.h"
 #include "framework/utils/EnumUtils.h"
 #include "game/data/analytics/AnalyticsManager.h"
+#include "game/core/players/Player.h"
 #include "game/data/constants/MenuState.h"
 #include "game/shell/GameController.h"
 #include "game/shell/MenuMode.h"
@@ -55,12 +56,12 @@ GameMode* GameMode::Current() {
     return static_cast<GameMode*>(current);
 }
 
-Engine::Component* GameMode::GetBallCarrier() {
+Player* GameMode::GetBallCarrier() {
     const GameMode* game = Current();
     return game ? game->ballCarryingPlayer.Get() : nullptr;
 }
 
-void GameMode::SetBallCarrier(Engine::Component* player) {
+void GameMode::SetBallCarrier(Player* player) {
     if (GameMode* game = Current()) game->ballCarryingPlayer = player;
 }
 

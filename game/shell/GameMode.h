@@ -19,6 +19,8 @@
 
 namespace Zorvex::Project {
 
+class Player;
+
 // The mode in which one mini-game runs. Entered with [goal record or none, ChallengeType] and,
 // optionally, [MenuState to return to, curtain caption flag]. Behind the loading curtain it lets
 // the previous mode go, clears the stacks, builds the controller of the type from the composition
@@ -29,14 +31,13 @@ public:
     static constexpr std::string_view IntoGameSound = "Audio/SFX/Into_Game_Transition";
     static constexpr std::string_view GameExitedEvent = "v200_Game_Exited";
 
-    // The field player carrying the ball, as the field's actors last recorded it. Held as a plain
-    // component until the player type of the football core is at hand here.
-    Engine::Ref<Engine::Component> ballCarryingPlayer;
+    // The field player carrying the ball, as the field's players last recorded it.
+    Engine::Ref<Player> ballCarryingPlayer;
 
     // The current mode's carrier when it is exactly a game mode; none otherwise.
-    static Engine::Component* GetBallCarrier();
+    static Player* GetBallCarrier();
     // Stores the carrier when the current mode is exactly a game mode; otherwise nothing.
-    static void SetBallCarrier(Engine::Component* player);
+    static void SetBallCarrier(Player* player);
 
     // The analytics subsection of a practice game (types 0 to 5); none leaves it as it was.
     static std::optional<std::string_view> SubsectionFor(ChallengeType type);

@@ -11,6 +11,10 @@
 #include "game/data/services/ThemeDefinitionList.h"
 #include "game/data/services/ThemeManager.h"
 #include "game/core/GameplayTemplates.h"
+#include "game/core/cameras/GameCameras.h"
+#include "game/core/cameras/VirtualCameras.h"
+#include "game/games/running/RunningController.h"
+#include "game/games/throwing/ThrowingController.h"
 #include "game/shell/GameController.h"
 #include "game/shell/templates/ShellTemplates.h"
 #include "game/ui/UITemplates.h"
@@ -48,6 +52,7 @@ void AddMainCamera(Engine::Scene& scene) {
     object.GetTransform().SetPosition(glm::vec3(0.0f, 12.0f, -30.0f));
     object.GetTransform().SetEulerAngles(glm::vec3(20.0f, 0.0f, 0.0f));
     object.AddComponent<Engine::Camera>()->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+    GameCameras::AddTo(object);
 }
 
 } // namespace
@@ -74,13 +79,19 @@ void GameScene::Build(Engine::Scene& scene) {
         }
         object.AddComponent<WeeklyChallengeManager>(WeeklyServices());
     }
+    root->SetVirtualCameras(GameCameras::AddVirtualCameras(scene));
     RegisterControllers(root->ChallengeControllers());
 }
 
 void GameScene::RegisterControllers(ChallengeControllerRegistry& registry) {
     // The mini-games register their controllers here as they arrive; until then a game mode finds
     // no builder, says so and goes back to the menu.
-    (void)registry;
+    registry.Register(ChallengeType::Running, [](std::shared_ptr<ChallengeGoalData> goal) -> std::unique_ptr<IChallengeController> {
+        return std::make_unique<RunningController>(std::move(goal), false);
+    });
+    registry.Register(ChallengeType::Throwing, [](std::shared_ptr<ChallengeGoalData> goal) -> std::unique_ptr<IChallengeController> {
+        return std::make_unique<ThrowingController>(std::move(goal));
+    });
 }
 
 } // namespace Zorvex::Project

@@ -6,9 +6,13 @@ std::vector<Asset> AssetTable::Build(const Context& context) {
     std::vector<Asset> table;
     AddTeamAssets(table, context);
     AddInterfaceAssets(table, context);
+    AddHudAssets(table);
     AddPictureAssets(table, context);
     AddSoundAssets(table);
     AddMusicAssets(table);
+    AddPowerAssets(table, context);
+    AddPropAssets(table);
+    AddFieldAssets(table);
     return table;
 }
 

@@ -31,9 +31,13 @@ public:
 
     static void AddTeamAssets(std::vector<Asset>& table, const Context& context);
     static void AddInterfaceAssets(std::vector<Asset>& table, const Context& context);
+    static void AddHudAssets(std::vector<Asset>& table);
     static void AddPictureAssets(std::vector<Asset>& table, const Context& context);
     static void AddSoundAssets(std::vector<Asset>& table);
     static void AddMusicAssets(std::vector<Asset>& table);
+    static void AddPowerAssets(std::vector<Asset>& table, const Context& context);
+    static void AddPropAssets(std::vector<Asset>& table);
+    static void AddFieldAssets(std::vector<Asset>& table);
 };
 
 } // namespace Zorvex::Project::AssetGen

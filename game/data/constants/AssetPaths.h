@@ -184,17 +184,50 @@ public:
     struct SetPieces {
         static constexpr std::string_view StandardJumbotron = "SetPieces/Jumbotron_Standard";
         static constexpr std::string_view StandardJetFormation = "SetPieces/FlyBy_Standard";
+        // What the stadium's set pieces play.
+        struct Sounds {
+            static constexpr std::string_view JetFlyby = "Audio/SFX/jet_flyby_fast";
+        };
     };
     struct Data {
         static constexpr std::string_view InternalTeamData = "Data/internal_team_data";
     };
+    // The in-game HUD's pictures.
+    struct Hud {
+        static constexpr std::string_view JoystickBase = "UI/Sprites/Hud_Joystick_Base";
+        static constexpr std::string_view JoystickStick = "UI/Sprites/Hud_Joystick_Stick";
+        static constexpr std::string_view Chevron = "UI/Sprites/Hud_Chevron";
+        static constexpr std::string_view Arrow = "UI/Sprites/Hud_Arrow";
+        static constexpr std::string_view CountdownGo = "UI/Sprites/Countdown_Go";
+        static constexpr std::string_view Countdown1 = "UI/Sprites/Countdown_1";
+        static constexpr std::string_view Countdown2 = "UI/Sprites/Countdown_2";
+        static constexpr std::string_view Countdown3 = "UI/Sprites/Countdown_3";
+        static constexpr std::string_view TimesUp = "UI/Sprites/Stamp_TimesUp";
+        static constexpr std::string_view GameOver = "UI/Sprites/Stamp_GameOver";
+    };
     struct Game {
+        // The field props and the game cameras' set pieces.
+        struct Props {
+            static constexpr std::string_view Ball = "Games/Ball";
+            static constexpr std::string_view BullseyeTarget = "Games/ThrowingAccuracy/BullseyeTarget";
+            static constexpr std::string_view LandingTarget = "Games/Catching/LandingTarget";
+            static constexpr std::string_view VirtualCameras = "Games/Cameras/VirtualCameras";
+            static constexpr std::string_view LandingTargetArrow = "Games/Catching/LandingTargetArrow";
+            // Pictures (from the generator).
+            static constexpr std::string_view LandingTargetMarker = "Games/Catching/LandingTargetMarker";
+            static constexpr std::string_view TargetArrow = "UI/Sprites/Target_Arrow";
+            static constexpr std::array<std::string_view, 2> Pictures{LandingTargetMarker, TargetArrow};
+        };
         struct General {
             static constexpr std::string_view PlayNowOverlay = "Games/PlayNow/PlayNowOverlay";
             static constexpr std::string_view Field = "Games/Field";
             static constexpr std::string_view FieldUprights = "Games/Field_Uprights";
             static constexpr std::string_view PauseOverlay = "UI/Overlays/GamePauseOverlay";
             static constexpr std::string_view TutorialOverlay = "UI/Overlays/TutorialOverlay";
+        };
+        struct Players {
+            static constexpr std::string_view Player = "Games/Player";
+            static constexpr std::string_view AnimatorController = "Animators/Player";
         };
         struct SuperPowers {
             static constexpr std::string_view StealthFX = "FX/StealthFX";
@@ -210,6 +243,10 @@ public:
             static constexpr std::string_view SnowballFX = "FX/SnowballProjectile";
             static constexpr std::string_view SnowballExplosionFX = "FX/SnowballExplosion";
             static constexpr std::string_view Blizzard = "FX/BlizzardParticles";
+        };
+        // The power games' own fixtures.
+        struct PowerGames {
+            static constexpr std::string_view IceObstacle = "FX/IceObstacle";
         };
         struct SuperPowersIcons {
             static constexpr std::string_view FireIconPressed = "UI/Sprites/Fire_Icon_Enabled";
@@ -421,6 +458,16 @@ public:
                     "Audio/SFX/WeeklyChallenges/FlamingFootballMayhem/CoinPickedUp";
             };
         };
+    };
+    // The flight power's and the field barriers' own sounds and the power button's digits.
+    struct PowerFixtures {
+        static constexpr std::string_view FlightSFXLoop = "Audio/SFX/SuperPowers/Flight_LOOP";
+        // The power button's face before (or without) a power's own icons.
+        static constexpr std::string_view GenericIconEnabled = "UI/Sprites/Power_Icon_Enabled";
+        static constexpr std::string_view GenericIconDisabled = "UI/Sprites/Power_Icon_Disabled";
+        static constexpr std::array<std::string_view, 5> CountdownDigits{
+            "UI/Sprites/PowerCountdown_1", "UI/Sprites/PowerCountdown_2", "UI/Sprites/PowerCountdown_3",
+            "UI/Sprites/PowerCountdown_4", "UI/Sprites/PowerCountdown_5"};
     };
 };
 

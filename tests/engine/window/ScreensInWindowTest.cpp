@@ -80,6 +80,7 @@ const std::vector<Shown>& Everything() {
         {"game-over", UIConstants::Modals, UI::GameOverScreen},
         {"leaderboard", UIConstants::Modals, UI::LeaderboardScreen},
         {"pause", UIConstants::Modals, General::PauseOverlay},
+        {"hud", UIConstants::Overlays, General::PlayNowOverlay},
         {"how-to-play", UIConstants::Modals, General::TutorialOverlay},
         {"play-picker", UIConstants::Modals, AssetPaths::Game::Drive::PlaySelector},
     };

@@ -1,4 +1,5 @@
 #include "framework/utils/EnumUtils.h"
+#include "game/core/players/Player.h"
 #include "game/data/records/ChallengeGoalData.h"
 #include "game/shell/IChallengeController.h"
 #include "tests/game/shell/ShellFixture.h"
@@ -237,7 +238,7 @@ TEST_F(GameModeTest, AReplayReportsTheOldGamesExitOnceWhenTheNewCurtainCovers) {
 TEST_F(GameModeTest, TheBallCarrierIsKeptOnlyWhileAGameModeIsCurrent) {
     BootToMenu();
     Engine::SceneObject& player = Scene().CreateObject("Player");
-    auto* carrier = player.AddComponent<Engine::Camera>();  // any component stands in for a player
+    auto* carrier = player.AddComponent<Player>();
 
     GameMode::SetBallCarrier(carrier);
     EXPECT_EQ(GameMode::GetBallCarrier(), nullptr) << "the menu is current";

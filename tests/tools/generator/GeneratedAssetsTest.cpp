@@ -62,6 +62,7 @@ std::vector<std::string> PicturePaths() {
         FieldImages::WinterWonderland, FieldImages::Quintar, FieldImages::Velmorra,
         "Teams/Players/img_dif_player_PRO_Ulmar", "Teams/Players/img_dif_player_PRO_Perrik",
         "Teams/Players/img_dif_skinWhite", "Teams/Players/img_dif_skinBrown", "Teams/Players/img_dif_skinBlack",
+        AssetPaths::Hud::JoystickBase, AssetPaths::Hud::JoystickStick, AssetPaths::Hud::Chevron, AssetPaths::Hud::Arrow,
     });
     using Sequence = std::span<const std::string_view>;
     for (const Sequence sequence :
@@ -75,6 +76,10 @@ std::vector<std::string> PicturePaths() {
           Sequence(Tutorial::RunningbackBodyguard)})
         Append(paths, sequence);
     Append(paths, AssetPaths::PhotoboothItems::GenericItems);
+    Append(paths, AssetPaths::PowerFixtures::CountdownDigits);
+    paths.emplace_back(AssetPaths::PowerFixtures::GenericIconEnabled);
+    paths.emplace_back(AssetPaths::PowerFixtures::GenericIconDisabled);
+    Append(paths, AssetPaths::Game::Props::Pictures);
     for (const std::string& club : ClubAbbreviations()) {
         for (const auto& member : Zorvex::Tandrel::EnumTraits<AssetPaths::Team::Asset>::Members)
             paths.push_back(AssetPaths::Team::GetPathForTeamAsset(club, member.value));
@@ -114,7 +119,7 @@ std::vector<std::string> SoundPaths() {
         A::Player_Catch_01, A::Player_Does_HammerTime, A::Player_Tackled_01, A::Player_Tackled_02,
         A::Player_Throws_Ball_After_TD, A::Schedule_Tab_Close, A::Schedule_Tab_Open, A::Taking_Picture,
         P::SpeedStartSFX, P::SpeedEndSFX, P::DiceMissleShootSFX, P::DiceMisslePlayerImpactSFX,
-        P::DiceMissleBlockImpactSFX, P::InvisibileSFXLoop,
+        P::DiceMissleBlockImpactSFX, P::InvisibileSFXLoop, AssetPaths::PowerFixtures::FlightSFXLoop,
         G::General::AmbientCrowdStandardLoop, G::General::AmbientCrowdExcitedLoop, G::General::AmbientCrowdFail,
         G::General::AmbientCrowdMiss, G::General::AmbientCrowdSuccess, G::General::AmbientCrowdScore,
         G::General::WhistleEndOfPlay, G::UI::ButtonClick, G::UI::PlaySelectionAppear, G::UI::PlayOptionsWindowAppear,
@@ -123,6 +128,7 @@ std::vector<std::string> SoundPaths() {
         G::Ball::BallKickSnap, G::Ball::BallHut, G::Ball::BallSnap, G::Ball::BallThrow, G::Ball::BallCatch,
         G::Ball::BallBounce, G::Ball::PlayerTackled, G::Music::Loop1, G::Music::Loop2, G::Music::Loop3,
         G::Music::Loop4, G::Music::LandingPageLoop, M::FireBallEntry, M::Impact1, M::Impact2, M::CoinPickedUp,
+        AssetPaths::SetPieces::Sounds::JetFlyby,
     });
     Append(paths, AssetPaths::PersistentSFXAudioClips);
     return paths;

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "game/core/plays/PlayOptions.h"
+#include "game/shell/IChallengeController.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Zorvex::Tandrel {
+class RoutineHandler;
+}
+
+namespace Zorvex::Project {
+
+class BaseGameOverlayView;
+class BaseScoringData;
+class ChallengeGoalData;
+class ChallengeLogicBase;
+class Field;
+class GameController;
+class Play;
+class Player;
+class SuperheroGameMode;
+
+// The base of every mini-game's controller, a plain object the game mode owns (an engine object
+// only so that the callbacks it hands to scene components die with it). Between SpawnSceneObjects
+// and Dispose it owns the stadium, the game's logic, the scoring record and the HUD pushed on
+// "Overlays". The base spawns the stadium with both teams, sets the time scale and the theme, ends
+// a game (camera to the stadium screen, the field's outro), keeps the reward rules and the best
+// score, feeds the HUD trackers and drives the power button and power game mode around each play.
+// A game supplies the abstract operations; the protected helpers below do the usual wiring of its
+// LoadGameAssets in one call each.
+class ChallengeController : public IChallengeController, public Engine::Object {
+public:
+    static constexpr int DEFAULT_FIELD_STARTING_LOCATION = 75;
+    static constexpr int PLAY_NOW_STARTING_LOCATION = 10;
+    static constexpr std::string_view FieldTemplate = "Games/Field";
+    static constexpr std::string_view OverlaysStack = "Overlays";
+    // The stadium screen the end of a game turns to: its focal point, from at most this far, in
+    // this many seconds.
+    static constexpr float JUMBOTRON_MAX_DISTANCE = 75.0f;
+    static constexpr float JUMBOTRON_TURN_TIME = 2.0f;
+
+    // `goalData` may be none (the first-time tutorial).
+    ChallengeController(std::shared_ptr<ChallengeGoalData> goalData, bool isTutorial);
+    ~ChallengeController() override;
+
+    // ---- properties ----
+    ChallengeGoalData* challengeGoalData() const { return _challengeGoalData.get(); }
+    const std::shared_ptr<ChallengeGoalData>& sharedGoalData() const { return _challengeGoalData; }
+    void SetChallengeGoalData(std::shared_ptr<ChallengeGoalData> goalData) { _challengeGoalData = std::move(goalData); }
+    bool isTutorial() const { return _isTutorial; }
+    void SetIsTutorial(bool isTutorial) { _isTutorial = isTutorial; }
+    Field* field() const;
+    void SetField(Field* field);
+    bool isTutorialActive() const { return _isTutorialActive; }
+    void SetIsTutorialActive(bool active) { _isTutorialActive = active; }
+    SuperheroGameMode* superheroGameMode() const;
+    void SetSuperheroGameMode(SuperheroGameMode* mode);
+    BaseGameOverlayView* gameOverlay() const;
+    void SetGameOverlay(BaseGameOverlayView* overlay);
+    // The attached logic (AttachLogic); none before.
+    ChallengeLogicBase* logicBase() const;
+    // The scoring record given to AttachScoringData; none before.
+    BaseScoringData* scoringData() const { return _scoringData; }
+    // The best score as it stood before this game ended (-1 for none); set by RecordBestScore.
+    int previousHighScore() const { return _previousHighScore; }
+
+    // The game's figures: those of the attached logic (none without one).
+    virtual const std::vector<Engine::Ref<Player>>& players() const;
+
+    // ---- game mode ----
+    void SpawnSceneObjects() override;
+    // Time scale back to 1, the field's music stopped and the field destroyed, then LocalDispose.
+    void Dispose() override;
+
+    // ---- flow ----
+    void SetPauseEnabled(bool isEnabled);
+    // Ends a game: camera to the stadium screen and the field's outro, whose end calls
+    // OutroFinished; without a screen or a turn-to-face camera, OutroFinished at once.
+    void TurnToFaceJumbotron();
+    // The reward once the score reaches the goal amount (exactly reaching it counts).
+    void CheckHighScore(int currentScore, int bestScore);
+    // Whether a score reaches the goal record's goal amount (the same test ends the games).
+    bool ReachedGoal(int currentScore) const;
+    void SetupWeather() {}
+
+    virtual void OnTutorialDismissed() = 0;
+    virtual void TrackGameResults() = 0;
+    virtual void IntroFinished();
+    virtual void GiveReward();
+    virtual void OutroFinished() = 0;
+    virtual void SetupTheme();
+    virtual void UpdateCharacterSkins(const std::vector<Engine::Ref<Player>>& characters, PlayOptions playOptions);
+    virtual void OnBallSnap();
+    virtual void OnPlayComplete();
+    virtual void UpdateAttemptsTracker(int attempts);
+    virtual void UpdateScoreTracker(int score, int pointsAdded);
+    virtual void UpdateMultiplierTracker(int combo);
+    // The HUD's help button; the games show their how-to-play modal.
+    virtual void ShowTutorialScreen() {}
+
+    // The HUD's play-again and quit buttons: time scale back to 1, then ResetGame / OnQuitPressed.
+    void PlayAgainPressed();
+    void QuitPressed();
+
+    virtual void LocalDispose() = 0;
+    virtual void LoadGameAssets() = 0;
+    virtual void PopulatePlay() = 0;
+    virtual void StartPlay() = 0;
+    virtual void PlayComplete() = 0;
+    virtual void ResetGame() = 0;
+    virtual void OnQuitPressed() = 0;
+    virtual void CheckBonusReward() = 0;
+    virtual void CheckForTutorial() = 0;
+
+protected:
+    // ---- helpers for a game's LoadGameAssets ----
+    // Instantiates a template at the scene root; none (logged) when it is missing.
+    Engine::SceneObject* InstantiateTemplate(std::string_view path) const;
+    // Keeps the logic, subscribes IntroFinished, OutroFinished and OnBallSnap to its events,
+    // makes the result-delay handler on it and activates it.
+    void AttachLogic(ChallengeLogicBase& logic);
+    // Pushes the HUD template on "Overlays", keeps it as gameOverlay, tints its transition in the
+    // player's team, subscribes play again, help and quit, and hides it. None (logged) when the
+    // stack or the template is missing.
+    BaseGameOverlayView* PushGameOverlay(std::string_view templatePath);
+    // Wires the record's score, attempts and multiplier events to the trackers, then initialises
+    // it with the goal's attempts.
+    void AttachScoringData(BaseScoringData& data);
+    // With a power goal, the power game mode on the HUD's object; otherwise the power button off.
+    // The HUD's power button shows exactly with powers.
+    void SetupSuperheroMode(PlayOptions playOption);
+    // After `seconds` of game time, PlayComplete; a new delay replaces a waiting one.
+    void StartResultDelay(float seconds);
+    bool IsResultDelayRunning() const;
+    // Keeps the stored best under `key` (-1 when none) as previousHighScore and stores `score`
+    // when it beats it. Runs before the game-over steps, so they see the old best.
+    void RecordBestScore(std::string_view key, int score);
+    // The usual end of a practice game, in this order: the best score kept and stored, the
+    // game's end-of-game analytics, the turn to the stadium screen, the HUD hidden.
+    void EndGame(std::string_view bestScoreKey, int score);
+
+    GameController* gameController() const;
+
+private:
+    // The player's team from the selected team; without one the record's own, else club 0.
+    std::string ResolvePlayerTeam(const std::string& recordTeam) const;
+    void ApplyTeams();
+    void OnOutroContentFinished();
+
+    std::shared_ptr<ChallengeGoalData> _challengeGoalData;
+    bool _isTutorial = false;
+    Engine::Ref<Field> _field;
+    bool _isTutorialActive = false;
+    Engine::Ref<SuperheroGameMode> _superheroGameMode;
+    Engine::Ref<BaseGameOverlayView> _gameOverlay;
+    Engine::Ref<ChallengeLogicBase> _logic;
+    BaseScoringData* _scoringData = nullptr;
+    std::unique_ptr<Tandrel::RoutineHandler> _resultDelay;
+    int _previousHighScore = -1;
+    std::vector<Engine::Ref<Player>> _noPlayers;
+};
+
+} // namespace Zorvex::Project

@@ -1,0 +1,241 @@
+#include "game/games/running/RunningController.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "framework/ModeManager.h"
+#include "framework/PrefsManager.h"
+#include "framework/ui/IViewStack.h"
+#include "framework/ui/ViewStackManager.h"
+#include "game/core/cameras/VirtualCameras.h"
+#include "game/core/field/Field.h"
+#include "engine/render/LineRenderer.h"
+#include "game/core/hud/BaseGameOverlayView.h"
+#include "game/core/players/Runningback.h"
+#include "game/core/plays/RunningFactory.h"
+#include "game/data/analytics/AnalyticsManager.h"
+#include "game/data/catalogue/ChallengeManager.h"
+#include "game/data/constants/Actions.h"
+#include "game/data/constants/AssetConstants.h"
+#include "game/data/constants/AssetPaths.h"
+#include "game/data/constants/UserDefines.h"
+#include "game/data/records/ChallengeGoalData.h"
+#include "game/games/running/RunningData.h"
+#include "game/games/running/RunningLogic.h"
+#include "game/powers/modes/SuperheroGameMode.h"
+#include "game/shell/GameController.h"
+#include "game/shell/GameMode.h"
+#include "game/shell/MenuMode.h"
+#include "game/ui/flow/TutorialOverlay.h"
+
+#include <fmt/format.h>
+
+#include <any>
+
+namespace Zorvex::Project {
+
+namespace {
+
+std::string Flag(bool value) { return value ? "True" : "False"; }
+
+} // namespace
+
+RunningController::RunningController(std::shared_ptr<ChallengeGoalData> goalData, bool tutorial)
+    : ChallengeController(std::move(goalData), tutorial) {}
+
+RunningController::~RunningController() = default;
+
+RunningLogic* RunningController::Logic() const { return _runningLogic.Get(); }
+
+void RunningController::LoadGameAssets() {
+    _controller = GameController::Instance();
+    Engine::SceneObject* formation = InstantiateTemplate(FormationTemplate);
+    RunningLogic* logic = formation ? formation->GetComponent<RunningLogic>() : nullptr;
+    if (!logic) {
+        Engine::Log::Error("[RunningController] The running formation has no running logic");
+        return;
+    }
+    _runningLogic = logic;
+    logic->Initialize(field(), std::make_unique<RunningFactory>(DEFAULT_FIELD_STARTING_LOCATION), sharedGoalData(), false);
+    AttachLogic(*logic);
+
+    PushGameOverlay(OverlayTemplate);
+
+    _runningData = std::make_unique<RunningData>();
+    AttachScoringData(*_runningData);
+
+    SetupSuperheroMode(PlayOptions::RUNNING);
+}
+
+void RunningController::CheckForTutorial() {
+    Tandrel::PrefsManager* prefs = _controller ? _controller->PrefsManager() : nullptr;
+    if (!prefs || prefs->GetBool(TutorialFlag, false)) return;
+    Engine::Log::Info("Show tutorial");
+    SetIsTutorialActive(true);
+    prefs->SetBool(TutorialFlag, true);
+    if (Field* stadium = field())
+        stadium->ShowJumbotronImageSequence(AssetConstants::Tutorial::RunningImages, JumbotronOverlayState::Tutorial, 0.0f);
+}
+
+void RunningController::ShowTutorialScreen() {
+    Tandrel::ViewStackManager* views = _controller ? _controller->ViewManager() : nullptr;
+    Tandrel::IViewStack* modals = views ? (*views)["Modals"] : nullptr;
+    if (!modals) return;
+    auto* overlay = modals->Push<UI::TutorialOverlay>(_controller->GetAsset<Engine::Template>(AssetPaths::Game::General::TutorialOverlay));
+    if (!overlay) return;
+    _tutorialOverlay = overlay;
+    overlay->Initialize(UI::TutorialOverlay::TutorialType::Running, PowerupType::NONE);
+    overlay->GetSceneObject().SetActive(true);
+}
+
+void RunningController::OnTutorialDismissed() {
+    SetIsTutorialActive(false);
+    PopulatePlay();
+}
+
+void RunningController::PopulatePlay() {
+    RunningLogic* logic = _runningLogic.Get();
+    if (!logic) return;
+    CheckForTutorial();
+    if (auto* cameras = _controller ? dynamic_cast<VirtualCameras*>(_controller->VirtualCameras()) : nullptr)
+        cameras->UseVirtualCameras(false);
+    if (Field* stadium = field()) stadium->ToggleCelebratoryParticleEffects(false);
+    if (BaseGameOverlayView* hud = gameOverlay()) hud->ToggleJoystick(true, true);
+    const ChallengeGoalData* goal = challengeGoalData();
+    if (goal && goal->goalType == GoalType::Attempts && _runningData)
+        logic->ChangeStartingLocation(10 + 10 * _runningData->touchdowns());
+    if (const std::shared_ptr<RunningPlay> play = logic->SetupPlay())
+        play->OnPlayResultsRecorded.Add({this, &RunningController::OnPlayResultUpdated});
+    if (SuperheroGameMode* mode = superheroGameMode()) {
+        static const std::vector<glm::vec3> noLine;
+        const Engine::LineRenderer* line = logic->lineOfScrimmage();
+        mode->PopulatePlay(line ? line->Positions() : noLine);
+    }
+}
+
+void RunningController::StartPlay() {
+    if (RunningLogic* logic = _runningLogic.Get()) logic->StartPlay();
+}
+
+void RunningController::IntroFinished() {
+    ChallengeController::IntroFinished();
+    if (BaseGameOverlayView* hud = gameOverlay()) {
+        hud->ShowHUD();
+        hud->ShowJoystick();
+    }
+}
+
+void RunningController::OnBallSnap() {
+    ChallengeController::OnBallSnap();
+    if (AnalyticsManager* analytics = AnalyticsManager::getInstance()) analytics->TrackTimedEvent(std::string(RunEvent));
+}
+
+void RunningController::OnPlayResultUpdated(Play& play) {
+    RunningData* data = _runningData.get();
+    if (!data) return;
+    const int scoreBefore = data->score();
+    const int attemptsBefore = data->remainingAttempts();
+    const int multiplierBefore = data->multiplier();
+    const int distance = play.startLocation() - play.endLocation();
+    const bool touchdown = play.endLocation() == 0;
+    const Runningback* back = _runningLogic ? _runningLogic->GetRunningback() : nullptr;
+    const int brokenTackles = back ? back->BrokenTackles : 0;
+
+    data->RegisterYardsGained(distance);
+    if (AnalyticsManager* analytics = AnalyticsManager::getInstance()) {
+        AnalyticsParameters parameters;
+        parameters["distance"] = std::to_string(distance);
+        parameters["touchdown"] = Flag(touchdown);
+        parameters["attempts remaining"] = std::to_string(attemptsBefore);
+        parameters["broken tackles"] = std::to_string(brokenTackles);
+        parameters["multiplier"] = std::to_string(multiplierBefore);
+        analytics->TrackEndTimedEvent(std::string(RunEvent), parameters);
+    }
+
+    if (touchdown) {
+        data->RegisterTouchdown();
+        BaseGameOverlayView* hud = gameOverlay();
+        if (hud) {
+            hud->TriggerCalloutMessage("TOUCHDOWN!", CalloutStates::Perfect, {this, &RunningController::StartTouchdownDelay});
+        } else {
+            StartResultDelay(RESULTS_MODAL_DELAY);
+        }
+        if (Field* stadium = field()) stadium->ToggleCelebratoryParticleEffects(true);
+    } else {
+        data->RegisterConsumedAttempt();
+        StartResultDelay(RESULTS_MODAL_DELAY);
+    }
+    if (data->score() >= scoreBefore && _runningLogic) _runningLogic->ToggleDiegeticScoreText(data->score() - scoreBefore);
+    OnPlayComplete();
+}
+
+void RunningController::StartTouchdownDelay() { StartResultDelay(RESULTS_MODAL_DELAY); }
+
+void RunningController::PlayComplete() {
+    RunningData* data = _runningData.get();
+    if (!data) return;
+    Tandrel::PrefsManager* prefs = _controller ? _controller->PrefsManager() : nullptr;
+    const int best = prefs ? prefs->GetInt(HighScoreKey, -1) : -1;
+    CheckHighScore(data->score(), best);
+    SetPauseEnabled(true);
+
+    const ChallengeGoalData* goal = challengeGoalData();
+    const bool countsAttempts = goal && goal->goalType == GoalType::Attempts;
+    const bool goesOn = data->remainingAttempts() > 0 && (countsAttempts || !ReachedGoal(data->score()));
+    if (goesOn) {
+        if (BaseGameOverlayView* hud = gameOverlay()) {
+            hud->TriggerTransitionEffect({this, &RunningController::PopulatePlay}, {this, &RunningController::StartPlay});
+        } else {
+            PopulatePlay();
+            StartPlay();
+        }
+        return;
+    }
+    // The best is kept and the old one (-1 for none) handed to the HUD before the stadium
+    // screen's outro starts, so the game-over screen never sees a best of 0 that was none.
+    EndGame(HighScoreKey, data->score());
+}
+
+void RunningController::OutroFinished() {
+    if (BaseGameOverlayView* hud = gameOverlay(); hud && challengeGoalData())
+        hud->ShowGameOverButtons(*challengeGoalData(), _runningData ? _runningData->score() : 0);
+}
+
+void RunningController::TrackGameResults() {
+    AnalyticsManager* analytics = AnalyticsManager::getInstance();
+    if (!analytics || !_runningData) return;
+    AnalyticsParameters parameters;
+    parameters["score"] = std::to_string(_runningData->score());
+    parameters["tds"] = std::to_string(_runningData->touchdowns());
+    analytics->TrackAction(std::string(Actions::Running_Game_Results), parameters);
+}
+
+void RunningController::ResetGame() {
+    if (AnalyticsManager* analytics = AnalyticsManager::getInstance())
+        analytics->TrackAction(std::string(Actions::Game_Reset), "id", std::string(TutorialFlag));
+    if (Tandrel::ModeManager* modes = _controller ? _controller->ModeManager() : nullptr) {
+        const ChallengeType type = challengeGoalData() ? challengeGoalData()->assignedChallengeType : ChallengeType::Running;
+        modes->ChangeMode<GameMode>({std::any(sharedGoalData()), std::any(type)});
+    }
+}
+
+void RunningController::OnQuitPressed() {
+    if (RunningLogic* logic = _runningLogic.Get()) logic->SetEnabled(false);
+    if (Tandrel::ModeManager* modes = _controller ? _controller->ModeManager() : nullptr) modes->ChangeMode<MenuMode>({});
+}
+
+void RunningController::CheckBonusReward() {
+    const ChallengeGoalData* goal = challengeGoalData();
+    if (!goal || !_runningData || !_controller) return;
+    if (_runningData->score() >= goal->bonusGoalAmount) {
+        ChallengeManager& challenges = _controller->ChallengeManager();
+        // Reading the record empties it: put it back with the bonus added.
+        challenges.SetCoinsEarnedFromChallenge(challenges.CoinsEarnedFromChallenge() + goal->bonusRewardAmount);
+    }
+}
+
+void RunningController::LocalDispose() {
+    if (RunningLogic* logic = _runningLogic.Get()) logic->GetScene().Destroy(&logic->GetSceneObject());
+    _runningLogic.Reset();
+}
+
+} // namespace Zorvex::Project

@@ -1,0 +1,247 @@
+#include "game/games/throwing/ThrowingController.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "framework/ModeManager.h"
+#include "framework/PrefsManager.h"
+#include "framework/ui/IViewStack.h"
+#include "framework/ui/ViewStackManager.h"
+#include "game/core/cameras/VirtualCameras.h"
+#include "game/core/field/Field.h"
+#include "engine/render/LineRenderer.h"
+#include "game/core/hud/BaseGameOverlayView.h"
+#include "game/data/analytics/AnalyticsManager.h"
+#include "game/data/catalogue/ChallengeManager.h"
+#include "game/data/constants/Actions.h"
+#include "game/data/constants/AssetConstants.h"
+#include "game/data/constants/AssetPaths.h"
+#include "game/data/constants/UserDefines.h"
+#include "game/data/records/ChallengeGoalData.h"
+#include "game/games/throwing/ThrowingData.h"
+#include "game/games/throwing/ThrowingLogic.h"
+#include "game/games/throwing/routes/ThrowingFactory.h"
+#include "game/powers/modes/SuperheroGameMode.h"
+#include "game/shell/GameController.h"
+#include "game/shell/GameMode.h"
+#include "game/shell/MenuMode.h"
+#include "game/ui/flow/TutorialOverlay.h"
+
+#include <fmt/format.h>
+
+#include <any>
+
+namespace Zorvex::Project {
+
+namespace {
+
+std::string Flag(bool value) { return value ? "True" : "False"; }
+
+} // namespace
+
+ThrowingController::ThrowingController(std::shared_ptr<ChallengeGoalData> goalData)
+    : ChallengeController(std::move(goalData), false) {}
+
+ThrowingController::~ThrowingController() = default;
+
+ThrowingLogic* ThrowingController::Logic() const { return _throwingLogic.Get(); }
+
+std::string ThrowingController::GetDistanceRangeOneToHundred(int value) {
+    if (value <= 0) return "0";
+    if (value < 5) return "1-4";
+    if (value >= 95) return "95+";
+    const int lower = value / 5 * 5;
+    return fmt::format("{}-{}", lower, lower + 4);
+}
+
+void ThrowingController::LoadGameAssets() {
+    if (!_controller) _controller = GameController::Instance();
+    Engine::SceneObject* formation = InstantiateTemplate(FormationTemplate);
+    ThrowingLogic* logic = formation ? formation->GetComponent<ThrowingLogic>() : nullptr;
+    if (!logic) {
+        Engine::Log::Error("[ThrowingController] The throwing formation has no throwing logic");
+        return;
+    }
+    _throwingLogic = logic;
+    logic->Initialize(field(), std::make_unique<ThrowingFactory>(DEFAULT_FIELD_STARTING_LOCATION), sharedGoalData(), false);
+    AttachLogic(*logic);
+
+    PushGameOverlay(OverlayTemplate);
+
+    _throwingData = std::make_unique<ThrowingData>();
+    AttachScoringData(*_throwingData);
+
+    SetupSuperheroMode(PlayOptions::THROWING);
+}
+
+void ThrowingController::CheckForTutorial() {
+    Tandrel::PrefsManager* prefs = _controller ? _controller->PrefsManager() : nullptr;
+    if (!prefs || prefs->GetBool(TutorialFlag, false)) return;
+    SetIsTutorialActive(true);
+    prefs->SetBool(TutorialFlag, true);
+    if (Field* stadium = field())
+        stadium->ShowJumbotronImageSequence(AssetConstants::Tutorial::ThrowingImages, JumbotronOverlayState::Tutorial, 0.0f);
+}
+
+void ThrowingController::ShowTutorialScreen() {
+    Tandrel::ViewStackManager* views = _controller ? _controller->ViewManager() : nullptr;
+    Tandrel::IViewStack* modals = views ? (*views)["Modals"] : nullptr;
+    if (!modals) return;
+    auto* overlay = modals->Push<UI::TutorialOverlay>(_controller->GetAsset<Engine::Template>(AssetPaths::Game::General::TutorialOverlay));
+    if (!overlay) return;
+    _tutorialOverlay = overlay;
+    overlay->Initialize(UI::TutorialOverlay::TutorialType::Throwing, PowerupType::NONE);
+    overlay->GetSceneObject().SetActive(true);
+}
+
+void ThrowingController::OnTutorialDismissed() {
+    SetIsTutorialActive(false);
+    PopulatePlay();
+}
+
+void ThrowingController::PopulatePlay() {
+    ThrowingLogic* logic = _throwingLogic.Get();
+    if (!logic) return;
+    CheckForTutorial();
+    if (auto* cameras = _controller ? dynamic_cast<VirtualCameras*>(_controller->VirtualCameras()) : nullptr)
+        cameras->UseVirtualCameras(false);
+    if (Field* stadium = field()) stadium->ToggleCelebratoryParticleEffects(false);
+    logic->isBonusModeActive = _throwingData && _throwingData->IsBonusModeActive();
+    if (const std::shared_ptr<ThrowingPlay> play = logic->SetupPlay())
+        play->OnPlayResultsRecorded.Add({this, &ThrowingController::OnPlayResultUpdated});
+    if (SuperheroGameMode* mode = superheroGameMode()) {
+        static const std::vector<glm::vec3> noLine;
+        const Engine::LineRenderer* line = logic->lineOfScrimmage();
+        mode->PopulatePlay(line ? line->Positions() : noLine);
+    }
+}
+
+void ThrowingController::StartPlay() {
+    if (ThrowingLogic* logic = _throwingLogic.Get()) logic->StartPlay();
+}
+
+void ThrowingController::IntroFinished() {
+    ChallengeController::IntroFinished();
+    if (BaseGameOverlayView* hud = gameOverlay()) hud->ShowHUD();
+}
+
+void ThrowingController::OnBallSnap() {
+    if (AnalyticsManager* analytics = AnalyticsManager::getInstance()) analytics->TrackTimedEvent(std::string(ThrowEvent));
+    ChallengeController::OnBallSnap();
+    if (BaseGameOverlayView* hud = gameOverlay()) hud->ShowJoystick();
+}
+
+void ThrowingController::SetDelayedLogicComplete() { StartResultDelay(LOGIC_COMPLETION_DELAY); }
+
+void ThrowingController::OnPlayResultUpdated(Play& play) {
+    ThrowingData* data = _throwingData.get();
+    if (!data) return;
+    const int scoreBefore = data->score();
+    const int gained = play.startLocation() - play.endLocation();
+    const bool success = play.wasPlaySuccessful();
+    const bool touchdown = success && play.endLocation() == 0;
+
+    if (success) {
+        data->RegisterYardsGained(gained);
+        if (!touchdown) {
+            SetDelayedLogicComplete();
+        } else {
+            data->RegisterTouchdown();
+            if (BaseGameOverlayView* hud = gameOverlay()) {
+                hud->TriggerCalloutMessage("TOUCHDOWN!", CalloutStates::Perfect, {this, &ThrowingController::SetDelayedLogicComplete});
+            } else {
+                SetDelayedLogicComplete();
+            }
+            if (Field* stadium = field()) stadium->ToggleCelebratoryParticleEffects(true);
+        }
+        if (data->score() >= scoreBefore && _throwingLogic) _throwingLogic->ToggleDiegeticScoreText(data->score() - scoreBefore);
+    } else {
+        data->RegisterFailedThrow();
+        SetDelayedLogicComplete();
+    }
+
+    if (AnalyticsManager* analytics = AnalyticsManager::getInstance()) {
+        const int throwDistance = _throwingLogic ? _throwingLogic->ThrowDistance() : 0;
+        AnalyticsParameters parameters;
+        parameters["success"] = Flag(success);
+        parameters["throw distance"] = GetDistanceRangeOneToHundred(throwDistance);
+        parameters["run distance"] = GetDistanceRangeOneToHundred(gained - throwDistance);
+        parameters["touchdown"] = Flag(touchdown);
+        parameters["attempts remaining"] = std::to_string(data->remainingAttempts());
+        parameters["multiplier"] = std::to_string(data->multiplier());
+        analytics->TrackEndTimedEvent(std::string(ThrowEvent), parameters);
+    }
+    OnPlayComplete();
+}
+
+void ThrowingController::PlayComplete() {
+    ThrowingData* data = _throwingData.get();
+    if (!data) return;
+    Tandrel::PrefsManager* prefs = _controller ? _controller->PrefsManager() : nullptr;
+    const int best = prefs ? prefs->GetInt(HighScoreKey, -1) : -1;
+    // The reward comes with the same test as the end of the game: reaching the goal is enough.
+    CheckHighScore(data->score(), best);
+    SetPauseEnabled(true);
+
+    const ChallengeGoalData* goal = challengeGoalData();
+    const bool countsAttempts = goal && goal->goalType == GoalType::Attempts;
+    const bool over = data->remainingAttempts() <= 0 || (!countsAttempts && ReachedGoal(data->score()));
+    BaseGameOverlayView* hud = gameOverlay();
+    if (over) {
+        // As in every game: the old best (-1 for none, not 0) reaches the HUD before the outro.
+        EndGame(HighScoreKey, data->score());
+    } else if (hud) {
+        hud->TriggerTransitionEffect({this, &ThrowingController::PopulatePlay}, {this, &ThrowingController::StartPlay});
+    } else {
+        PopulatePlay();
+        StartPlay();
+    }
+    if (hud) hud->ToggleJoystick(false, false);
+}
+
+void ThrowingController::OutroFinished() {
+    if (BaseGameOverlayView* hud = gameOverlay(); hud && challengeGoalData())
+        hud->ShowGameOverButtons(*challengeGoalData(), _throwingData ? _throwingData->score() : 0);
+}
+
+void ThrowingController::TrackGameResults() {
+    AnalyticsManager* analytics = AnalyticsManager::getInstance();
+    if (!analytics || !_throwingData) return;
+    AnalyticsParameters parameters;
+    parameters["score"] = std::to_string(_throwingData->score());
+    parameters["tds"] = std::to_string(_throwingData->touchdowns());
+    analytics->TrackAction(std::string(Actions::Throwing_Game_Results), parameters);
+}
+
+void ThrowingController::ResetGame() {
+    if (AnalyticsManager* analytics = AnalyticsManager::getInstance())
+        analytics->TrackAction(std::string(Actions::Game_Reset), "id", std::string(TutorialFlag));
+    if (Tandrel::ModeManager* modes = _controller ? _controller->ModeManager() : nullptr) {
+        const ChallengeType type = challengeGoalData() ? challengeGoalData()->assignedChallengeType : ChallengeType::Throwing;
+        modes->ChangeMode<GameMode>({std::any(sharedGoalData()), std::any(type)});
+    }
+}
+
+void ThrowingController::OnQuitPressed() {
+    if (ThrowingLogic* logic = _throwingLogic.Get()) {
+        logic->Cleanup();
+        logic->SetEnabled(false);
+    }
+    if (Tandrel::ModeManager* modes = _controller ? _controller->ModeManager() : nullptr) modes->ChangeMode<MenuMode>({});
+}
+
+void ThrowingController::CheckBonusReward() {
+    const ChallengeGoalData* goal = challengeGoalData();
+    if (!goal || !_throwingData || !_controller) return;
+    if (_throwingData->score() >= goal->bonusGoalAmount) {
+        ChallengeManager& challenges = _controller->ChallengeManager();
+        // Reading the record empties it: put it back with the bonus added.
+        challenges.SetCoinsEarnedFromChallenge(challenges.CoinsEarnedFromChallenge() + goal->bonusRewardAmount);
+    }
+}
+
+void ThrowingController::LocalDispose() {
+    if (ThrowingLogic* logic = _throwingLogic.Get()) logic->GetScene().Destroy(&logic->GetSceneObject());
+    _throwingLogic.Reset();
+}
+
+} // namespace Zorvex::Project

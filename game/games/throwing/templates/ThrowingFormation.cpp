@@ -1,0 +1,132 @@
+#include "game/games/throwing/templates/ThrowingFormation.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/players/Blocker.h"
+#include "game/core/players/Cornerback.h"
+#include "game/core/players/Quarterback.h"
+#include "game/core/players/Receiver.h"
+#include "game/core/players/ScrimmageData.h"
+#include "game/core/players/templates/Player.h"
+#include "game/core/props/templates/PropsBuilders.h"
+#include "game/games/throwing/PullbackArrow.h"
+#include "game/games/throwing/ThrowingLogic.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <string>
+#include <vector>
+
+namespace Zorvex::Project::Templates {
+
+namespace {
+
+template <class T>
+T& Figure(Engine::Scene& scene, const std::string& name, Engine::Transform* parent, const glm::vec3& at, bool home) {
+    T& player = BuildPlayerFigure<T>(scene, name, parent);
+    player.teamAffiliation = home ? Character::PlayerTeam::Home : Character::PlayerTeam::Visitor;
+    player.GetTransform().SetLocalPosition(at);
+    if (!home) player.GetTransform().SetLocalRotation(Engine::Math::Euler({0.0f, 180.0f, 0.0f}));
+    return player;
+}
+
+std::shared_ptr<Engine::Material> Flat(const char* name, const Engine::Color& color) {
+    auto material = std::make_shared<Engine::Material>(name, "Unlit/Color");
+    material->SetColor(Engine::Material::MAIN_COLOR, color);
+    if (color.a < 1.0f) material->SetRenderQueue(Engine::Material::RENDER_QUEUE_TRANSPARENT);
+    return material;
+}
+
+// An arrow lying on the grass, pointing back (toward -z), under the quarterback's feet.
+Engine::SceneObject& BuildArrow(Engine::Scene& scene, Engine::Transform* parent) {
+    Engine::SceneObject& holder = scene.CreateObject("PullbackArrow", parent);
+    auto controller = std::make_shared<Engine::AnimatorController>("PullbackArrow");
+    controller->AddParameter(ThrowingLogic::ARROW_ANIMATION_PARAMETER, Engine::AnimatorControllerParameterType::Bool);
+    controller->AddClip("arrow_idle", 1.0f, true);
+    const int layer = controller->AddLayer("Base Layer");
+    controller->AddState(layer, "Idle", "arrow_idle");
+    auto* animator = holder.AddComponent<Engine::Animator>(controller);
+
+    Engine::SceneObject& arrow = scene.CreateObject("Arrow", &holder.GetTransform());
+    arrow.GetTransform().SetLocalPosition({0.0f, 0.04f, -1.6f});
+    using Engine::MeshPrimitives;
+    const auto shaft = MeshPrimitives::Box({0.25f, 0.02f, 1.4f});
+    const auto head = MeshPrimitives::Box({0.55f, 0.02f, 0.55f});
+    glm::mat4 tip = glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, -0.75f});
+    tip = glm::rotate(tip, glm::radians(45.0f), glm::vec3(0, 1, 0));
+    auto* renderer = arrow.AddComponent<Engine::MeshRenderer>();
+    renderer->SetSharedMesh(MeshPrimitives::Merge({{shaft, glm::mat4(1.0f)}, {head, tip}}, "PullbackArrow"));
+    renderer->SetSharedMaterial(Flat("PullbackArrow", Engine::Color(1.0f, 1.0f, 1.0f, 0.8f)));
+    holder.AddComponent<PullbackArrow>()->SetParts(animator, &arrow);
+    return holder;
+}
+
+} // namespace
+
+Engine::SceneObject& BuildThrowingFormation(Engine::Scene& scene) { return BuildThrowingFormation(scene, ThrowingFormationLayout{}); }
+
+Engine::SceneObject& BuildThrowingFormation(Engine::Scene& scene, const ThrowingFormationLayout& layout) {
+    Engine::SceneObject& root = scene.CreateObject("ThrowingFormation");
+    Engine::Transform* r = &root.GetTransform();
+    auto* logic = root.AddComponent<ThrowingLogic>();
+    auto* scrimmage = root.AddComponent<ScrimmageData>();
+    logic->_scrimmageData = scrimmage;
+
+    std::vector<Engine::Ref<Player>> players;
+    Quarterback& qb = Figure<Quarterback>(scene, "Quarterback", r, layout.quarterback, true);
+    logic->_quarterback = &qb;
+    players.emplace_back(&qb);
+    for (size_t i = 0; i < logic->_matchups.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        Receiver& receiver = Figure<Receiver>(scene, "Receiver" + n, r, layout.receivers[i], true);
+        Cornerback& corner = Figure<Cornerback>(scene, "Cornerback" + n, r, layout.cornerbacks[i], false);
+        logic->_matchups[i]._receiver = &receiver;
+        logic->_matchups[i]._cornerback = &corner;
+        players.emplace_back(&receiver);
+        players.emplace_back(&corner);
+    }
+    for (size_t i = 0; i < layout.offensiveBlockers.size(); ++i) {
+        Blocker& blocker = Figure<Blocker>(scene, "OffensiveBlocker" + std::to_string(i + 1), r, layout.offensiveBlockers[i], true);
+        scrimmage->offensiveBlocker.emplace_back(&blocker);
+        players.emplace_back(&blocker);
+    }
+    for (size_t i = 0; i < layout.defensiveBlockers.size(); ++i) {
+        Blocker& blocker = Figure<Blocker>(scene, "DefensiveBlocker" + std::to_string(i + 1), r, layout.defensiveBlockers[i], false);
+        scrimmage->defensiveBlocker.emplace_back(&blocker);
+        players.emplace_back(&blocker);
+    }
+
+    Engine::SceneObject& arrow = BuildArrow(scene, &qb.GetTransform());
+    logic->_pullbackArrow = arrow.GetComponent<Engine::Animator>();
+
+    Engine::SceneObject& ball = PropsBuilders::Ball(scene);
+    ball.GetTransform().SetParent(r, false);
+    ball.GetTransform().SetLocalPosition(layout.ball);
+    logic->SetBallObject(&ball);
+    logic->SetPlayers(std::move(players));
+    return root;
+}
+
+Engine::SceneObject& BuildThrowTarget(Engine::Scene& scene) {
+    Engine::SceneObject& root = scene.CreateObject("ThrowTarget");
+    using Engine::MeshPrimitives;
+    Engine::SceneObject& ring = scene.CreateObject("Ring", &root.GetTransform());
+    auto* outer = ring.AddComponent<Engine::MeshRenderer>();
+    outer->SetSharedMesh(MeshPrimitives::Cylinder(1.2f, 0.02f, 32));
+    outer->SetSharedMaterial(Flat("ThrowTargetRing", Engine::Color(1.0f, 0.85f, 0.1f, 0.75f)));
+    Engine::SceneObject& dot = scene.CreateObject("Centre", &root.GetTransform());
+    dot.GetTransform().SetLocalPosition({0.0f, 0.01f, 0.0f});
+    auto* inner = dot.AddComponent<Engine::MeshRenderer>();
+    inner->SetSharedMesh(MeshPrimitives::Cylinder(0.35f, 0.02f, 16));
+    inner->SetSharedMaterial(Flat("ThrowTargetCentre", Engine::Color(1.0f, 1.0f, 1.0f, 0.9f)));
+    return root;
+}
+
+} // namespace Zorvex::Project::Templates

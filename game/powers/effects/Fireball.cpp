@@ -1,0 +1,105 @@
+#include "game/powers/effects/Fireball.h"
+
+#include "game/core/players/Player.h"
+#include "game/data/constants/AssetPaths.h"
+#include "game/powers/effects/FreezeSource.h"
+#include "game/shell/GameController.h"
+
+#include "framework/AudioManager.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/TrailRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zorvex::Project {
+
+namespace {
+// Sources one flight can pass through before it ends: a defender lying down keeps it flying.
+constexpr size_t STRUCK_CAPACITY = 8;
+
+void PlaySfx(std::string_view clip) {
+    if (GameController* controller = GameController::Instance())
+        if (Tandrel::AudioManager* audio = controller->AudioManager()) audio->Play(clip, "SFX", false, 1.0f);
+}
+} // namespace
+
+void Fireball::SetTrailRenderer(Engine::TrailRenderer* trail) {
+    _trailRenderer = trail;
+}
+
+void Fireball::OnCreate() {
+    _struck.reserve(STRUCK_CAPACITY);
+}
+
+void Fireball::Fire(const glm::vec3& position, const glm::vec3& direction) {
+    if (Engine::TrailRenderer* trail = _trailRenderer.Get()) trail->Clear();
+    _startPosition = position;
+    _direction = direction;
+    _lifetimeSecondsRemaining = _lifetimeSeconds;
+    _struck.clear();
+    Engine::Transform& transform = GetTransform();
+    transform.SetPosition(position);
+    // Looks along the flight, yaw only.
+    if (direction.x != 0.0f || direction.z != 0.0f)
+        transform.SetEulerAngles({0.0f, std::atan2(direction.x, direction.z) * Engine::Math::Rad2Deg, 0.0f});
+}
+
+void Fireball::Die() {
+    if (!GetSceneObject().IsActiveInHierarchy()) return;
+    OnDeath.Raise(this);
+    GetSceneObject().SetActive(false);
+}
+
+void Fireball::OnUpdate() {
+    if (_lifetimeSecondsRemaining <= 0.0f) return;
+    const float dt = Engine::Time::DeltaTime();
+    _lifetimeSecondsRemaining -= dt;
+    if (_lifetimeSecondsRemaining <= 0.0f) {
+        _lifetimeSecondsRemaining = 0.0f;
+        Die();
+        return;
+    }
+    Engine::Transform& transform = GetTransform();
+    transform.SetPosition(transform.Position() + _direction * _velocity * dt);
+}
+
+void Fireball::OnTriggerEnter(Engine::Collider& other) {
+    Hit(other);
+}
+
+void Fireball::OnTriggerStay(Engine::Collider& other) {
+    Hit(other);
+}
+
+void Fireball::OnTriggerExit(Engine::Collider& other) {
+    (void)other;
+}
+
+void Fireball::Hit(Engine::Collider& other) {
+    if (_lifetimeSecondsRemaining <= 0.0f || !GetSceneObject().IsActiveInHierarchy()) return;
+    Engine::SceneObject& target = other.GetSceneObject();
+    FreezeSource* source = target.GetComponent<FreezeSource>();
+    if (!source) return;
+    // One hit per contact: the stay callbacks of the same contact strike nothing again.
+    const Engine::Ref<FreezeSource> ref(source);
+    if (std::find(_struck.begin(), _struck.end(), ref) != _struck.end()) return;
+    if (_struck.size() < _struck.capacity()) _struck.push_back(ref);
+
+    Player* player = target.GetComponent<Player>();
+    using Sfx = AssetPaths::Audio::SuperPowers;
+    PlaySfx(player ? Sfx::DiceMisslePlayerImpactSFX : Sfx::DiceMissleBlockImpactSFX);
+    source->SetRadius(source->Radius() - _damage * source->MaxRadius());
+    if (source->Radius() <= 0.0f && _knockdownPlayer && player) {
+        // A defender already down lets the fireball fly on.
+        if (player->animState() == Character::AnimState::Fall) return;
+        player->Knockdown(2.0f);
+    }
+    Die();
+}
+
+} // namespace Zorvex::Project

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "framework/PrefsManager.h"
+#include "game/data/constants/UIConstants.h"
+#include "game/data/constants/UserDefines.h"
+#include "game/data/records/ChallengeGoalData.h"
+#include "game/shell/GameMode.h"
+#include "game/shell/MenuMode.h"
+#include "game/ui/flow/GameOverScreen.h"
+#include "tests/game/shell/ShellFixture.h"
+#include "tests/support/UiDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace GameTesting {
+
+using namespace Zorvex::Project;
+
+// The whole game on its real templates, booted past the first run to the home screen, for playing
+// the football games to their end.
+class GameFixture : public ShellTesting::ShellFixture {
+protected:
+    ~GameFixture() override { testScene.reset(); }
+
+    void SetUp() override { Boot(); }
+
+    void Boot() {
+        SetFirstRunFlags(true, true);
+        Prefs().SetInt(UserDefines::Keys::FTUXGameTutorialComplete, 1);
+        // The how-to-play pictures were seen once: the intro does not wait for them.
+        Prefs().SetInt("Running", 1);
+        Prefs().SetInt("Throwing", 1);
+        Build();
+        ASSERT_TRUE(RunUntilSettled<MenuMode>("the home screen", 600));
+    }
+
+    // A fresh game on a new scene of that seed, booted as SetUp does (the UI driver stays with the
+    // first scene: do not tap after this).
+    void Reboot(uint64_t seed) {
+        testScene.reset();
+        root = nullptr;
+        modes.clear();
+        journal.clear();
+        testScene = std::make_unique<TestSupport::TestScene>(seed);
+        auto events = std::make_unique<RecordingEventAnalyticsClient>();
+        auto pages = std::make_unique<RecordingPageStateAnalyticsClient>();
+        auto attribution = std::make_unique<RecordingInstallAttributionClient>();
+        eventClient = events.get();
+        pageClient = pages.get();
+        attributionClient = attribution.get();
+        Scene().SetService<AnalyticsServices>(
+            std::make_unique<AnalyticsServices>(std::move(events), std::move(pages), std::move(attribution)));
+        Boot();
+    }
+
+    // A goal record of the type, as the tests shape it.
+    static std::shared_ptr<ChallengeGoalData> Goal(ChallengeType type, GoalType goalType, int attempts, int goalAmount) {
+        auto goal = std::make_shared<ChallengeGoalData>();
+        goal->assignedChallengeType = type;
+        goal->goalType = goalType;
+        goal->attemptAmount = attempts;
+        goal->goalAmount = goalAmount;
+        goal->bonusGoalAmount = goalAmount * 2;
+        goal->rewardAmount = 10;
+        goal->bonusRewardAmount = 5;
+        return goal;
+    }
+
+    // Into the game of the goal's type, as the arcade does, until its curtain has gone.
+    bool Play(const std::shared_ptr<ChallengeGoalData>& goal) {
+        root->ModeManager()->ChangeMode<GameMode>({goal, goal->assignedChallengeType});
+        return RunUntilSettled<GameMode>("the game", 1200);
+    }
+
+    // The first object named `name` at or below `t`, depth first.
+    static Engine::Transform* Named(Engine::Transform& t, std::string_view name) {
+        if (t.GetSceneObject().Name() == name) return &t;
+        for (int i = 0; i < t.ChildCount(); ++i)
+            if (Engine::Transform* found = Named(*t.GetChild(i), name)) return found;
+        return nullptr;
+    }
+    Engine::SceneObject* InTopScreen(const std::string& name) const {
+        Zorvex::Tandrel::View* top = Stack(UIConstants::Screens)->TopView();
+        if (!top || !top->InputEnabled()) return nullptr;
+        Engine::Transform* found = top->GetTransform().Find(name);
+        if (!found) found = Named(top->GetTransform(), name);
+        return found ? &found->GetSceneObject() : nullptr;
+    }
+
+    // From the home screen through play now to the arcade, and the play button of the game's tile,
+    // scrolling the list until the tile is in view.
+    bool PlayFromArcade(const std::string& tile) {
+        if (!ui.Tap([this] { return InTopScreen("PlayNowTile"); }, "the play-now tile")) return false;
+        if (!RunUntilSettled<MenuMode>("the arcade", 600) || TopPath(UIConstants::Screens) != AssetPaths::UI::ArcadeScreen)
+            return false;
+        const std::string button = "GameList/Viewport/Content/" + tile + "/PlayButton";
+        for (int scroll = 0; scroll < 6; ++scroll) {
+            Engine::SceneObject* play = InTopScreen(button);
+            if (!play) return false;
+            if (ui.Tappable(*play)) {
+                if (!ui.Tap([this, button] { return InTopScreen(button); }, button)) return false;
+                return RunUntilSettled<GameMode>("the game", 1200);
+            }
+            Engine::SceneObject* first = InTopScreen("GameList/Viewport");
+            if (!first) return false;
+            const glm::vec2 from = TestSupport::UiDriver::Centre(*first);
+            ui.Drag(from, from - glm::vec2(500.0f, 0.0f), 20);
+            testScene->Step(60);
+        }
+        return false;
+    }
+
+    template <class TController>
+    TController* Controller() const {
+        const GameMode* mode = Current<GameMode>();
+        return mode ? dynamic_cast<TController*>(mode->Controller()) : nullptr;
+    }
+
+    UI::GameOverScreen* GameOver() const {
+        Zorvex::Tandrel::IViewStack* modals = Stack(UIConstants::Modals);
+        return modals ? dynamic_cast<UI::GameOverScreen*>(modals->TopView()) : nullptr;
+    }
+
+    // The parameters of the last plain analytics event of that name, if any.
+    std::optional<AnalyticsParameters> LastEvent(const std::string& name) const {
+        std::optional<AnalyticsParameters> found;
+        for (const auto& call : eventClient->Calls())
+            if (call.name == name && call.kind == RecordingEventAnalyticsClient::Kind::Event) {
+                found.reset();
+                found.emplace(call.parameters);
+            }
+        return found;
+    }
+    int EventCount(const std::string& name) const {
+        int count = 0;
+        for (const auto& call : eventClient->Calls()) count += call.name == name ? 1 : 0;
+        return count;
+    }
+
+    int Best(std::string_view key) { return root->PrefsManager()->GetInt(key, -1); }
+
+    void SetAxes(float horizontal, float vertical) {
+        testScene->Input().SetAxis("Horizontal", horizontal);
+        testScene->Input().SetAxis("Vertical", vertical);
+    }
+
+    TestSupport::UiDriver ui{*testScene};
+};
+
+} // namespace GameTesting

@@ -1,0 +1,179 @@
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "game/core/hud/BaseGameOverlayView.h"
+#include "game/core/players/Cornerback.h"
+#include "game/core/players/Quarterback.h"
+#include "game/core/players/Receiver.h"
+#include "game/core/props/ObjectTrajectory.h"
+#include "game/data/catalogue/ChallengeManager.h"
+#include "game/games/throwing/ThrowingController.h"
+#include "game/games/throwing/ThrowingData.h"
+#include "game/games/throwing/ThrowingLogic.h"
+#include "tests/game/games/GameFixture.h"
+
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+using namespace GameTesting;
+
+namespace {
+
+constexpr int GameFrames = 60 * 240;
+
+TEST(ThrowingAimTest, PullingBackAimsFourTimesAsFarTheOtherWayAndLongerPassesFlyLonger) {
+    const glm::vec3 qb{0.0f, 1.0f, -40.0f};
+    struct Case {
+        glm::vec3 start, current, aim;
+    };
+    const Case cases[] = {
+        {{0, 0, -30}, {0, 0, -32}, {0, 1, -32}},     // 2 back: 8 ahead, at the quarterback's height
+        {{3, 0, -30}, {5, 0.4f, -30}, {-8, 1, -40}},  // 2 to the right: 8 to the left; heights ignored
+        {{0, 0, -30}, {0, 0, -30}, {0, 1, -40}},     // no pull: on the quarterback
+    };
+    for (const Case& c : cases) {
+        const glm::vec3 aim = ThrowingLogic::AimPoint(qb, c.start, c.current);
+        EXPECT_NEAR(glm::length(aim - c.aim), 0.0f, 1e-4f);
+    }
+    EXPECT_NEAR(ThrowingLogic::PassFlightTime(30.0f), 0.9f, 1e-5f);
+    EXPECT_NEAR(ThrowingLogic::PassFlightTime(0.0f), 0.0f, 1e-6f);
+}
+
+TEST(ThrowingDistanceBucketTest, DistancesGoToFiveYardBuckets) {
+    const std::pair<int, const char*> cases[] = {{-3, "0"}, {0, "0"}, {1, "1-4"}, {4, "1-4"}, {5, "5-9"}, {9, "5-9"},
+                                                 {10, "10-14"}, {47, "45-49"}, {94, "90-94"}, {95, "95+"}, {97, "95+"}};
+    for (const auto& [value, bucket] : cases) EXPECT_EQ(ThrowingController::GetDistanceRangeOneToHundred(value), bucket) << value;
+}
+
+class ThrowingGameTest : public GameFixture {
+protected:
+    ThrowingController* Game() const { return Controller<ThrowingController>(); }
+    ThrowingLogic* Logic() const { return Game() ? Game()->Logic() : nullptr; }
+    bool Ready() const { return Logic() && Logic()->state() == GameState::Ready; }
+
+    Engine::Camera& Camera() const { return *root->mainCamera(); }
+    glm::vec2 Screen(const glm::vec3& world) const { return glm::vec2(Camera().WorldToScreenPoint(world)); }
+    void Touch(Engine::TouchPhase phase, const glm::vec2& at) { testScene->Input().InjectTouch(0, phase, at); }
+
+    // The press on the field in front of the quarterback that snaps the ball.
+    glm::vec3 PressPoint() const { return Logic()->quarterBackPosition() * glm::vec3(1, 0, 1) + glm::vec3(0, 0, 8); }
+
+    // The receiver farthest from his cornerback.
+    const Receiver* OpenReceiver() const {
+        const Receiver* best = nullptr;
+        float separation = -1.0f;
+        for (const ThrowingMatchupData& m : Logic()->_matchups) {
+            const float d = glm::length(m.receiverPosition() - m.cornerbackPosition());
+            if (m.receiver() && d > separation) {
+                best = m.receiver();
+                separation = d;
+            }
+        }
+        return best;
+    }
+
+    // Snaps, waits for the quarterback to have the ball, pulls back so the pass lands where the
+    // open receiver will be, releases and runs after the catch until the play is over.
+    void CompletePass() {
+        ASSERT_TRUE(testScene->RunUntil([this] { return Ready(); }, 1200, "the snap can come"));
+        const glm::vec3 pressWorld = PressPoint();
+        const glm::vec2 press = Screen(pressWorld);
+        Touch(Engine::TouchPhase::Began, press);
+        testScene->Step();
+        ASSERT_EQ(Logic()->state(), GameState::InProgress);
+        testScene->Step(36);  // the snap reaches the quarterback
+
+        const Receiver* target = OpenReceiver();
+        ASSERT_NE(target, nullptr);
+        const glm::vec3 before = target->GetTransform().Position();
+        testScene->Step();
+        const glm::vec3 velocity = (target->GetTransform().Position() - before) * 60.0f;
+        const glm::vec3 qb = Logic()->quarterBackPosition();
+        glm::vec3 aim = target->GetTransform().Position();
+        for (int i = 0; i < 4; ++i) {
+            const float time = ThrowingLogic::PassFlightTime(glm::length(aim - qb)) + 2.0f / 60.0f;
+            aim = target->GetTransform().Position() + velocity * time;
+        }
+        // Where to drag to: the aim is the quarterback plus four times the pull.
+        const glm::vec3 drag = pressWorld - (aim - qb) * glm::vec3(0.25f, 0.0f, 0.25f);
+        const glm::vec2 dragScreen = Screen(drag);
+        Touch(Engine::TouchPhase::Moved, dragScreen);
+        testScene->Step();
+        const glm::vec3 indicator = Logic()->ThrowTargetIndicator()->GetTransform().Position();
+        EXPECT_NEAR(glm::length((indicator - aim) * glm::vec3(1, 0, 1)), 0.0f, 0.3f) << "the aim follows the pull";
+        Touch(Engine::TouchPhase::Ended, dragScreen);
+        testScene->Step();
+        ASSERT_TRUE(Logic()->HasBallBeenThrown());
+        ASSERT_NE(Logic()->IntendedMatchup(), nullptr);
+        EXPECT_EQ(Logic()->IntendedMatchup()->receiver(), target);
+
+        ASSERT_TRUE(testScene->RunUntil([this] { return Logic()->HasBallBeenCaught() || Logic()->state() == GameState::Idle; },
+                                        180, "the catch"));
+        ASSERT_TRUE(Logic()->HasBallBeenCaught()) << "the pass was led to the open receiver";
+        SetAxes(0.0f, 1.0f);
+        ASSERT_TRUE(testScene->RunUntil([this] { return Logic()->state() != GameState::InProgress; }, 60 * 30, "the tackle"));
+        SetAxes(0.0f, 0.0f);
+    }
+
+    // A press released in the next frame: no pull back.
+    void Tap() {
+        ASSERT_TRUE(testScene->RunUntil([this] { return Ready() || GameOver(); }, 1200, "the next snap"));
+        if (GameOver()) return;
+        const glm::vec2 press = Screen(PressPoint());
+        Touch(Engine::TouchPhase::Began, press);
+        testScene->Step();
+        Touch(Engine::TouchPhase::Ended, press);
+        testScene->Step();
+    }
+};
+
+TEST_F(ThrowingGameTest, APressAimsAtTheQuarterbackSoATapDoesNotThrowWhereTheFieldWasTouched) {
+    ASSERT_TRUE(Play(Goal(ChallengeType::Throwing, GoalType::Attempts, 3, 100)));
+    ASSERT_TRUE(testScene->RunUntil([this] { return Ready(); }, 1200, "the snap can come"));
+    const glm::vec3 pressed = PressPoint();
+    Touch(Engine::TouchPhase::Began, Screen(pressed));
+    testScene->Step();
+    const glm::vec3 qb = Logic()->quarterBackPosition();
+    const glm::vec3 indicator = Logic()->ThrowTargetIndicator()->GetTransform().Position();
+    EXPECT_LT(glm::length((indicator - qb) * glm::vec3(1, 0, 1)), 0.01f) << "the aim starts on the quarterback";
+    EXPECT_GT(glm::length((indicator - pressed) * glm::vec3(1, 0, 1)), 5.0f);
+
+    Touch(Engine::TouchPhase::Ended, Screen(pressed));
+    ASSERT_TRUE(testScene->RunUntil([this] { return Logic()->state() == GameState::Idle; }, 300, "the play's end"));
+    EXPECT_FALSE(Logic()->HasBallBeenCaught());
+    ASSERT_NE(Logic()->currentPlay(), nullptr);
+    EXPECT_FALSE(Logic()->currentPlay()->wasPlaySuccessful()) << "a pass thrown at nobody is incomplete";
+    EXPECT_EQ(Game()->Data()->remainingAttempts(), 2);
+}
+
+TEST_F(ThrowingGameTest, ACompletedPassScoresAndIncompletionsEndTheGameWithTheBestAndTheCoins) {
+    auto goal = Goal(ChallengeType::Throwing, GoalType::Attempts, 3, 1);
+    goal->bonusGoalAmount = 100000;
+    ASSERT_TRUE(Play(goal));
+    CompletePass();
+    ThrowingData* data = Game()->Data();
+    ASSERT_NE(Logic()->currentPlay(), nullptr);
+    EXPECT_TRUE(Logic()->currentPlay()->wasPlaySuccessful());
+    EXPECT_GT(data->score(), 0);
+    EXPECT_EQ(data->remainingAttempts(), 3) << "a completed pass costs no attempt";
+    EXPECT_GE(data->multiplier(), 2);
+    const int score = data->score();
+
+    for (int i = 0; i < 3 && !GameOver(); ++i) Tap();
+    ASSERT_TRUE(testScene->RunUntil([this] { return GameOver() != nullptr; }, GameFrames, "the game-over modal"));
+    EXPECT_EQ(data->score(), score) << "incompletions score nothing";
+    EXPECT_EQ(data->remainingAttempts(), 0);
+    EXPECT_EQ(data->multiplier(), 1);
+
+    EXPECT_EQ(Best("ThrowingPracticeHighScore"), score);
+    EXPECT_EQ(GameOver()->CurrentScore(), score);
+    EXPECT_EQ(Game()->gameOverlay()->PreviousHighScore, -1) << "no best before is none, not a best of 0";
+    EXPECT_TRUE(GameOver()->IsHighScoreGame());
+    const auto results = LastEvent("v200_Throwing_Game");
+    ASSERT_TRUE(results.has_value());
+    EXPECT_EQ(results->at("score"), std::to_string(score));
+    EXPECT_EQ(results->at("tds"), std::to_string(data->touchdowns()));
+    EXPECT_TRUE(goal->completedChallenge);
+    EXPECT_EQ(root->ChallengeManager().CoinsEarnedFromChallenge(), goal->rewardAmount);
+}
+
+} // namespace
