@@ -15,6 +15,7 @@
 #include "game/core/players/Runningback.h"
 #include "game/core/props/Ball.h"
 #include "game/data/constants/AssetPaths.h"
+#include "game/powers/effects/FreezeSource.h"
 #include "game/data/records/ChallengeGoalData.h"
 #include "game/games/FieldLine.h"
 #include "game/shell/GameController.h"
@@ -61,7 +62,14 @@ std::shared_ptr<RunningPlay> RunningLogic::SetupPlay() {
         GetTransform().SetPosition(
             {middle.x, middle.y, stadium->InnerFieldToWorldLongitudePosition(static_cast<float>(play->startLocation()))});
     }
-    if (hadPlay) ResetInitialState();
+    if (hadPlay) {
+        ResetInitialState();
+        // A defender frozen by the last play's power thaws for the next.
+        if (formationHandler)
+            for (const Engine::Ref<Player>& d : formationHandler->defenders)
+                if (Player* defender = d.Get())
+                    if (auto* freeze = defender->GetComponent<FreezeSource>()) freeze->Reset();
+    }
     SetCurrentPlay(play);
 
     const ChallengeGoalData* goal = challengeGoalData();

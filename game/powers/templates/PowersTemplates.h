@@ -10,8 +10,6 @@ class SceneObject;
 
 namespace Zorvex::Project {
 
-class SpecialPowerButton;
-
 // Registers this folder's templates under their paths, each unless one is registered there already.
 class PowersTemplates {
 public:
@@ -30,9 +28,6 @@ public:
     static void Register(Engine::ResourceStore& store);
 
     static Engine::SceneObject& BuildSpecialPowerButton(Engine::Scene& scene);
-    // The power button in a HUD's slot for it: the one already there, else a new one from the
-    // template, stretched over the slot. None when the template is missing.
-    static SpecialPowerButton* PlacePowerButton(Engine::SceneObject& slot);
     static Engine::SceneObject& BuildFieldBarrierSystem(Engine::Scene& scene);
     static Engine::SceneObject& BuildSpeedTrail(Engine::Scene& scene);
     static Engine::SceneObject& BuildStealthFX(Engine::Scene& scene);

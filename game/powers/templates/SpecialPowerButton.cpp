@@ -79,13 +79,4 @@ Engine::SceneObject& PowersTemplates::BuildSpecialPowerButton(Engine::Scene& sce
     return root;
 }
 
-SpecialPowerButton* PowersTemplates::PlacePowerButton(Engine::SceneObject& slot) {
-    if (auto* existing = slot.GetComponentInChildren<SpecialPowerButton>(true)) return existing;
-    Engine::TemplatePtr source = Engine::Resources::Load<Engine::Template>(SpecialPowerButtonPath);
-    Engine::SceneObject* button = source ? slot.GetScene().Instantiate(source, &slot.GetTransform()) : nullptr;
-    if (!button) return nullptr;
-    UI::Build::Place(UI::Build::RectOf(*button), UI::Build::Placement::Fill());
-    return button->GetComponent<SpecialPowerButton>();
-}
-
 } // namespace Zorvex::Project

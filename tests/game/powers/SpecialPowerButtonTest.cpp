@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenButton.h"
-#include "engine/ui/RectTransform.h"
 #include "game/data/constants/AssetPaths.h"
 #include "game/powers/SpecialPowerButton.h"
 #include "game/powers/Superpower.h"
@@ -199,23 +198,6 @@ TEST_F(SpecialPowerButtonTest, MakingItUninteractableLetsGoOfTheHeldButton) {
     test.Step(1);
     EXPECT_FALSE(test.Input().GetButton("Fire1"));
     EXPECT_FALSE(button->Interactable());
-}
-
-} // namespace
-
-namespace {
-
-TEST(SpecialPowerButtonPlacement, OneButtonPerHudSlot) {
-    TestSupport::TestScene test;
-    test.RegisterTemplate(std::string(PowersTemplates::SpecialPowerButtonPath), &PowersTemplates::BuildSpecialPowerButton);
-    Engine::SceneObject& slot = test->CreateObject<Engine::RectTransform>("SpecialPowerButton");
-    SpecialPowerButton* button = PowersTemplates::PlacePowerButton(slot);
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(&button->GetTransform().Parent()->GetSceneObject(), &slot);
-    EXPECT_EQ(PowersTemplates::PlacePowerButton(slot), button) << "a second call finds the first";
-    EXPECT_EQ(slot.GetTransform().Children().size(), 1u);
-    EXPECT_NE(button->OnScreen(), nullptr);
-    EXPECT_NE(button->BaseButton(), nullptr);
 }
 
 } // namespace

@@ -178,6 +178,11 @@ TEST_F(ChallengeControllerTest, LeavingAGameSetsTheTimeScaleBackAndDisposesOfIts
     ASSERT_NE(FactoryBridge::CurrentPlay(), nullptr);
 
     Engine::Time::SetTimeScale(0.0f);  // as the pause menu leaves it
+    controller->PlayAgainPressed();
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(Wrote("reset"));
+
+    Engine::Time::SetTimeScale(0.0f);
     controller->QuitPressed();
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
     ASSERT_TRUE(RunUntilSettled<MenuMode>("the menu", 600));
@@ -207,6 +212,23 @@ TEST_F(ChallengeControllerTest, TheFirstIntroWaitsForTheHowToPlayPicturesAndFlie
     EXPECT_FALSE(Wrote("intro finished")) << "the fly-in waits a second, then flies";
     ASSERT_TRUE(testScene->RunUntil([this] { return Wrote("intro finished"); }, 600, "the fly-in"));
     EXPECT_EQ(Logic().state(), GameState::Ready);
+}
+
+TEST_F(ChallengeControllerTest, TheCameraStandsBehindTheCarrierByTheStadiumsMeasure) {
+    BootToMenu();
+    StartGame(ScoreGoal(3, 500));
+    const Field& stadium = *controller->field();
+    Engine::SceneObject& carrier = Scene().CreateObject("Carrier");
+    carrier.GetTransform().SetPosition({6.0f, stadium.fullFieldMiddle().y, 30.0f});
+
+    Logic().SetCameraRelativeToObject(carrier.GetTransform(), ChallengeLogicBase::CAMERA_Z_OFFSET,
+                                      ChallengeLogicBase::CAMERA_HEIGHT, ChallengeLogicBase::CAMERA_X_ROTATION);
+
+    // 0.15 of the 100 yards of 1.5 units behind, 18 above the field's middle.
+    const glm::vec3 camera = root->mainCamera()->GetTransform().Position();
+    EXPECT_NEAR(camera.x, 6.0f, 1e-3f);
+    EXPECT_NEAR(camera.y, stadium.fullFieldMiddle().y + 18.0f, 1e-3f);
+    EXPECT_NEAR(camera.z, 30.0f - 22.5f, 1e-3f);
 }
 
 TEST_F(ChallengeControllerTest, FiguresAreDressedInTheirSidesTeams) {
@@ -242,11 +264,15 @@ TEST_P(ControllerPowerTest, APowerGoalAttachesItsModeAndTheButtonComesOnAtTheSna
     EXPECT_EQ(SpecialPowerButton::IsEnabled(), GetParam().modeAttached);
 
     Run(60, true);
-    EXPECT_TRUE(SpecialPowerButton::IsEnabled());
+    // The snap and the play's end switch the button on; a power mode then has its own say.
+    if (!mode) {
+        EXPECT_TRUE(SpecialPowerButton::IsEnabled());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ControllerPowerTest,
-                         ::testing::Values(PowerCase{"NoPower", UserDefines::PowerupType::NONE, false}),
+                         ::testing::Values(PowerCase{"NoPower", UserDefines::PowerupType::NONE, false},
+                                           PowerCase{"Speed", UserDefines::PowerupType::Speed, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the goal ----
