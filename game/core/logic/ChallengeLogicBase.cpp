@@ -85,6 +85,8 @@ void ChallengeLogicBase::OnUpdate() {
 
 void ChallengeLogicBase::OnDestroy() {
     if (_factory) _factory->ReleaseCurrentPlay();
+    // The pan-around's helpers stand at the scene root; without this every game would leave three.
+    if (Engine::SceneObject* pivot = _cameraRotationPivot.Get()) GetScene().Destroy(pivot);
 }
 
 void ChallengeLogicBase::StartPlay() { _state = GameState::Ready; }

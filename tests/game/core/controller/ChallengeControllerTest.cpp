@@ -178,6 +178,11 @@ TEST_F(ChallengeControllerTest, LeavingAGameSetsTheTimeScaleBackAndDisposesOfIts
     ASSERT_NE(FactoryBridge::CurrentPlay(), nullptr);
 
     Engine::Time::SetTimeScale(0.0f);  // as the pause menu leaves it
+    controller->PlayAgainPressed();
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(Wrote("reset"));
+
+    Engine::Time::SetTimeScale(0.0f);
     controller->QuitPressed();
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
     ASSERT_TRUE(RunUntilSettled<MenuMode>("the menu", 600));
@@ -259,11 +264,15 @@ TEST_P(ControllerPowerTest, APowerGoalAttachesItsModeAndTheButtonComesOnAtTheSna
     EXPECT_EQ(SpecialPowerButton::IsEnabled(), GetParam().modeAttached);
 
     Run(60, true);
-    EXPECT_TRUE(SpecialPowerButton::IsEnabled());
+    // The snap and the play's end switch the button on; a power mode then has its own say.
+    if (!mode) {
+        EXPECT_TRUE(SpecialPowerButton::IsEnabled());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ControllerPowerTest,
-                         ::testing::Values(PowerCase{"NoPower", UserDefines::PowerupType::NONE, false}),
+                         ::testing::Values(PowerCase{"NoPower", UserDefines::PowerupType::NONE, false},
+                                           PowerCase{"Speed", UserDefines::PowerupType::Speed, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the goal ----

@@ -261,10 +261,21 @@ TEST(ChallengeLogicCamera, PanAroundGlidesToTheOrbitAndKeepsLookingAtTheTarget) 
     scene.Step(30);
     EXPECT_FALSE(Engine::Math::ApproxEqual(camera.GetTransform().Position() - pivot, offset)) << "the orbit turns";
 
-    // Following a target again ends the pan; the target moving afterwards is not followed.
+    // Following a target again ends the pan.
     logic.SetCameraRelativeToObject(target.GetTransform(), 0.15f, 18.0f, 30.0f);
     EXPECT_FALSE(logic.IsCameraPanning());
-    EXPECT_EQ(scene->Find("CameraPanRotationPivot") != nullptr, true);
+
+    // A second pan reuses the helpers; they go with the logic.
+    logic.SetCameraToPanTowardsObject(target.GetTransform());
+    EXPECT_TRUE(logic.IsCameraPanning());
+    const int objects = scene->ObjectCount();
+    logic.SetCameraToPanTowardsObject(target.GetTransform());
+    EXPECT_EQ(scene->ObjectCount(), objects);
+    ASSERT_NE(scene->Find("CameraPanRotationPivot"), nullptr);
+    scene->Destroy(logic.GetSceneObject());
+    scene.Step();
+    EXPECT_EQ(scene->Find("CameraPanRotationPivot"), nullptr);
+    EXPECT_EQ(scene->Find("CameraPanEffectStartLocation"), nullptr);
 }
 
 } // namespace
