@@ -17,6 +17,7 @@
 #include "game/data/database/DataManager.h"
 #include "game/data/records/DanceMove.h"
 #include "game/powers/StealthPower.h"
+#include "game/powers/effects/FireballPower.h"
 #include "game/powers/Superpower.h"
 #include "game/powers/modes/SuperheroGameMode.h"
 #include "game/shell/GameController.h"
@@ -431,7 +432,18 @@ void Player::ResetSpecialEffects() {
     if (auto* power = GetComponent<Superpower>()) power->Reset();
 }
 
-void Player::CastFireball() {}
+void Player::CastFireball() {
+    Engine::Random& random = Engine::Random::Stream(RANDOM_STREAM);
+    for (int i = 0; i < 3; ++i) {
+        auto* fireballs = GetSceneObject().GetComponentInChildren<FireballPower>();
+        if (!fireballs) return;
+        const Engine::Transform& t = GetTransform();
+        const float lift = random.Range(0.8f, 1.0f);
+        const float spread = random.Range(0.5f, 1.0f);
+        const glm::vec3 direction = t.Forward() + glm::vec3(0, lift, 0) + random.InsideUnitSphere() * spread;
+        fireballs->FireProjectile(t.Position() + glm::vec3(0, 1, 0), direction);
+    }
+}
 
 void Player::TeammateFreed(float waitTime) {
     SetAnimationState(AnimState::Celebrate);
