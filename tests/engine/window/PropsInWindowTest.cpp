@@ -16,6 +16,7 @@
 #include "game/core/props/ObjectTrajectory.h"
 #include "game/core/props/templates/PropsTemplates.h"
 #include "game/data/constants/AssetPaths.h"
+#include "bench/AllocationCounter.h"
 #include "tests/engine/window/WindowTestSupport.h"
 #include "tests/support/TestScene.h"
 
@@ -119,6 +120,25 @@ TEST_F(PropsInWindow, TheBallFliesWithItsTrailOverTheTargetsAndTheMeter) {
     const Color32 landing = At(*frame, {-5, 0.05f, 8});
     EXPECT_GT(landing.r, 150) << "the landing target is tinted";
     EXPECT_GT(Distance(At(*frame, {0, 0.03f, 20}), At(*frame, {0, 0, 12})), 30) << "the meter stands out of the grass";
+}
+
+TEST_F(PropsInWindow, AFlightWithItsTrailAllocatesNothingPerFrame) {
+    if (!AllocationCounter::Counted()) GTEST_SKIP() << "allocations are not counted under the sanitizers";
+    Scene& s = scene.GetScene();
+    path = std::make_shared<Project::ObjectTrajectory>(&ball->GetSceneObject(), glm::vec3(-6, 1, -2),
+                                                       glm::vec3(6, 1, 14), 5.0f, 3.0f);
+    ball->SetTrajectory(path);
+    s.Step();
+    ball->ToggleParticleTrail(Project::TrailColor::Blue);
+    ball->StartMotion();
+    int apexes = 0;
+    path->OnApexReached += [&apexes] { ++apexes; };
+    for (int i = 0; i < 60; ++i) s.Step();  // the trail reaches its length
+    const uint64_t before = AllocationCounter::Count();
+    for (int i = 0; i < 30; ++i) s.Step();  // over the apex too
+    EXPECT_EQ(AllocationCounter::Count() - before, 0u);
+    EXPECT_EQ(apexes, 1);
+    EXPECT_TRUE(path->IsInMotion());
 }
 
 } // namespace
