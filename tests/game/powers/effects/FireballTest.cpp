@@ -118,6 +118,24 @@ TEST_F(FireballTest, AnEmptiedIceObstacleStopsFireballsButKnocksNobodyDown) {
     EXPECT_FLOAT_EQ(obstacle->Radius(), 0.0f);
     EXPECT_TRUE(Flying().empty());
     EXPECT_EQ(Playing("DiceMissile_Impact_IceBlock"), 1);
+    const auto exploding = [this] {
+        int active = 0;
+        for (const auto& ref : power->ExplosionPool()->Objects()) active += ref && ref->IsActiveSelf() ? 1 : 0;
+        return active;
+    };
+    EXPECT_EQ(exploding(), 1) << "the hit bursts where the fireball was";
+    StepSeconds(2.0);
+    EXPECT_EQ(exploding(), 0) << "a burst that has played out is back in its pool";
+}
+
+TEST_F(FireballTest, APowerMakesItsOwnPoolsOnceAndTakesThemAlong) {
+    power->Init();
+    EXPECT_EQ(PoolSize("Fireball Pool"), 25);
+    EXPECT_EQ(PoolSize("Explosion Pool"), 25);
+    Scene().Destroy(*power);
+    Step();
+    EXPECT_EQ(PoolSize("Fireball Pool"), -1);
+    EXPECT_EQ(PoolSize("Explosion Pool"), -1);
 }
 
 TEST_F(FireballTest, APressAimsAtTheIceTheSweepSeesAheadBeforeNearerIceBehind) {

@@ -106,6 +106,10 @@ TEST_F(SpeedPowerGameModeTest, AWaveTeleportsEnemiesAheadOfTheCarrierWhoBlinkInA
                            static_cast<Player*>(game.receiver), static_cast<Player*>(game.kicker)})
         EXPECT_EQ(Count<SpeedBoost>(*player), 0) << player->Name();
     EXPECT_FLOAT_EQ(mode->NextEnemyTeleportTimer(), 0.0f);
+    EXPECT_FALSE(SpecialPowerButton::IsEnabled(Scene())) << "no boost, no button until someone gets the ball";
+    game.runningback->GiveBall(game.ball);
+    Step();
+    EXPECT_TRUE(SpecialPowerButton::IsEnabled(Scene()));
     mode->PopulatePlay({});
     EXPECT_TRUE(Enemies(*mode).empty()) << "a new play starts without enemies";
 }
