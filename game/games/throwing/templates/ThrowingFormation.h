@@ -18,8 +18,9 @@ struct ThrowingFormationLayout {
     glm::vec3 quarterback{0.0f, 0.0f, -4.5f};
     std::array<glm::vec3, 3> receivers{{{-15, 0, -0.9f}, {7.5f, 0, -0.9f}, {15, 0, -0.9f}}};
     std::array<glm::vec3, 3> cornerbacks{{{-15, 0, 15}, {7.5f, 0, 15}, {15, 0, 15}}};
-    std::array<glm::vec3, 5> offensiveBlockers{{{-4, 0, -1.2f}, {-2, 0, -1.2f}, {0, 0, -1.2f}, {2, 0, -1.2f}, {4, 0, -1.2f}}};
-    std::array<glm::vec3, 4> defensiveBlockers{{{-3, 0, 1.2f}, {-1, 0, 1.2f}, {1, 0, 1.2f}, {3, 0, 1.2f}}};
+    // Spaced so that a rusher who beats his block finds a gap to the quarterback.
+    std::array<glm::vec3, 5> offensiveBlockers{{{-6, 0, -1.2f}, {-3, 0, -1.2f}, {0, 0, -1.2f}, {3, 0, -1.2f}, {6, 0, -1.2f}}};
+    std::array<glm::vec3, 4> defensiveBlockers{{{-4.5f, 0, 1.2f}, {-1.5f, 0, 1.2f}, {1.5f, 0, 1.2f}, {4.5f, 0, 1.2f}}};
     glm::vec3 ball{0.0f, 0.25f, -0.6f};
 };
 

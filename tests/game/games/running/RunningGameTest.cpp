@@ -251,3 +251,16 @@ TEST_F(RunningGameTest, ASeededGamePlayedTwiceKeepsTheSameScoreFrameByFrame) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RunningGameTest, TheFirstGameShowsTheHowToPlayPicturesOnceAndTheIntroWaitsForThem) {
+    root->PrefsManager()->SetBool("Running", false);
+    ASSERT_TRUE(Play(Goal(ChallengeType::Running, GoalType::Attempts, 2, 100)));
+    EXPECT_TRUE(root->PrefsManager()->GetBool("Running", false)) << "seen from now on";
+    EXPECT_TRUE(Game()->isTutorialActive());
+    testScene->Step(60 * 8);
+    EXPECT_EQ(Logic()->state(), GameState::Intro) << "the intro waits for the pictures";
+}
+
+} // namespace

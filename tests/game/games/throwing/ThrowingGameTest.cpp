@@ -177,3 +177,21 @@ TEST_F(ThrowingGameTest, ACompletedPassScoresAndIncompletionsEndTheGameWithTheBe
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ThrowingGameTest, AQuarterbackWhoHoldsTheBallIsSackedForAFailedPlay) {
+    ASSERT_TRUE(Play(Goal(ChallengeType::Throwing, GoalType::Attempts, 3, 100)));
+    ASSERT_TRUE(testScene->RunUntil([this] { return Ready(); }, 1200, "the snap can come"));
+    Touch(Engine::TouchPhase::Began, Screen(PressPoint()));
+    testScene->Step();
+    // Held, never released: a defender goes for the quarterback four seconds after the snap.
+    ASSERT_TRUE(testScene->RunUntil([this] { return Logic()->state() == GameState::Idle; }, 60 * 15, "the sack"));
+    EXPECT_FALSE(Logic()->HasBallBeenThrown());
+    EXPECT_FALSE(Logic()->currentPlay()->wasPlaySuccessful());
+    EXPECT_EQ(Logic()->currentPlay()->endLocation(), Logic()->currentPlay()->startLocation());
+    EXPECT_EQ(Game()->Data()->remainingAttempts(), 2);
+    Touch(Engine::TouchPhase::Ended, Screen(PressPoint()));
+}
+
+} // namespace
