@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -69,7 +70,7 @@ ScriptedRun Play(const std::string& text, const TestSupport::TempDir& folder) {
     EXPECT_TRUE(script.has_value()) << error;
     Zorvex::Project::GameRunOptions run;
     run.dataDir = folder.Path();
-    run.frames = 5000;
+    run.frames = 40000;
     run.prepare = [&](Engine::Scene& scene) { script->Attach(scene); };
     run.stopRequested = [&] { return script->Finished(); };
     ScriptedRun result{Zorvex::Project::GameStartup::RunHeadless(run), script->Failure()};
@@ -94,6 +95,31 @@ TEST(ScriptPlayer, AWaitThatRunsOutEndsTheScriptWithTheLine) {
     ASSERT_TRUE(run.failure.has_value());
     EXPECT_EQ(*run.failure, "line 5: no tappable \"NoSuchButton\" within 30 frames");
     EXPECT_EQ(run.report.menuState, "Default");  // the tap after it never ran
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScriptPlayer, PlaysTheRunningGameFromTheArcadeToItsEnd) {
+    TestSupport::TempDir folder;
+    const ScriptedRun run = Play(std::string(FirstRunDone) + R"(pref int Running 1   # its how-to-play seen
+tap PlayNowTile
+wait-for GameList
+tap Tile_RunningHero/PlayButton
+wait-mode GameMode 600
+hold axis Vertical 1 30000
+wait-for GameOverScreen 30000
+)",
+                                 folder);
+    EXPECT_FALSE(run.failure.has_value()) << *run.failure;
+    EXPECT_EQ(run.report.mode, "GameMode");
+    ASSERT_TRUE(run.report.score.has_value());
+    EXPECT_GE(run.report.score->score, 0);
+    const auto& best = run.report.bestScores;
+    const auto running = std::find_if(best.begin(), best.end(), [](const auto& b) { return b.first == "RunningPracticeHighScore"; });
+    ASSERT_NE(running, best.end());
+    EXPECT_EQ(running->second, run.report.score->score) << "the first game's score is the best";
 }
 
 } // namespace

@@ -318,4 +318,9 @@ void ChallengeController::EndGame(std::string_view bestScoreKey, int score) {
     if (BaseGameOverlayView* hud = _gameOverlay.Get()) hud->HideHUD();
 }
 
+std::optional<ChallengeScore> ChallengeController::Score() const {
+    if (!_scoringData) return std::nullopt;
+    return ChallengeScore{_scoringData->score(), _scoringData->touchdowns(), _scoringData->remainingAttempts()};
+}
+
 } // namespace Zorvex::Project

@@ -6,6 +6,7 @@
 #include "game/shell/IChallengeController.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,8 @@ public:
     void SpawnSceneObjects() override;
     // Time scale back to 1, the field's music stopped and the field destroyed, then LocalDispose.
     void Dispose() override;
+    // The scoring record's score, touchdowns and attempts left; none before one is attached.
+    std::optional<ChallengeScore> Score() const override;
 
     // ---- flow ----
     void SetPauseEnabled(bool isEnabled);

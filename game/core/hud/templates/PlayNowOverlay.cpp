@@ -113,6 +113,9 @@ Engine::SceneObject& HudBuilders::PlayNowOverlay(Engine::Scene& scene) {
     // Pause: its anchored x is its resting place, so sliding it out and back keeps it in its corner.
     Engine::Button& pause = ButtonPanel(scene, "PauseButton", r, Placement::At({1, 1}, {-36, -35}, {160, 160}), "II",
                                         Palette::Button, 72);
+    // Escape or B, and a controller's Start, pause the game.
+    pause.AddShortcut(BackShortcut);
+    pause.AddShortcut("Pause");
 
     // Joystick, bottom-left; hidden until a game shows it.
     Engine::Image& base = ImagePanel(scene, "Joystick", r, Placement::At({0, 0}, {90, 90}, {440, 440}), {1, 1, 1, 0.55f});
