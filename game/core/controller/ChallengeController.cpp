@@ -24,6 +24,7 @@
 #include "game/powers/SpecialPowerButton.h"
 #include "game/powers/modes/SuperheroGameMode.h"
 #include "game/data/catalogue/ChallengeManager.h"
+#include "game/data/constants/AssetPaths.h"
 #include "game/data/constants/UserDefines.h"
 #include "game/data/database/DataManager.h"
 #include "game/data/records/ChallengeGoalData.h"
@@ -321,6 +322,27 @@ void ChallengeController::EndGame(std::string_view bestScoreKey, int score) {
 std::optional<ChallengeScore> ChallengeController::Score() const {
     if (!_scoringData) return std::nullopt;
     return ChallengeScore{_scoringData->score(), _scoringData->touchdowns(), _scoringData->remainingAttempts()};
+}
+
+void ChallengeController::ShowHowToPlayOnFirstGame(std::string_view flag, std::span<const std::string_view> pictures) {
+    GameController* root = gameController();
+    Tandrel::PrefsManager* prefs = root ? root->PrefsManager() : nullptr;
+    if (!prefs || prefs->GetBool(std::string(flag), false)) return;
+    SetIsTutorialActive(true);
+    prefs->SetBool(std::string(flag), true);
+    if (Field* stadium = field()) stadium->ShowJumbotronImageSequence(pictures, JumbotronOverlayState::Tutorial, 0.0f);
+}
+
+void ChallengeController::PushHowToPlay(UI::TutorialOverlay::TutorialType type) {
+    GameController* root = gameController();
+    Tandrel::ViewStackManager* views = root ? root->ViewManager() : nullptr;
+    Tandrel::IViewStack* modals = views ? (*views)["Modals"] : nullptr;
+    if (!modals) return;
+    auto* overlay = modals->Push<UI::TutorialOverlay>(root->GetAsset<Engine::Template>(AssetPaths::Game::General::TutorialOverlay));
+    if (!overlay) return;
+    _howToPlayOverlay = overlay;
+    overlay->Initialize(type, PowerupType::NONE);
+    overlay->GetSceneObject().SetActive(true);
 }
 
 } // namespace Zorvex::Project

@@ -4,9 +4,11 @@
 #include "engine/core/Ref.h"
 #include "game/core/plays/PlayOptions.h"
 #include "game/shell/IChallengeController.h"
+#include "game/ui/flow/TutorialOverlay.h"
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -154,6 +156,16 @@ protected:
 
     GameController* gameController() const;
 
+    // ---- how to play ----
+    // The first game of a kind: its how-to-play pictures on the stadium screen, and the game held
+    // as a tutorial until they are skipped. The flag (the challenge type's name) is stored, so this
+    // happens once.
+    void ShowHowToPlayOnFirstGame(std::string_view flag, std::span<const std::string_view> pictures);
+    // The how-to-play modal of `type` pushed on "Modals" (the HUD's help button); kept in
+    // howToPlayOverlay. Nothing without the stacks or the template.
+    void PushHowToPlay(UI::TutorialOverlay::TutorialType type);
+    UI::TutorialOverlay* howToPlayOverlay() const { return _howToPlayOverlay.Get(); }
+
 private:
     // The player's team from the selected team; without one the record's own, else club 0.
     std::string ResolvePlayerTeam(const std::string& recordTeam) const;
@@ -171,6 +183,7 @@ private:
     std::unique_ptr<Tandrel::RoutineHandler> _resultDelay;
     int _previousHighScore = -1;
     std::vector<Engine::Ref<Player>> _noPlayers;
+    Engine::Ref<UI::TutorialOverlay> _howToPlayOverlay;
 };
 
 } // namespace Zorvex::Project

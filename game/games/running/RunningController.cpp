@@ -66,26 +66,9 @@ void RunningController::LoadGameAssets() {
     SetupSuperheroMode(PlayOptions::RUNNING);
 }
 
-void RunningController::CheckForTutorial() {
-    Tandrel::PrefsManager* prefs = _controller ? _controller->PrefsManager() : nullptr;
-    if (!prefs || prefs->GetBool(TutorialFlag, false)) return;
-    Engine::Log::Info("Show tutorial");
-    SetIsTutorialActive(true);
-    prefs->SetBool(TutorialFlag, true);
-    if (Field* stadium = field())
-        stadium->ShowJumbotronImageSequence(AssetConstants::Tutorial::RunningImages, JumbotronOverlayState::Tutorial, 0.0f);
-}
+void RunningController::CheckForTutorial() { ShowHowToPlayOnFirstGame(TutorialFlag, AssetConstants::Tutorial::RunningImages); }
 
-void RunningController::ShowTutorialScreen() {
-    Tandrel::ViewStackManager* views = _controller ? _controller->ViewManager() : nullptr;
-    Tandrel::IViewStack* modals = views ? (*views)["Modals"] : nullptr;
-    if (!modals) return;
-    auto* overlay = modals->Push<UI::TutorialOverlay>(_controller->GetAsset<Engine::Template>(AssetPaths::Game::General::TutorialOverlay));
-    if (!overlay) return;
-    _tutorialOverlay = overlay;
-    overlay->Initialize(UI::TutorialOverlay::TutorialType::Running, PowerupType::NONE);
-    overlay->GetSceneObject().SetActive(true);
-}
+void RunningController::ShowTutorialScreen() { PushHowToPlay(UI::TutorialOverlay::TutorialType::Running); }
 
 void RunningController::OnTutorialDismissed() {
     SetIsTutorialActive(false);

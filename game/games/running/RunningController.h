@@ -62,7 +62,6 @@ protected:
 private:
     Engine::Ref<RunningLogic> _runningLogic;
     std::unique_ptr<RunningData> _runningData;
-    Engine::Ref<UI::TutorialOverlay> _tutorialOverlay;
     GameController* _controller = nullptr;
 };
 

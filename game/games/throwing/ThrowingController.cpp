@@ -73,25 +73,9 @@ void ThrowingController::LoadGameAssets() {
     SetupSuperheroMode(PlayOptions::THROWING);
 }
 
-void ThrowingController::CheckForTutorial() {
-    Tandrel::PrefsManager* prefs = _controller ? _controller->PrefsManager() : nullptr;
-    if (!prefs || prefs->GetBool(TutorialFlag, false)) return;
-    SetIsTutorialActive(true);
-    prefs->SetBool(TutorialFlag, true);
-    if (Field* stadium = field())
-        stadium->ShowJumbotronImageSequence(AssetConstants::Tutorial::ThrowingImages, JumbotronOverlayState::Tutorial, 0.0f);
-}
+void ThrowingController::CheckForTutorial() { ShowHowToPlayOnFirstGame(TutorialFlag, AssetConstants::Tutorial::ThrowingImages); }
 
-void ThrowingController::ShowTutorialScreen() {
-    Tandrel::ViewStackManager* views = _controller ? _controller->ViewManager() : nullptr;
-    Tandrel::IViewStack* modals = views ? (*views)["Modals"] : nullptr;
-    if (!modals) return;
-    auto* overlay = modals->Push<UI::TutorialOverlay>(_controller->GetAsset<Engine::Template>(AssetPaths::Game::General::TutorialOverlay));
-    if (!overlay) return;
-    _tutorialOverlay = overlay;
-    overlay->Initialize(UI::TutorialOverlay::TutorialType::Throwing, PowerupType::NONE);
-    overlay->GetSceneObject().SetActive(true);
-}
+void ThrowingController::ShowTutorialScreen() { PushHowToPlay(UI::TutorialOverlay::TutorialType::Throwing); }
 
 void ThrowingController::OnTutorialDismissed() {
     SetIsTutorialActive(false);

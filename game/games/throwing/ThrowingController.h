@@ -66,7 +66,6 @@ protected:
 private:
     Engine::Ref<ThrowingLogic> _throwingLogic;
     std::unique_ptr<ThrowingData> _throwingData;
-    Engine::Ref<UI::TutorialOverlay> _tutorialOverlay;
     GameController* _controller = nullptr;
 };
 
