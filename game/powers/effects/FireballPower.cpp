@@ -9,6 +9,7 @@
 
 #include "framework/AudioManager.h"
 #include "framework/PoolManager.h"
+#include "game/powers/PowerPools.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -25,26 +26,6 @@
 #include <algorithm>
 
 namespace Zorvex::Project {
-
-namespace {
-
-// Makes a pool object under `parent` with `size` copies of the template at `path`; none (logged)
-// when the template is missing.
-Tandrel::PoolManager* MakePool(Engine::Scene& scene, Engine::Transform* parent, std::string_view name,
-                               std::string_view path, int size) {
-    const Engine::TemplatePtr pooled = Engine::Resources::Load<Engine::Template>(path);
-    if (!pooled) {
-        Engine::Log::Warning(fmt::format("FireballPower: no template \"{0}\", no {1}", path, name));
-        return nullptr;
-    }
-    Engine::SceneObject& object = scene.CreateObject(std::string(name), parent);
-    auto* pool = object.GetComponent<Tandrel::PoolManager>();
-    if (!pool) pool = object.AddComponent<Tandrel::PoolManager>();
-    pool->Init(size, pooled);
-    return pool;
-}
-
-} // namespace
 
 FireballPower::FireballPower() = default;
 
@@ -65,8 +46,8 @@ void FireballPower::CreatePools() {
     Field* field = _field.Get();
     Engine::Transform* parent = field ? &field->GetTransform() : nullptr;
     using Powers = AssetPaths::Game::SuperPowers;
-    _fireballPool = MakePool(GetScene(), parent, FIREBALL_POOL, Powers::FireBallFX, POOL_SIZE);
-    _explosionPool = MakePool(GetScene(), parent, EXPLOSION_POOL, Powers::FireExplosionFX, POOL_SIZE);
+    _fireballPool = PowerPools::Make(GetScene(), parent, FIREBALL_POOL, Powers::FireBallFX, POOL_SIZE, "FireballPower");
+    _explosionPool = PowerPools::Make(GetScene(), parent, EXPLOSION_POOL, Powers::FireExplosionFX, POOL_SIZE, "FireballPower");
     _ownsPools = true;
 }
 

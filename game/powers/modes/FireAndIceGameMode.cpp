@@ -5,6 +5,7 @@
 #include "game/core/players/Player.h"
 #include "game/data/constants/AssetPaths.h"
 #include "game/data/database/DataManager.h"
+#include "game/powers/PowerPools.h"
 #include "game/powers/SpecialPowerButton.h"
 #include "game/powers/effects/FireballPower.h"
 #include "game/powers/effects/FreezeSource.h"
@@ -82,16 +83,8 @@ void FireAndIceGameMode::CreateFireballPools() {
     Field* field = _field.Get();
     Engine::Transform* parent = field ? &field->GetTransform() : nullptr;
     using Powers = AssetPaths::Game::SuperPowers;
-    const auto make = [this, parent](std::string_view name, std::string_view path) -> Tandrel::PoolManager* {
-        const Engine::TemplatePtr pooled = Engine::Resources::Load<Engine::Template>(path);
-        if (!pooled) {
-            Engine::Log::Warning(fmt::format("FireAndIceGameMode: no template \"{0}\", no {1}", path, name));
-            return nullptr;
-        }
-        Engine::SceneObject& object = GetScene().CreateObject(std::string(name), parent);
-        auto* pool = object.AddComponent<Tandrel::PoolManager>();
-        pool->Init(FireballPower::POOL_SIZE, pooled);
-        return pool;
+    const auto make = [this, parent](std::string_view name, std::string_view path) {
+        return PowerPools::Make(GetScene(), parent, name, path, FireballPower::POOL_SIZE, "FireAndIceGameMode");
     };
     if (!_fireballPool) _fireballPool = make(FireballPower::FIREBALL_POOL, Powers::FireBallFX);
     if (!_explosionPool) _explosionPool = make(FireballPower::EXPLOSION_POOL, Powers::FireExplosionFX);

@@ -9,6 +9,7 @@
 #include "game/shell/GameMode.h"
 
 #include "framework/PoolManager.h"
+#include "game/powers/PowerPools.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -51,20 +52,6 @@ Wave WaveFor(SuperheroModeDifficulty level) {
     return {5.0f, 3, 40.0f};
 }
 
-Tandrel::PoolManager* MakePool(Engine::Scene& scene, Engine::Transform* parent, std::string_view name,
-                               std::string_view path, int size) {
-    const Engine::TemplatePtr pooled = Engine::Resources::Load<Engine::Template>(path);
-    if (!pooled) {
-        Engine::Log::Warning(fmt::format("SpeedPowerGameMode: no template \"{0}\", no {1}", path, name));
-        return nullptr;
-    }
-    Engine::SceneObject& object = scene.CreateObject(std::string(name), parent);
-    auto* pool = object.GetComponent<Tandrel::PoolManager>();
-    if (!pool) pool = object.AddComponent<Tandrel::PoolManager>();
-    pool->Init(size, pooled);
-    return pool;
-}
-
 // A pooled enemy's figure.
 Player* EnemyOf(const Engine::SceneObject& pooled) {
     return pooled.GetComponentInChildren<Player>(true);
@@ -90,10 +77,10 @@ void SpeedPowerGameMode::CreatePools() {
     Field* field = _field.Get();
     Engine::Transform* parent = field ? &field->GetTransform() : nullptr;
     if (!_playerPool)
-        _playerPool = MakePool(GetScene(), parent, PLAYER_POOL, PLAYER_TEMPLATE, _maxPlayerPool);
+        _playerPool = PowerPools::Make(GetScene(), parent, PLAYER_POOL, PLAYER_TEMPLATE, _maxPlayerPool, "SpeedPowerGameMode");
     if (!_teleportFxPool)
-        _teleportFxPool = MakePool(GetScene(), parent, TELEPORT_FX_POOL, AssetPaths::Game::SuperPowers::TeleportFX,
-                                   TELEPORT_FX_PER_PLAYER * _maxPlayerPool);
+        _teleportFxPool = PowerPools::Make(GetScene(), parent, TELEPORT_FX_POOL, AssetPaths::Game::SuperPowers::TeleportFX,
+                                   TELEPORT_FX_PER_PLAYER * _maxPlayerPool, "SpeedPowerGameMode");
 }
 
 void SpeedPowerGameMode::Cleanup() {
