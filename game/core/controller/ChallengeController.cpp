@@ -4,14 +4,17 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/routine/RoutineWait.h"
+#include "engine/ui/Image.h"
+#include "framework/ModeManager.h"
 #include "framework/PrefsManager.h"
 #include "framework/RoutineHandler.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Image.h"
 #include "framework/ui/IViewStack.h"
 #include "framework/ui/ViewStackManager.h"
 #include "game/core/cameras/CameraTurnToFace.h"
+#include "game/core/cameras/VirtualCameras.h"
 #include "game/core/field/Field.h"
 #include "game/core/field/crowd/GameMusicMixer.h"
 #include "game/core/field/screen/FieldJumbotron.h"
@@ -19,19 +22,24 @@
 #include "game/core/logic/ChallengeLogicBase.h"
 #include "game/core/players/Player.h"
 #include "game/core/plays/BaseScoringData.h"
-#include "game/data/services/Theme.h"
-#include "game/data/services/ThemeManager.h"
-#include "game/powers/SpecialPowerButton.h"
-#include "game/powers/modes/SuperheroGameMode.h"
+#include "game/data/analytics/AnalyticsManager.h"
 #include "game/data/catalogue/ChallengeManager.h"
+#include "game/data/constants/Actions.h"
 #include "game/data/constants/AssetPaths.h"
 #include "game/data/constants/UserDefines.h"
 #include "game/data/database/DataManager.h"
 #include "game/data/records/ChallengeGoalData.h"
+#include "game/data/services/Theme.h"
+#include "game/data/services/ThemeManager.h"
+#include "game/powers/SpecialPowerButton.h"
+#include "game/powers/modes/SuperheroGameMode.h"
 #include "game/shell/GameController.h"
 #include "game/shell/GameMode.h"
+#include "game/shell/MenuMode.h"
 
 #include <fmt/format.h>
+
+#include <any>
 
 namespace Zorvex::Project {
 
@@ -343,6 +351,48 @@ void ChallengeController::PushHowToPlay(UI::TutorialOverlay::TutorialType type) 
     _howToPlayOverlay = overlay;
     overlay->Initialize(type, PowerupType::NONE);
     overlay->GetSceneObject().SetActive(true);
+}
+
+void ChallengeController::PrepareStadiumForPlay() {
+    GameController* root = gameController();
+    if (auto* cameras = root ? dynamic_cast<VirtualCameras*>(root->VirtualCameras()) : nullptr) cameras->UseVirtualCameras(false);
+    if (Field* stadium = field()) stadium->ToggleCelebratoryParticleEffects(false);
+}
+
+void ChallengeController::PopulatePowerModePlay() {
+    SuperheroGameMode* mode = superheroGameMode();
+    if (!mode) return;
+    const ChallengeLogicBase* logic = logicBase();
+    const Engine::LineRenderer* line = logic ? logic->lineOfScrimmage() : nullptr;
+    mode->PopulatePlay(line ? line->Positions() : std::vector<glm::vec3>{});
+}
+
+void ChallengeController::NextPlayBehindWipe() {
+    if (BaseGameOverlayView* hud = gameOverlay()) {
+        hud->TriggerTransitionEffect({this, &ChallengeController::PopulatePlay}, {this, &ChallengeController::StartPlay});
+        return;
+    }
+    PopulatePlay();
+    StartPlay();
+}
+
+void ChallengeController::ShowGameOverWith(int score) {
+    if (BaseGameOverlayView* hud = gameOverlay(); hud && challengeGoalData()) hud->ShowGameOverButtons(*challengeGoalData(), score);
+}
+
+void ChallengeController::RestartGame(std::string_view id, ChallengeType fallback) {
+    if (AnalyticsManager* analytics = AnalyticsManager::getInstance())
+        analytics->TrackAction(std::string(Actions::Game_Reset), "id", std::string(id));
+    GameController* root = gameController();
+    if (Tandrel::ModeManager* modes = root ? root->ModeManager() : nullptr) {
+        const ChallengeType type = challengeGoalData() ? challengeGoalData()->assignedChallengeType : fallback;
+        modes->ChangeMode<GameMode>({std::any(sharedGoalData()), std::any(type)});
+    }
+}
+
+void ChallengeController::ReturnToMenu() {
+    GameController* root = gameController();
+    if (Tandrel::ModeManager* modes = root ? root->ModeManager() : nullptr) modes->ChangeMode<MenuMode>({});
 }
 
 } // namespace Zorvex::Project

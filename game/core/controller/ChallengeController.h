@@ -156,6 +156,21 @@ protected:
 
     GameController* gameController() const;
 
+    // ---- steps every game's play flow shares ----
+    // Before each play: the stadium's cinematic cameras and celebration effects off.
+    void PrepareStadiumForPlay();
+    // The power game mode (if any) follows the play from the logic's line of scrimmage.
+    void PopulatePowerModePlay();
+    // The next play set up and started behind the HUD's wipe (at once without a HUD).
+    void NextPlayBehindWipe();
+    // The HUD's game-over modal for this goal and `score`.
+    void ShowGameOverWith(int score);
+    // Play again: "v200_Game_Reset" with `id`, then this game anew (of `fallback`'s type without
+    // a goal record).
+    void RestartGame(std::string_view id, ChallengeType fallback);
+    // Quit: back to the menu the game came from.
+    void ReturnToMenu();
+
     // ---- how to play ----
     // The first game of a kind: its how-to-play pictures on the stadium screen, and the game held
     // as a tutorial until they are skipped. The flag (the challenge type's name) is stored, so this

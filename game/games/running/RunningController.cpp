@@ -2,13 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "framework/ModeManager.h"
 #include "framework/PrefsManager.h"
 #include "framework/ui/IViewStack.h"
 #include "framework/ui/ViewStackManager.h"
-#include "game/core/cameras/VirtualCameras.h"
 #include "game/core/field/Field.h"
-#include "engine/render/LineRenderer.h"
 #include "game/core/hud/BaseGameOverlayView.h"
 #include "game/core/players/Runningback.h"
 #include "game/core/plays/RunningFactory.h"
@@ -23,13 +20,10 @@
 #include "game/games/running/RunningLogic.h"
 #include "game/powers/modes/SuperheroGameMode.h"
 #include "game/shell/GameController.h"
-#include "game/shell/GameMode.h"
-#include "game/shell/MenuMode.h"
 #include "game/ui/flow/TutorialOverlay.h"
 
 #include <fmt/format.h>
 
-#include <any>
 
 namespace Zorvex::Project {
 
@@ -79,20 +73,14 @@ void RunningController::PopulatePlay() {
     RunningLogic* logic = _runningLogic.Get();
     if (!logic) return;
     CheckForTutorial();
-    if (auto* cameras = _controller ? dynamic_cast<VirtualCameras*>(_controller->VirtualCameras()) : nullptr)
-        cameras->UseVirtualCameras(false);
-    if (Field* stadium = field()) stadium->ToggleCelebratoryParticleEffects(false);
+    PrepareStadiumForPlay();
     if (BaseGameOverlayView* hud = gameOverlay()) hud->ToggleJoystick(true, true);
     const ChallengeGoalData* goal = challengeGoalData();
     if (goal && goal->goalType == GoalType::Attempts && _runningData)
         logic->ChangeStartingLocation(10 + 10 * _runningData->touchdowns());
     if (const std::shared_ptr<RunningPlay> play = logic->SetupPlay())
         play->OnPlayResultsRecorded.Add({this, &RunningController::OnPlayResultUpdated});
-    if (SuperheroGameMode* mode = superheroGameMode()) {
-        static const std::vector<glm::vec3> noLine;
-        const Engine::LineRenderer* line = logic->lineOfScrimmage();
-        mode->PopulatePlay(line ? line->Positions() : noLine);
-    }
+    PopulatePowerModePlay();
 }
 
 void RunningController::StartPlay() {
@@ -165,12 +153,7 @@ void RunningController::PlayComplete() {
     const bool countsAttempts = goal && goal->goalType == GoalType::Attempts;
     const bool goesOn = data->remainingAttempts() > 0 && (countsAttempts || !ReachedGoal(data->score()));
     if (goesOn) {
-        if (BaseGameOverlayView* hud = gameOverlay()) {
-            hud->TriggerTransitionEffect({this, &RunningController::PopulatePlay}, {this, &RunningController::StartPlay});
-        } else {
-            PopulatePlay();
-            StartPlay();
-        }
+        NextPlayBehindWipe();
         return;
     }
     // The best is kept and the old one (-1 for none) handed to the HUD before the stadium
@@ -179,8 +162,7 @@ void RunningController::PlayComplete() {
 }
 
 void RunningController::OutroFinished() {
-    if (BaseGameOverlayView* hud = gameOverlay(); hud && challengeGoalData())
-        hud->ShowGameOverButtons(*challengeGoalData(), _runningData ? _runningData->score() : 0);
+    ShowGameOverWith(_runningData ? _runningData->score() : 0);
 }
 
 void RunningController::TrackGameResults() {
@@ -192,18 +174,11 @@ void RunningController::TrackGameResults() {
     analytics->TrackAction(std::string(Actions::Running_Game_Results), parameters);
 }
 
-void RunningController::ResetGame() {
-    if (AnalyticsManager* analytics = AnalyticsManager::getInstance())
-        analytics->TrackAction(std::string(Actions::Game_Reset), "id", std::string(TutorialFlag));
-    if (Tandrel::ModeManager* modes = _controller ? _controller->ModeManager() : nullptr) {
-        const ChallengeType type = challengeGoalData() ? challengeGoalData()->assignedChallengeType : ChallengeType::Running;
-        modes->ChangeMode<GameMode>({std::any(sharedGoalData()), std::any(type)});
-    }
-}
+void RunningController::ResetGame() { RestartGame(TutorialFlag, ChallengeType::Running); }
 
 void RunningController::OnQuitPressed() {
     if (RunningLogic* logic = _runningLogic.Get()) logic->SetEnabled(false);
-    if (Tandrel::ModeManager* modes = _controller ? _controller->ModeManager() : nullptr) modes->ChangeMode<MenuMode>({});
+    ReturnToMenu();
 }
 
 void RunningController::CheckBonusReward() {

@@ -2,13 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "framework/ModeManager.h"
 #include "framework/PrefsManager.h"
 #include "framework/ui/IViewStack.h"
 #include "framework/ui/ViewStackManager.h"
-#include "game/core/cameras/VirtualCameras.h"
 #include "game/core/field/Field.h"
-#include "engine/render/LineRenderer.h"
 #include "game/core/hud/BaseGameOverlayView.h"
 #include "game/data/analytics/AnalyticsManager.h"
 #include "game/data/catalogue/ChallengeManager.h"
@@ -22,13 +19,10 @@
 #include "game/games/throwing/routes/ThrowingFactory.h"
 #include "game/powers/modes/SuperheroGameMode.h"
 #include "game/shell/GameController.h"
-#include "game/shell/GameMode.h"
-#include "game/shell/MenuMode.h"
 #include "game/ui/flow/TutorialOverlay.h"
 
 #include <fmt/format.h>
 
-#include <any>
 
 namespace Zorvex::Project {
 
@@ -86,17 +80,11 @@ void ThrowingController::PopulatePlay() {
     ThrowingLogic* logic = _throwingLogic.Get();
     if (!logic) return;
     CheckForTutorial();
-    if (auto* cameras = _controller ? dynamic_cast<VirtualCameras*>(_controller->VirtualCameras()) : nullptr)
-        cameras->UseVirtualCameras(false);
-    if (Field* stadium = field()) stadium->ToggleCelebratoryParticleEffects(false);
+    PrepareStadiumForPlay();
     logic->isBonusModeActive = _throwingData && _throwingData->IsBonusModeActive();
     if (const std::shared_ptr<ThrowingPlay> play = logic->SetupPlay())
         play->OnPlayResultsRecorded.Add({this, &ThrowingController::OnPlayResultUpdated});
-    if (SuperheroGameMode* mode = superheroGameMode()) {
-        static const std::vector<glm::vec3> noLine;
-        const Engine::LineRenderer* line = logic->lineOfScrimmage();
-        mode->PopulatePlay(line ? line->Positions() : noLine);
-    }
+    PopulatePowerModePlay();
 }
 
 void ThrowingController::StartPlay() {
@@ -173,18 +161,14 @@ void ThrowingController::PlayComplete() {
     if (over) {
         // As in every game: the old best (-1 for none, not 0) reaches the HUD before the outro.
         EndGame(HighScoreKey, data->score());
-    } else if (hud) {
-        hud->TriggerTransitionEffect({this, &ThrowingController::PopulatePlay}, {this, &ThrowingController::StartPlay});
     } else {
-        PopulatePlay();
-        StartPlay();
+        NextPlayBehindWipe();
     }
     if (hud) hud->ToggleJoystick(false, false);
 }
 
 void ThrowingController::OutroFinished() {
-    if (BaseGameOverlayView* hud = gameOverlay(); hud && challengeGoalData())
-        hud->ShowGameOverButtons(*challengeGoalData(), _throwingData ? _throwingData->score() : 0);
+    ShowGameOverWith(_throwingData ? _throwingData->score() : 0);
 }
 
 void ThrowingController::TrackGameResults() {
@@ -196,21 +180,14 @@ void ThrowingController::TrackGameResults() {
     analytics->TrackAction(std::string(Actions::Throwing_Game_Results), parameters);
 }
 
-void ThrowingController::ResetGame() {
-    if (AnalyticsManager* analytics = AnalyticsManager::getInstance())
-        analytics->TrackAction(std::string(Actions::Game_Reset), "id", std::string(TutorialFlag));
-    if (Tandrel::ModeManager* modes = _controller ? _controller->ModeManager() : nullptr) {
-        const ChallengeType type = challengeGoalData() ? challengeGoalData()->assignedChallengeType : ChallengeType::Throwing;
-        modes->ChangeMode<GameMode>({std::any(sharedGoalData()), std::any(type)});
-    }
-}
+void ThrowingController::ResetGame() { RestartGame(TutorialFlag, ChallengeType::Throwing); }
 
 void ThrowingController::OnQuitPressed() {
     if (ThrowingLogic* logic = _throwingLogic.Get()) {
         logic->Cleanup();
         logic->SetEnabled(false);
     }
-    if (Tandrel::ModeManager* modes = _controller ? _controller->ModeManager() : nullptr) modes->ChangeMode<MenuMode>({});
+    ReturnToMenu();
 }
 
 void ThrowingController::CheckBonusReward() {
