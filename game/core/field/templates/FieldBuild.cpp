@@ -46,7 +46,7 @@ glm::mat4 Place(const glm::vec3& position, const glm::vec3& eulerDegrees, const 
 void AppendNumber(std::vector<Engine::MeshPrimitives::Part>& parts, int number, const glm::mat4& placement, float height) {
     // Segments a (top), b (top right), c (bottom right), d (bottom), e (bottom left), f (top left), g (middle).
     static constexpr std::array<uint8_t, 10> Digits{0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-    static const auto Bar = Engine::MeshPrimitives::Box(glm::vec3(1.0f));
+    const auto Bar = Engine::MeshPrimitives::Box(glm::vec3(1.0f));
     const std::string text = std::to_string(number);
     const float width = height * 0.55f;
     const float thick = height * 0.14f;
