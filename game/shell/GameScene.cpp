@@ -10,7 +10,9 @@
 #include "game/data/catalogue/WeeklyChallengeManager.h"
 #include "game/data/services/ThemeDefinitionList.h"
 #include "game/data/services/ThemeManager.h"
+#include "game/avatar/AvatarTemplates.h"
 #include "game/core/GameplayTemplates.h"
+#include "game/photobooth/PhotoboothTemplates.h"
 #include "game/core/cameras/GameCameras.h"
 #include "game/core/cameras/VirtualCameras.h"
 #include "game/games/running/RunningController.h"
@@ -61,6 +63,8 @@ void GameScene::Build(Engine::Scene& scene) {
     scene.MakeActive();
     UI::UITemplates::Register(scene.Service<Engine::ResourceStore>());
     GameplayTemplates::Register(scene.Service<Engine::ResourceStore>());
+    AvatarTemplates::Register(scene.Service<Engine::ResourceStore>());
+    PhotoboothTemplates::Register(scene.Service<Engine::ResourceStore>());
     ShellTemplates::RegisterMissing(scene.Service<Engine::ResourceStore>());
     AddMainCamera(scene);
     scene.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
