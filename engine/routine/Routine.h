@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routine/FramePool.h"
 #include "engine/routine/RoutineHandle.h"
 
 #include <concepts>
@@ -79,6 +80,10 @@ public:
         std::coroutine_handle<> await_suspend(Handle self) noexcept;
         void await_resume() const noexcept {}
     };
+
+    // Frames come from the pool, so starting routines in steady frames does not reach the heap.
+    static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FramePool::Free(frame, size); }
 
     Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() const noexcept { return {}; }

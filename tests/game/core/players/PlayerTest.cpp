@@ -240,6 +240,25 @@ TEST_F(PlayerField, ASteadyChaseAllocatesNothingPerFrame) {
     EXPECT_FALSE(runner.isIncapacitated()) << "the chase was still on";
 }
 
+// Defenders picking a new target start new command routines; once warmed up, their frames are reused.
+TEST_F(PlayerField, SwitchingTargetsInSteadyFramesAllocatesNothing) {
+    if (!AllocationCounter::Counted()) GTEST_SKIP() << "the sanitizer owns operator new";
+    Player& left = Figure("Left", {-20, 0, -60});
+    Player& right = Figure("Right", {20, 0, -60});
+    std::vector<Player*> chasers;
+    for (int i = 0; i < 4; ++i) chasers.push_back(&Figure("Chaser", {-9.0f + 6 * i, 0, 40}, -1.0f));
+    test.Step();
+    for (Player* runner : {&left, &right}) runner->SetTackleDodgeChance(0.0f);
+    const auto retarget = [&](int frame) {
+        for (Player* c : chasers) c->SetTackleTarget(frame % 2 ? &left : &right);
+        test.Step();
+    };
+    for (int frame = 0; frame < 10; ++frame) retarget(frame);
+    const uint64_t before = AllocationCounter::Count();
+    for (int frame = 0; frame < 20; ++frame) retarget(frame);
+    EXPECT_EQ(AllocationCounter::Count() - before, 0u);
+}
+
 } // namespace
 } // namespace PlayersTest
 
