@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "game/core/celebration/PlayerTouchdownCelebration.h"
 #include "game/core/players/Blocker.h"
 #include "game/core/players/Quarterback.h"
 #include "game/core/players/RunFormationHandler.h"
@@ -42,6 +43,8 @@ Engine::SceneObject& BuildRunningFormation(Engine::Scene& scene, const RunningFo
 
     std::vector<Engine::Ref<Player>> players;
     Runningback& runner = Figure<Runningback>(scene, "Runningback", r, layout.runner, true);
+    // A scorer dances his touchdown in front of the celebration cameras.
+    runner.GetSceneObject().AddComponent<PlayerTouchdownCelebration>();
     logic->runner = &runner;
     handler.runningback = &runner;
     players.emplace_back(&runner);

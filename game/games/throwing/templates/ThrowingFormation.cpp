@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/celebration/PlayerTouchdownCelebration.h"
 #include "game/core/players/Blocker.h"
 #include "game/core/players/Cornerback.h"
 #include "game/core/players/Quarterback.h"
@@ -87,6 +88,8 @@ Engine::SceneObject& BuildThrowingFormation(Engine::Scene& scene, const Throwing
         const std::string n = std::to_string(i + 1);
         Receiver& receiver = Figure<Receiver>(scene, "Receiver" + n, r, layout.receivers[i], true);
         Cornerback& corner = Figure<Cornerback>(scene, "Cornerback" + n, r, layout.cornerbacks[i], false);
+        // A scorer dances his touchdown in front of the celebration cameras.
+        receiver.GetSceneObject().AddComponent<PlayerTouchdownCelebration>();
         logic->_matchups[i]._receiver = &receiver;
         logic->_matchups[i]._cornerback = &corner;
         players.emplace_back(&receiver);

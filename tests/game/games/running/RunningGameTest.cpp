@@ -1,4 +1,6 @@
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "game/core/celebration/PlayerTouchdownCelebration.h"
 #include "game/core/hud/BaseGameOverlayView.h"
 #include "game/data/catalogue/ChallengeManager.h"
 #include "game/core/players/RunFormationHandler.h"
@@ -52,6 +54,21 @@ TEST_F(RunningGameTest, ARunThroughADefenceThatCannotReachTheLaneScoresATouchdow
     }
 
     SetAxes(0.0f, 1.0f);
+    Runningback* runner = logic->runner.Get();
+    ASSERT_NE(runner, nullptr);
+    const auto* dance = runner->GetComponent<PlayerTouchdownCelebration>();
+    ASSERT_NE(dance, nullptr);
+    ASSERT_TRUE(testScene->RunUntil([dance] { return dance->IsAnimationPlaying(); }, GameFrames, "the dance"));
+    testScene->Step(90);
+    {
+        // The dancer stands upright and faces the celebration camera.
+        const Engine::Transform& figure = runner->GetTransform();
+        const glm::vec3 eye = root->mainCamera()->GetTransform().Position();
+        glm::vec3 toward = eye - figure.Position();
+        toward.y = 0.0f;
+        EXPECT_GT(figure.Up().y, 0.98f);
+        EXPECT_GT(glm::dot(glm::normalize(toward), figure.Forward()), 0.7f) << "his face, not his back, to the camera";
+    }
     ASSERT_TRUE(testScene->RunUntil([this] { return GameOver() != nullptr; }, GameFrames, "the game-over modal"));
 
     const RunningData* data = Game()->Data();
