@@ -35,6 +35,7 @@ function(korvo_module target)
   endforeach()
   add_library(${target} STATIC ${sources})
   target_link_libraries(${target} PUBLIC ${M_USES} ${M_PUBLIC_LIBS} PRIVATE ${M_PRIVATE_LIBS})
+  korvo_precompile(${target})
 
   # What this module may see: its folders and everything its modules may see.
   set(visible ${M_FOLDERS})

@@ -280,7 +280,8 @@ Tandrel::PrefsManager* AnalyticsManager::Prefs(bool findRoot) const {
         _root = root;
     }
     Tandrel::PrefsManager* prefs = root ? root->GetManager<Tandrel::PrefsManager>() : nullptr;
-    if (!prefs)
+    // Without looking (the manager going away after the game's root), a missing manager is expected.
+    if (!prefs && findRoot)
         Engine::Log::Once(Engine::LogLevel::Error, "AnalyticsManager.NoPrefs",
                           "[AnalyticsManager]Prefs- No preferences manager is registered; the local analytics queue "
                           "is kept in memory only.");
