@@ -211,9 +211,12 @@ Engine::SceneObject& BuildAvatarCostume(Engine::Scene& scene, std::string_view o
         Shade(trim, paint, &outfit);
     }
     if (figure.logo) {
-        const auto board = MeshPrimitives::Plane(0.26f, 0.26f);
-        Engine::MeshRenderer& logo = Part(scene, "Logo", outfit.GetTransform(), {{FrontMapped(board, 0.13f), At({}, {-90, 0, 0})}},
+        // The plane lies flat: stood up to face the front first, then the picture laid over it.
+        const auto board = FrontMapped(MeshPrimitives::Merge({{MeshPrimitives::Plane(0.26f, 0.26f), At({}, {-90, 0, 0})}}), 0.13f);
+        Engine::MeshRenderer& logo = Part(scene, "Logo", outfit.GetTransform(), {{board, glm::mat4(1.0f)}},
                                           TrimMaterial("AvatarLogo", Engine::Color::White()));
+        // Blended, so the badge's clear corners show the shirt.
+        logo.GetSharedMaterial()->SetRenderQueue(Engine::Material::RENDER_QUEUE_TRANSPARENT);
         logo.GetTransform().SetLocalPosition({0, F::ChestY + 0.02f, Front * 0.175f});
         logo.SetEnabled(false);
         logo.GetSceneObject().AddComponent<AvatarPartShading>()->Configure(AvatarPartShading::Shade::Logo, &outfit);
