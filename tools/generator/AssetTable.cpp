@@ -14,6 +14,7 @@ std::vector<Asset> AssetTable::Build(const Context& context) {
     AddPropAssets(table);
     AddFieldAssets(table);
     AddThemeAssets(table, context);
+    AddAvatarAssets(table);
     return table;
 }
 

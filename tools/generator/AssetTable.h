@@ -39,6 +39,7 @@ public:
     static void AddPropAssets(std::vector<Asset>& table);
     static void AddFieldAssets(std::vector<Asset>& table);
     static void AddThemeAssets(std::vector<Asset>& table, const Context& context);
+    static void AddAvatarAssets(std::vector<Asset>& table);
 };
 
 } // namespace Zorvex::Project::AssetGen
