@@ -1,6 +1,7 @@
 #include "game/avatar/room/AvatarRoom.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/ObjectRenderer3D.h"
 #include "engine/ui/Text.h"
 #include "game/avatar/model/AvatarCustom.h"
 #include "game/avatar/spawners/AvatarSpawner.h"
@@ -14,6 +15,44 @@ void AvatarRoom::SetParts(const Parts& parts) {
     _normalView = parts.normalView;
     _renderView = parts.renderView;
     _filename = parts.filename;
+}
+
+void AvatarRoom::SetModelView(Engine::ObjectRenderer3D* view) {
+    if (Engine::ObjectRenderer3D* old = _modelView.Get()) old->TargetInstantiated -= {this, &AvatarRoom::BindToTarget};
+    _modelView = view;
+    if (!view) return;
+    if (IsActiveAndEnabled()) view->TargetInstantiated += {this, &AvatarRoom::BindToTarget};
+    BindToTarget();
+}
+
+Engine::ObjectRenderer3D* AvatarRoom::ModelView() const { return _modelView.Get(); }
+
+void AvatarRoom::OnEnable() {
+    Engine::ObjectRenderer3D* view = _modelView.Get();
+    if (!view) return;
+    view->TargetInstantiated -= {this, &AvatarRoom::BindToTarget};
+    view->TargetInstantiated += {this, &AvatarRoom::BindToTarget};
+    BindToTarget();
+}
+
+void AvatarRoom::OnDisable() {
+    if (Engine::ObjectRenderer3D* view = _modelView.Get()) view->TargetInstantiated -= {this, &AvatarRoom::BindToTarget};
+}
+
+void AvatarRoom::BindToTarget() {
+    const Engine::ObjectRenderer3D* view = _modelView.Get();
+    Engine::SceneObject* target = view ? view->Target() : nullptr;
+    if (!target) return;
+    std::vector<AvatarSpawner*> spawners;
+    target->GetComponentsInChildren(spawners, true);
+    _avatarSpawner = nullptr;
+    _avatarRenderers.clear();
+    for (AvatarSpawner* spawner : spawners) {
+        if (!_avatarSpawner && spawner->GetSceneObject().Name() == "AvatarSpawner")
+            _avatarSpawner = spawner;
+        else
+            _avatarRenderers.emplace_back(spawner);
+    }
 }
 
 AvatarSpawner* AvatarRoom::Spawner() const { return _avatarSpawner.Get(); }
