@@ -2,6 +2,8 @@
 
 #include "engine/ui/Text.h"
 #include "game/avatar/room/AvatarInteractor.h"
+#include "game/avatar/room/templates/AvatarRoomTemplates.h"
+#include "game/ui/templates/UiBuild.h"
 #include "game/avatar/spawners/AvatarSpawner.h"
 #include "tests/game/avatar/spawners/AvatarSceneFixture.h"
 
@@ -189,6 +191,37 @@ TEST_F(AvatarInteractorTest, ANewDragCancelsTheReturnAndFollowsANewAvatar) {
     Drag(600, 560);
     EXPECT_NEAR(Wrapped(angleAtRelease), 20.0f, 0.01f) << "the new avatar starts at rest, 0 degrees";
     EXPECT_NEAR(ReturnSeconds(), 10.0 / 60, 2.0 / 60) << "and goes back to the first avatar's angle";
+}
+
+} // namespace
+
+namespace {
+
+// The room view the my-room screen places: its room takes the spawners of the drawn set, the mirror's
+// copy follows a costume change, and a new set (the view switched off and on) is taken again.
+TEST_F(AvatarRoomTest, TheRoomViewBindsToTheSpawnersOfItsSet) {
+    Engine::SceneObject& canvas = Object("Canvas");
+    AvatarRoom& room = AvatarRoomTemplates::BuildRoomView(Scene(), &canvas.GetTransform(),
+                                                          Zorvex::Project::UI::Build::Placement::Centred({0, 0}, {800, 900}));
+    testScene->Step();
+    ASSERT_NE(room.Spawner(), nullptr);
+    EXPECT_EQ(room.Spawner()->GetSceneObject().Name(), "AvatarSpawner");
+    ASSERT_EQ(room.MirrorSpawners().size(), 1u);
+    ASSERT_NE(room.Avatar(), nullptr);
+    EXPECT_EQ(room.Avatar()->Costume(), "Generic_Boy");
+
+    room.SwapCostume("Ninja_Girl");
+    EXPECT_EQ(room.Avatar()->Costume(), "Ninja_Girl");
+    EXPECT_EQ(room.MirrorSpawners()[0]->GetAvatarCustom()->Costume(), "Ninja_Girl");
+
+    Engine::ObjectRenderer3D* view = room.ModelView();
+    ASSERT_NE(view, nullptr);
+    const Engine::ObjectId before = room.Spawner()->Id();
+    view->SetEnabled(false);
+    view->SetEnabled(true);
+    ASSERT_NE(room.Spawner(), nullptr);
+    EXPECT_NE(room.Spawner()->Id(), before);
+    EXPECT_EQ(room.MirrorSpawners().size(), 1u);
 }
 
 } // namespace
