@@ -62,6 +62,10 @@ void CustomAvatarRender::Initialize(int32_t colorIDSkin, int32_t colorIDHair, in
     _gender = gender;
     SetCostume(costumeID);
     UpdateAvatar();
+    // The renderer made its target when it came on, before a row could listen: the picture of the
+    // new look is reported here (also when there is no avatar to draw), so a row filled after it
+    // was made still reports ready and a board never waits for a picture that will not come.
+    ImageRendered();
 }
 
 void CustomAvatarRender::SetCostume(int32_t id) {
@@ -99,8 +103,23 @@ void CustomAvatarRender::SetExpression(int32_t expression) {
     if (AvatarCustom* avatar = _customAvatar.Get()) avatar->SetExpression(expression);
 }
 
-void CustomAvatarRender::SetHairColor(std::string_view hex) { _hairColor = HexToRGB(hex, _hairColor); }
-void CustomAvatarRender::SetSkinTone(std::string_view hex) { _skinTone = HexToRGB(hex, _skinTone); }
+// An avatar dressed already takes the colour at once: its renderer made it before the caller could
+// ask for a look, so no later dressing may come.
+void CustomAvatarRender::SetHairColor(std::string_view hex) {
+    _hairColor = HexToRGB(hex, _hairColor);
+    if (AvatarCustom* avatar = _customAvatar.Get()) {
+        avatar->SetHairColor(_hairColor);
+        ForceUpdate();
+    }
+}
+
+void CustomAvatarRender::SetSkinTone(std::string_view hex) {
+    _skinTone = HexToRGB(hex, _skinTone);
+    if (AvatarCustom* avatar = _customAvatar.Get()) {
+        avatar->SetSkinTone(_skinTone);
+        ForceUpdate();
+    }
+}
 
 Engine::Color CustomAvatarRender::HexToRGB(std::string_view hex, const Engine::Color& fallback) {
     // Every "0x" and every "#" goes; the first three pairs of what is left are red, green, blue.

@@ -36,8 +36,8 @@ public:
     void SetCostume(std::string_view costume);
     void Randomize();
     void SetExpression(int32_t expression);
-    // Stored now, applied at the next UpdateAvatar; a text without six hexadecimal digits keeps the
-    // colour as it was.
+    // Stored, and applied at once to an avatar dressed already (else at the next UpdateAvatar); a text
+    // without six hexadecimal digits keeps the colour as it was.
     void SetHairColor(std::string_view hex) override;
     void SetSkinTone(std::string_view hex) override;
     // The opaque colour of the first six hexadecimal digits ("0x" and "#" removed, so an alpha pair is

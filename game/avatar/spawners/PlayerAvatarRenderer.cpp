@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ObjectRenderer3D.h"
+#include "game/avatar/animation/PlayAvatarAnimation.h"
 #include "game/avatar/model/AvatarCustom.h"
 #include "game/avatar/spawners/AvatarLook.h"
 
@@ -35,6 +36,9 @@ void PlayerAvatarRenderer::Refresh() {
         avatar->SetExpression(0);
         avatar->SetSkinTone(AvatarLook::StoredSkinTone());
         avatar->SetHairColor(AvatarLook::StoredHairColor());
+        // A screen's animation player beside the renderer drives this avatar (bound again after
+        // every dressing, which makes a new costume).
+        if (PlayAvatarAnimation* player = GetComponent<PlayAvatarAnimation>()) player->SetAvatarCustom(avatar, true);
     }
     renderer->Redraw();
 }

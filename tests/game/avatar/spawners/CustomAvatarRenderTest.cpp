@@ -54,13 +54,14 @@ TEST_F(CustomAvatarRenderTest, EveryNewTargetIsDressedBeforeTheImageIsReported) 
         EXPECT_EQ(render.GetCustomAvatar(), fresh);
         firstId = fresh->Id();
     }
-    EXPECT_EQ(reported, std::vector<std::string>(2, costume + " " + skin));
+    // Once for the look given (the target was there before anyone listened), once per new target.
+    EXPECT_EQ(reported, std::vector<std::string>(3, costume + " " + skin));
 
     // Switched off, it no longer listens.
     render.SetEnabled(false);
     RendererOf(render).SetEnabled(false);
     RendererOf(render).SetEnabled(true);
-    EXPECT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported.size(), 3u);
     EXPECT_EQ(TargetAvatar(render)->Costume(), "Ninja") << "an undressed target keeps the container's id";
 }
 
@@ -104,12 +105,11 @@ TEST_F(CustomAvatarRenderTest, HexColoursReadSixDigitsAndShortTextKeepsTheColour
         EXPECT_EQ(got.a, 1.0f);
     }
 
-    // The player's own row: stored texts after Initialize, applied at the next dressing.
+    // The player's own row: stored texts after Initialize reach the avatar dressed already.
     auto& render = Element<CustomAvatarRender>("Row");
     render.Initialize(0, 0, 1, "AMB", Gender::Boy);
     render.SetSkinTone("#102030FF");
     render.SetHairColor("#12");
-    render.UpdateAvatar();
     EXPECT_EQ(Hex(TargetAvatar(render)->SkinTone()), "102030");
     EXPECT_EQ(Hex(TargetAvatar(render)->HairColor()), Hex(UserDefines::AvatarHairColorMappings()[0]));
 }
