@@ -8,6 +8,7 @@
 #include "game/avatar/room/VIP_SuiteSpawner.h"
 #include "game/avatar/room/templates/AvatarRoomTemplates.h"
 #include "game/avatar/spawners/AvatarSpawner.h"
+#include "game/avatar/themes/AvatarRoomThemeModelView.h"
 #include "game/ui/templates/UiBuild.h"
 
 namespace Zorvex::Project {
@@ -16,8 +17,8 @@ namespace {
 
 // Where the room view's camera looks from: far enough back to show the suite around the avatar,
 // the avatar's middle at the centre.
-constexpr float CameraDistance = 6.5f;
-constexpr glm::vec2 RoomOffset{0.0f, -1.6f};
+constexpr float CameraDistance = 5.0f;
+constexpr glm::vec2 RoomOffset{0.0f, -1.4f};
 
 } // namespace
 
@@ -48,6 +49,8 @@ AvatarRoom& AvatarRoomTemplates::BuildRoomView(Engine::Scene& scene, Engine::Tra
     // The avatar dances and turns: drawn every frame while the room is shown.
     renderer->SetRenderConstantly(true);
     renderer->SetTargetTemplate(Engine::Resources::LoadTemplate(RoomSetPath));
+    // The room's background follows the room theme.
+    view.AddComponent<AvatarRoomThemeModelView>()->SetModelView(renderer);
     auto* room = view.AddComponent<AvatarRoom>();
     room->SetModelView(renderer);
     view.AddComponent<AvatarInteractor>()->SetRoom(room);
