@@ -126,6 +126,11 @@ std::vector<Piece> StandardPieces(const F& f) {
                 add(MeshPrimitives::Sphere(0.13f, 12), At({side * 0.37f, F::HeadY - 0.02f, 0.08f}, {}, {0.8f, 1.2f, 0.8f}), HairPaint);
         }
     }
+    if (!f.hair) {
+        // Under a hood the hair colour still shows, in the eyebrows.
+        for (const float side : {-1.0f, 1.0f})
+            add(MeshPrimitives::Box({0.085f, 0.024f, 0.02f}), At({side * 0.085f, F::HeadY + 0.085f, Front * 0.35f}, {0, 0, side * -8}), HairPaint);
+    }
     if (f.girl && !f.hair) {
         // Under a hood or a mask the girl still shows: a bow at the side of the head.
         for (const float side : {-1.0f, 1.0f})
@@ -185,10 +190,8 @@ Engine::SceneObject& BuildAvatarCostume(Engine::Scene& scene, std::string_view o
 
     Engine::MeshRenderer& skin = Part(scene, "Skin", r, gather([](Paint p) { return p.tone == Tone::Skin; }), PartMaterial("AvatarSkin", DefaultSkin));
     Shade(skin, SkinPaint, nullptr);
-    if (figure.hair || std::ranges::any_of(pieces, [](const Piece& p) { return p.paint.tone == Tone::Hair; })) {
-        Engine::MeshRenderer& hair = Part(scene, "Hair", r, gather([](Paint p) { return p.tone == Tone::Hair; }), PartMaterial("AvatarHair", DefaultHair));
-        Shade(hair, HairPaint, nullptr);
-    }
+    Engine::MeshRenderer& hair = Part(scene, "Hair", r, gather([](Paint p) { return p.tone == Tone::Hair; }), PartMaterial("AvatarHair", DefaultHair));
+    Shade(hair, HairPaint, nullptr);
 
     // The outfit: everything in the shirt's paint; every other paint a trim below it, coloured from
     // the outfit's material.
