@@ -50,12 +50,12 @@ protected:
 // A costume change makes a new avatar in every spawner; team and colours reach all of them.
 TEST_F(AvatarRoomTest, MirroredCopiesFollowTheCostumeTeamAndColours) {
     AvatarRoom& room = MakeRoom();
-    room.SwapCostume("Pirate_Girl");
-    EXPECT_EQ(room.CurrentCostume(), "Pirate_Girl");
+    room.SwapCostume("Lobster_Girl");
+    EXPECT_EQ(room.CurrentCostume(), "Lobster_Girl");
     ASSERT_EQ(All(room).size(), 3u);
     for (const AvatarCustom* avatar : All(room)) {
         ASSERT_NE(avatar, nullptr);
-        EXPECT_EQ(avatar->Costume(), "Pirate_Girl");
+        EXPECT_EQ(avatar->Costume(), "Lobster_Girl");
         EXPECT_EQ(LiveAvatars(avatar->GetTransform().Parent()->GetSceneObject()), 1);
     }
     room.SetSkinTone(Engine::Color32(10, 20, 30).ToColor());
