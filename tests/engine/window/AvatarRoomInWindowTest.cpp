@@ -1,4 +1,4 @@
-// The avatar's room and the room-theme selector drawn in a window at both reference sizes, kept as
+// The avatar's room, the room-theme selector and a leaderboard row's avatar drawn in a window at both reference sizes, kept as
 // pictures when KORVO_CAPTURE_DIR names a folder: the room in several outfits and themes, the
 // selector with its tiles, its buttons on the screen.
 #include "engine/core/Scene.h"
@@ -17,6 +17,9 @@
 #include "game/data/constants/UIConstants.h"
 #include "game/shell/GameController.h"
 #include "game/shell/MenuMode.h"
+#include "game/data/records/LeaderBoardsData.h"
+#include "game/ui/flow/LeaderboardEntry.h"
+#include "game/ui/flow/templates/FlowBuilders.h"
 #include "game/ui/templates/UiBuild.h"
 #include "tests/engine/window/GameWindowFixture.h"
 #include "tests/engine/window/WindowTestSupport.h"
@@ -37,6 +40,7 @@ using namespace Zorvex::Project;
 namespace {
 
 constexpr std::string_view RoomViewPath = "Test/RoomView";
+constexpr std::string_view RowViewPath = "Test/RowView";
 
 // A plain view filled by the room element, as the my-room screen places it.
 class RoomView final : public Zorvex::Tandrel::View {
@@ -56,6 +60,14 @@ protected:
             SceneObject& root = UI::Build::ViewRoot(s, "RoomView");
             root.AddComponent<RoomView>();
             AvatarRoomTemplates::BuildRoomView(s, &root.GetTransform(), UI::Build::Placement::Fill());
+            return root;
+        });
+        rowView = std::make_unique<ScopedTemplate>(std::string(RowViewPath), [](Scene& s) -> SceneObject& {
+            SceneObject& root = UI::Build::ViewRoot(s, "RowView");
+            root.AddComponent<RoomView>();
+            UI::Build::ImagePanel(s, "Backdrop", &root.GetTransform(), UI::Build::Placement::Fill(), UI::Build::Palette::Panel);
+            SceneObject& row = UI::FlowBuilders::LeaderboardEntry(s);
+            row.GetTransform().SetParent(&root.GetTransform(), false);
             return root;
         });
         ASSERT_TRUE(Settle());
@@ -86,6 +98,7 @@ protected:
     }
 
     std::unique_ptr<ScopedTemplate> roomView;
+    std::unique_ptr<ScopedTemplate> rowView;
 };
 
 // The room in three outfits and two themes: each draws the suite and the avatar over most of the
@@ -136,6 +149,34 @@ TEST_P(AvatarRoomInWindow, TheThemeSelectorFitsTheScreen) {
         ASSERT_NE(it, buttons.end()) << name;
         EXPECT_TRUE(OnScreen(**it)) << name;
     }
+}
+
+// A leaderboard row shows its player's avatar at the left of the name plate.
+TEST_P(AvatarRoomInWindow, ALeaderboardRowShowsItsAvatar) {
+    auto* view = Stack(UIConstants::Overlays).Push<RoomView>(Resources::LoadTemplate(RowViewPath));
+    ASSERT_NE(view, nullptr);
+    Steps(5);
+    auto* row = view->GetSceneObject().GetComponentInChildren<UI::LeaderboardEntry>();
+    ASSERT_NE(row, nullptr);
+    Zorvex::Vimble::LeaderBoardsData data;
+    data.name = "AMB";
+    data.team = "AMB";
+    data.outfit = 17;
+    data.skinTone = 5;
+    data.gender = "Girl";
+    row->Initialize(data, 2, false);
+    Steps(5);
+    const auto frame = Capture("leaderboard-row");
+    SceneObject* avatar = scene->Find("Avatar");
+    ASSERT_NE(avatar, nullptr);
+    std::array<glm::vec3, 4> c;
+    dynamic_cast<const RectTransform&>(avatar->GetTransform()).GetWorldCorners(c);
+    const Color32 plate = frame->GetPixel32(static_cast<int>(c[2].x) + 20, static_cast<int>((c[0].y + c[2].y) / 2));
+    const int w = static_cast<int>(c[2].x - c[0].x), h = static_cast<int>(c[2].y - c[0].y);
+    EXPECT_GT(WindowTesting::PixelsUnlike(*frame, static_cast<int>(c[0].x), static_cast<int>(c[0].y), static_cast<int>(c[2].x),
+                                          static_cast<int>(c[2].y), plate, 30),
+              w * h / 8)
+        << "no avatar drawn in the row";
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, AvatarRoomInWindow, ::testing::Values(WindowTesting::WindowSize{1280, 720}, WindowTesting::WindowSize{2048, 1536}),
