@@ -48,10 +48,17 @@ protected:
         Zorvex::Tandrel::IViewStack* screens = views ? (*views)[UIConstants::Screens] : nullptr;
         return screens ? screens->TopView() : nullptr;
     }
+    bool CurtainUp() const {
+        const GameController* root = GameController::Instance();
+        Zorvex::Tandrel::ViewStackManager* views = root ? root->ViewManager() : nullptr;
+        Zorvex::Tandrel::IViewStack* curtain = views ? (*views)[UIConstants::LoadingOverlay] : nullptr;
+        return curtain && curtain->TopView();
+    }
     template <class TView>
     TView* RunUntilTop(int frames = 900) {
         for (int frame = 0; frame < frames; ++frame) {
-            if (auto* view = dynamic_cast<TView*>(Top()); view && !view->IsClosing() && view->InputEnabled()) return view;
+            if (auto* view = dynamic_cast<TView*>(Top()); view && !view->IsClosing() && view->InputEnabled() && !CurtainUp())
+                return view;
             scene->Step();
         }
         return nullptr;
