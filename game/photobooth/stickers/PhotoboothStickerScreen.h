@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Template.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "framework/ui/View.h"
@@ -55,8 +56,9 @@ public:
         Engine::Button* placeStickerButton = nullptr;
         Engine::Button* deleteStickerButton = nullptr;
         Engine::SceneObject* stickerMenuObject = nullptr;
-        PhotoboothStickerItemButton* stickerItemButtonTemplate = nullptr;
-        PhotoboothStickerItem* stickerItemTemplate = nullptr;
+        // Templates of a menu button (a PhotoboothStickerItemButton) and of a placed sticker.
+        Engine::TemplatePtr stickerItemButtonTemplate;
+        Engine::TemplatePtr stickerItemTemplate;
         Engine::ScrollRect* itemPageScrollRect = nullptr;
         Engine::RectTransform* itemPlacementRoot = nullptr;
         std::shared_ptr<Engine::Sprite> defaultBGSprite;
@@ -131,8 +133,8 @@ private:
     Engine::Ref<Engine::Button> _placeStickerButton;
     Engine::Ref<Engine::Button> _deleteStickerButton;
     Engine::Ref<Engine::SceneObject> _stickerMenuObject;
-    Engine::Ref<PhotoboothStickerItemButton> _stickerItemButtonTemplate;
-    Engine::Ref<PhotoboothStickerItem> _stickerItemTemplate;
+    Engine::TemplatePtr _stickerItemButtonTemplate;
+    Engine::TemplatePtr _stickerItemTemplate;
     Engine::Ref<Engine::ScrollRect> _itemPageScrollRect;
     Engine::Ref<Engine::RectTransform> _itemPlacementRoot;
     std::shared_ptr<Engine::Sprite> _defaultBGSprite;
