@@ -335,7 +335,8 @@ void PhotoboothStickerScreen::OnItemSelected(const std::shared_ptr<PhotoboothSti
 
 void PhotoboothStickerScreen::EnableStickerSetup(bool enabled) {
     if (Engine::SceneObject* holder = _editStickerButtonHolder.Get()) holder->SetActive(enabled);
-    if (!enabled) SetShown(_stickerButton, true);
+    // The place and delete buttons take the sticker button's place.
+    SetShown(_stickerButton, !enabled);
     Engine::GestureRecognizers& gestures = Engine::GestureRecognizers::Of(GetScene());
     if (enabled && _currentItem) {
         if (!_rotation) {

@@ -116,6 +116,8 @@ TEST_F(PhotoboothStickerScreenTest, WhileOneStickerIsEditedTheOthersTakeNoTouch)
     EXPECT_FALSE(placed->MoveButton()->Interactable());
     EXPECT_FALSE(placed->Visual()->RaycastTarget());
     EXPECT_TRUE(current->Visual()->RaycastTarget());
+    // Place and delete stand where the sticker button was.
+    EXPECT_FALSE(Shown("PhotoboothStickerScreen/StickerButton"));
     // A placed sticker's move button does nothing while another is current.
     editor->OnItemMovePressed(*placed);
     EXPECT_EQ(editor->CurrentItem(), current);
