@@ -319,7 +319,14 @@ void PhotoboothStickerScreen::OnItemSelected(const std::shared_ptr<PhotoboothSti
         } else {
             Engine::Log::Warning(fmt::format("{}OnItemSelected- No sticker template; nothing placed.", ClassTag));
         }
+    } else if (Engine::SceneObject* hint = _maxStickerToolTip.Get()) {
+        // The pick is refused: the hint says why.
+        hint->GetTransform().SetLocalScale(glm::vec3(1.0f));
+        hint->SetActive(true);
     }
+    if (static_cast<int>(_instantiatedItems.size()) >= MaxStickers)
+        if (Engine::Button* b = _stickerButton.Get())
+            if (auto* image = b->GetSceneObject().GetComponent<Engine::Image>()) image->SetColor(LimitButtonColor);
     if (_addStickerRunning) {
         _addStickerRunning = false;
         if (AnalyticsManager* analytics = Analytics())

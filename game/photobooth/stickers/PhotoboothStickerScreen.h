@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/routine/Routine.h"
@@ -42,6 +43,8 @@ public:
     static constexpr float MenuOpenY = 163.0f;
     // How long the editor waits for the capture to write the creation before giving up.
     static constexpr float CaptureTimeoutSeconds = 5.0f;
+    // The sticker button's tint while no more stickers fit.
+    static constexpr Engine::Color LimitButtonColor{0.6f, 0.6f, 0.6f, 1.0f};
     static constexpr std::string_view LimitColorOpen = "<color=#FF353DFF>";
     static constexpr std::string_view LimitColorClose = "</color>";
     // The one team whose sticker art is filed under another code than its abbreviation.

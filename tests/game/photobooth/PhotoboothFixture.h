@@ -78,6 +78,24 @@ protected:
         testScene->Step();
     }
 
+    // The shell's test templates (canvas, curtain, test screens for the menus) except the booth's
+    // start screen, so the real booth runs from its first screen.
+    void RegisterTemplatesWithRealBooth() {
+        testScene->RegisterTemplate(std::string(AssetPaths::UI::UICanvas), &ShellTemplates::BuildUICanvas);
+        testScene->RegisterTemplate(std::string(AssetPaths::UI::TransitionOverlay), [this](Engine::Scene& s) -> Engine::SceneObject& {
+            Engine::SceneObject& o = s.CreateObject<Engine::RectTransform>("TestCurtain");
+            o.AddComponent<ShellTesting::TestCurtain>()->journal = &journal;
+            return o;
+        });
+        for (const std::string_view path : ShellTesting::ScreenPaths()) {
+            testScene->RegisterTemplate(std::string(path), [this, path](Engine::Scene& s) -> Engine::SceneObject& {
+                Engine::SceneObject& o = s.CreateObject<Engine::RectTransform>(std::string(Engine::ResourcePath::Name(path)));
+                o.AddComponent<ShellTesting::TestScreen>()->journal = &journal;
+                return o;
+            });
+        }
+    }
+
     PhotoboothStickerScreen* OpenEditor() {
         auto* editor = Open<PhotoboothStickerScreen>(UIConstants::Screens, AssetPaths::UI::PhotoboothStickerScreen);
         testScene->Step();

@@ -93,9 +93,14 @@ TEST_F(PhotoboothStickerScreenTest, TenStickersAtMostAndRemovingOneMakesRoomAgai
     ASSERT_NE(list, nullptr);
     EXPECT_FLOAT_EQ(list->GetSceneObject().GetComponent<Engine::CanvasGroup>()->GetAlpha(), 0.6f);
 
+    const auto* stickerButton = Element("PhotoboothStickerScreen/StickerButton");
+    ASSERT_NE(stickerButton, nullptr);
+    EXPECT_NE(stickerButton->GetComponent<Engine::Image>()->GetColor(), Engine::Color::White());
+    EXPECT_FALSE(Shown("PhotoboothStickerScreen/MaxStickersHint"));
     editor->OnItemSelected(FirstSticker());
     EXPECT_EQ(editor->InstantiatedItems().size(), 10u);
     EXPECT_EQ(editor->CurrentItem(), nullptr);
+    EXPECT_TRUE(Shown("PhotoboothStickerScreen/MaxStickersHint"));
 
     PhotoboothStickerItem* last = editor->InstantiatedItems().back().Get();
     editor->OnItemMovePressed(*last);
@@ -105,6 +110,7 @@ TEST_F(PhotoboothStickerScreenTest, TenStickersAtMostAndRemovingOneMakesRoomAgai
     EXPECT_EQ(editor->InstantiatedItems().size(), 9u);
     EXPECT_EQ(CountText(), "9 / 10");
     EXPECT_FALSE(Shown("PhotoboothStickerScreen/MaxStickersHint"));
+    EXPECT_EQ(stickerButton->GetComponent<Engine::Image>()->GetColor(), Engine::Color::White());
     EXPECT_FLOAT_EQ(list->GetSceneObject().GetComponent<Engine::CanvasGroup>()->GetAlpha(), 1.0f);
 }
 
