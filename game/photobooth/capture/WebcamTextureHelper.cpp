@@ -66,9 +66,9 @@ void WebcamTextureHelper::ListenForPreview(bool listen) {
     _listening = listen;
     if (!device) return;
     if (listen)
-        device->PreviewStarted += {this, &WebcamTextureHelper::OnStart};
+        device->PreviewStarted += {this, &WebcamTextureHelper::OnPreviewStart};
     else
-        device->PreviewStarted -= {this, &WebcamTextureHelper::OnStart};
+        device->PreviewStarted -= {this, &WebcamTextureHelper::OnPreviewStart};
 }
 
 void WebcamTextureHelper::CameraEnabler(bool e) {
@@ -92,7 +92,7 @@ void WebcamTextureHelper::FitPreview() {
     fitter->SetAspectRatio(static_cast<float>(texture->Width()) / static_cast<float>(texture->Height()));
 }
 
-void WebcamTextureHelper::OnStart() {
+void WebcamTextureHelper::OnPreviewStart() {
     const Engine::Texture2D* texture = Device().PreviewTexture();
     if (Engine::RawImage* preview = _rawImage.Get()) {
         // The camera owns its live picture; the image only borrows it until the camera is released.
