@@ -16,7 +16,6 @@
 #include "engine/routine/RoutineWait.h"
 #include "engine/routine/Routines.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Canvas.h"
 #include "framework/Mode.h"
 #include "framework/ModeManager.h"
 #include "framework/ui/IViewStack.h"
@@ -230,18 +229,24 @@ void PhotoboothRootMenuScreen::LoadUserImages() {
 
 // ---- the card stack ----
 
-void PhotoboothRootMenuScreen::SetDrawingOrder(Engine::SceneObject* card, int order) {
-    if (!card) return;
-    if (Engine::Canvas* canvas = card->GetComponent<Engine::Canvas>()) canvas->SetSortingOrder(order);
+int PhotoboothRootMenuScreen::DrawingOrder(const Engine::SceneObject& card) { return card.GetTransform().GetSiblingIndex() + 1; }
+
+void PhotoboothRootMenuScreen::SetDrawingOrders(const std::array<Engine::SceneObject*, PhotoCount>& cards,
+                                                const std::array<int, PhotoCount>& orders) {
+    // The cards are the stack's only children: drawn in sibling order, the highest order last.
+    std::array<size_t, PhotoCount> byOrder{0, 1, 2};
+    std::sort(byOrder.begin(), byOrder.end(), [&](size_t a, size_t b) { return orders[a] < orders[b]; });
+    for (const size_t i : byOrder)
+        if (cards[i]) cards[i]->GetTransform().SetAsLastSibling();
 }
 
 Engine::Routine PhotoboothRootMenuScreen::PhotoSlideIn() {
+    std::array<Engine::SceneObject*, PhotoCount> cards{};
     for (size_t i = 0; i < PhotoCount; ++i) {
-        if (Engine::SceneObject* card = _photos[i].Get()) {
-            card->GetTransform().SetLocalPosition(CardStart);
-            SetDrawingOrder(card, PhotoCount - static_cast<int>(i));
-        }
+        cards[i] = _photos[i].Get();
+        if (cards[i]) cards[i]->GetTransform().SetLocalPosition(CardStart);
     }
+    SetDrawingOrders(cards, {3, 2, 1});
     co_await Engine::WaitSeconds(1.0);
     for (size_t i = 0; i < PhotoCount; ++i) {
         Engine::SceneObject* card = _photos[i].Get();
@@ -278,9 +283,7 @@ Engine::Routine PhotoboothRootMenuScreen::ShufflePhotos() {
             Engine::SceneObject* old = _shuffleOrder[0].Get();
             Engine::SceneObject* second = _shuffleOrder[1].Get();
             Engine::SceneObject* third = _shuffleOrder[2].Get();
-            SetDrawingOrder(old, 1);
-            SetDrawingOrder(second, 3);
-            SetDrawingOrder(third, 2);
+            SetDrawingOrders({old, second, third}, {1, 3, 2});
             if (second)
                 Engine::Tween::LocalMove(*second, StackPositions[0], 0.35f).SetDelay(0.05f).SetEase(Engine::Ease::OutBack);
             if (third)
@@ -288,7 +291,7 @@ Engine::Routine PhotoboothRootMenuScreen::ShufflePhotos() {
             if (!old) return;
             Engine::Tween::LocalMove(*old, StackPositions[2], 0.45f).SetEase(Engine::Ease::OutBack).OnComplete([this] {
                 std::rotate(_shuffleOrder.begin(), _shuffleOrder.begin() + 1, _shuffleOrder.end());
-                for (size_t i = 0; i < PhotoCount; ++i) SetDrawingOrder(_shuffleOrder[i].Get(), PhotoCount - static_cast<int>(i));
+                SetDrawingOrders({_shuffleOrder[0].Get(), _shuffleOrder[1].Get(), _shuffleOrder[2].Get()}, {3, 2, 1});
             });
         });
     }

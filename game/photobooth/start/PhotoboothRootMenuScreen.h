@@ -62,7 +62,8 @@ public:
     void SetBackgroundSprite(std::shared_ptr<Engine::Sprite> sprite) { _bgSprite = std::move(sprite); }
     // Says why an album picture could not be used; hidden otherwise.
     void SetMessageText(Engine::Text* text) { _message = text; }
-    // The cards (index 0 on top) and their frames, in the same order.
+    // The cards (index 0 on top) and their frames, in the same order. The cards are the only
+    // children of one stack object, drawn in sibling order.
     void SetPhotos(const std::array<Engine::SceneObject*, PhotoCount>& cards,
                    const std::array<PhotoboothCustomPhotoUpdater*, PhotoCount>& frames);
 
@@ -72,6 +73,8 @@ public:
     Engine::SceneObject* Photo(int index) const;
     PhotoboothCustomPhotoUpdater* PhotoImage(int index) const;
     PortraitBackgroundScreen* BackgroundScreen() const { return _bgScreen.Get(); }
+    // 1 at the back to 3 in front.
+    static int DrawingOrder(const Engine::SceneObject& card);
     Engine::Text* MessageText() const { return _message.Get(); }
 
     // Called by the menu mode right after the push: portrait.
@@ -111,7 +114,7 @@ private:
     Engine::Routine DelayedScreenChange(std::shared_ptr<Engine::Sprite> sprite);
     void SubscribeAlbum(bool subscribe);
     void ShowMessage(bool show);
-    static void SetDrawingOrder(Engine::SceneObject* card, int order);
+    static void SetDrawingOrders(const std::array<Engine::SceneObject*, PhotoCount>& cards, const std::array<int, PhotoCount>& orders);
     void StopShuffle();
 
     Engine::Ref<Engine::Button> _homeButton;

@@ -1,7 +1,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/AspectRatioFitter.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/photobooth/start/PhotoboothCustomPhotoUpdater.h"
 #include "game/photobooth/start/PhotoboothRootMenuScreen.h"
@@ -23,25 +22,27 @@ constexpr glm::vec2 CardSize{860.0f, 1150.0f};
 constexpr glm::vec2 StackCentre{-40.0f, 150.0f};
 constexpr float CardBorder = 24.0f;
 
-// One card of the stack: its own canvas sets its drawing order; the frame inside keeps the
-// picture's aspect, with a white border behind the creation and a placeholder for none.
+// One card of the stack: the frame inside keeps the picture's aspect, with a white border behind
+// the creation and a placeholder for none.
 struct BuiltCard {
     Engine::SceneObject* card;
     PhotoboothCustomPhotoUpdater* frame;
 };
 
 BuiltCard Card(Engine::Scene& scene, int index, Engine::Transform* stack) {
-    Engine::SceneObject& card = UI::Build::Panel(scene, "Card" + std::to_string(index), stack, Placement::Centred({0, 0}, CardSize));
-    auto* canvas = card.AddComponent<Engine::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(PhotoboothRootMenuScreen::PhotoCount - index);
+    // The card's own edge shows where one card of the stack ends and the next begins.
+    Engine::Image& edge = UI::Build::ImagePanel(scene, "Card" + std::to_string(index), stack, Placement::Centred({0, 0}, CardSize),
+                                                Engine::Color(0.62f, 0.66f, 0.78f, 1.0f));
+    edge.SetRaycastTarget(false);
+    Engine::SceneObject& card = edge.GetSceneObject();
 
-    Engine::SceneObject& frame = UI::Build::Panel(scene, "Frame", &card.GetTransform(), Placement::Inset(CardBorder));
+    Engine::SceneObject& area = UI::Build::Panel(scene, "Area", &card.GetTransform(), Placement::Inset(CardBorder));
+    Engine::SceneObject& frame = UI::Build::Panel(scene, "Frame", &area.GetTransform(), Placement::Fill());
     auto* fitter = frame.AddComponent<Engine::AspectRatioFitter>();
     fitter->SetAspectMode(Engine::AspectRatioFitter::AspectMode::FitInParent);
     fitter->SetAspectRatio(CardSize.x / CardSize.y);
 
-    Engine::Image& backing = UI::Build::ImagePanel(scene, "Backing", &frame.GetTransform(), Placement::Inset(-CardBorder),
+    Engine::Image& backing = UI::Build::ImagePanel(scene, "Backing", &frame.GetTransform(), Placement::Inset(-CardBorder / 2.0f),
                                                    Engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
     backing.SetRaycastTarget(false);
     backing.GetSceneObject().SetActive(false);
@@ -73,8 +74,8 @@ Engine::SceneObject& BuildPhotoboothScreen(Engine::Scene& scene) {
     UI::Build::Label(scene, "Subtitle", r, Placement::At({0.5f, 1.0f}, {0, -220}, {1300, 90}),
                      "Snap a photo, add stickers, win coins!", 54);
 
-    // The cards slide in from the right and shuffle; the last one in the list is built first so
-    // that, drawing orders aside, the top card is also last among its siblings.
+    // The cards slide in from the right and shuffle, drawn in sibling order: the top card (index 0)
+    // is built last.
     Engine::SceneObject& stack = UI::Build::Panel(scene, "PhotoStack", r, Placement::Centred(StackCentre, CardSize));
     std::array<PhotoboothCustomPhotoUpdater*, PhotoboothRootMenuScreen::PhotoCount> frames{};
     std::array<Engine::SceneObject*, PhotoboothRootMenuScreen::PhotoCount> cards{};

@@ -1,6 +1,5 @@
 #include "engine/image/Sprite.h"
 #include "engine/ui/AspectRatioFitter.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "framework/ui/UIRoot.h"
 #include "game/photobooth/start/PhotoboothCustomPhotoUpdater.h"
@@ -27,7 +26,7 @@ protected:
     float Ratio(int index) { return Frame(index).Fitter()->AspectRatio(); }
     bool ShowsPhoto(int index) { return Frame(index).PhotoImage()->GetSceneObject().IsActiveInHierarchy(); }
     bool ShowsPlaceholder(int index) { return Frame(index).DefaultPhoto()->IsActiveInHierarchy(); }
-    int DrawingOrder(int card) { return StartScreen()->Photo(card)->GetComponent<Engine::Canvas>()->SortingOrder(); }
+    int DrawingOrder(int card) { return PhotoboothRootMenuScreen::DrawingOrder(*StartScreen()->Photo(card)); }
     glm::vec3 CardAt(int card) { return StartScreen()->Photo(card)->GetTransform().LocalPosition(); }
 };
 
