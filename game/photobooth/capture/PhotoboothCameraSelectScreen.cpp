@@ -323,7 +323,10 @@ void PhotoboothCameraSelectScreen::OnPostCameraAcceptClicked() {
 
 Engine::Routine PhotoboothCameraSelectScreen::DelayedPictureAccept() {
     if (!_bgScreen) {
+        // Nothing could carry the picture on; the player keeps the review rather than a screen
+        // without a way on or back.
         Engine::Log::Warning(fmt::format("{} no portrait background to hand the picture to", ClassTag));
+        ShowReviewControls();
         co_return;
     }
     co_await Engine::EndOfFrame();

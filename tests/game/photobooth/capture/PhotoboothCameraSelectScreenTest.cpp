@@ -109,6 +109,20 @@ TEST_F(PhotoboothCameraTest, ShutterAndAcceptHandTheFramedPictureToTheStickerEdi
     EXPECT_EQ(reviewEvents[1].parameters.at("source"), "camera");
 }
 
+TEST_F(PhotoboothCameraTest, AcceptWithoutThePortraitBackgroundKeepsTheReview) {
+    OpenCamera();
+    WaitForPreview();
+    TakePhoto();
+    Stack("Background")->Clear();
+    testScene->Step();
+    ASSERT_TRUE(Tap("AcceptButton"));
+    testScene->Step(5);
+    EXPECT_FALSE(StickerEditorOpened());
+    EXPECT_TRUE(CameraScreen()->PostCameraButtonHolder()->IsActiveInHierarchy());
+    ASSERT_TRUE(Tap("RetryButton"));
+    EXPECT_NE(RunUntilTop<PhotoboothRootMenuScreen>("a new start screen"), nullptr);
+}
+
 TEST_F(PhotoboothCameraTest, RetryTakesTheKeptCountBack) {
     OpenCamera();
     WaitForPreview();
@@ -275,6 +289,30 @@ TEST_F(PhotoboothCameraTest, ZoomingOutAfterADragStillCoversTheScreen) {
     EXPECT_FLOAT_EQ(Zoom(), 1.0f);
     EXPECT_NEAR(PictureAt().x, 768.0f, 0.5f);
     EXPECT_GE(PictureAt().y, 2048.0f - 2731.0f / 2.0f - 1.0f);
+}
+
+TEST_F(PhotoboothCameraTest, TheMouseDragsThePictureAndItsWheelZooms) {
+    OpenCamera();
+    WaitForPreview();
+    TakePhoto();
+    Engine::Input& input = testScene->Input();
+    input.InjectScroll({0.0f, 5.0f});
+    testScene->Step(2);
+    EXPECT_FLOAT_EQ(Zoom(), 1.5f);
+    // Zoomed, the picture is wider than the screen: it can go sideways as far as it still covers it.
+    glm::vec2 at(768, 1024);
+    input.InjectMouseMove(at);
+    input.InjectMouseButton(0, true);
+    testScene->Step();
+    for (int i = 0; i < 20; ++i) {
+        at.x += 10.0f;
+        input.InjectMouseMove(at);
+        testScene->Step();
+    }
+    input.InjectMouseButton(0, false);
+    testScene->Step(2);
+    EXPECT_GT(PictureAt().x, 768.0f + 150.0f);
+    EXPECT_LE(PictureAt().x, 1536.0f * 1.5f / 2.0f + 0.5f);
 }
 
 TEST_F(PhotoboothCameraTest, ClampKeepsASmallerPictureCentred) {
