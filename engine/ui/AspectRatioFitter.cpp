@@ -52,6 +52,8 @@ void AspectRatioFitter::Apply() {
     case AspectMode::EnvelopeParent: {
         if (!parent) return;
         const glm::vec2 area = parent->RectSize();
+        // A parent not laid out yet has nothing to fit into; its first size change comes back here.
+        if (area.x <= 0.0f || area.y <= 0.0f) return;
         glm::vec2 fitted(area.x, area.x / _aspectRatio);
         const bool tooTall = fitted.y > area.y;
         // Fitting keeps inside the parent; enveloping covers it, overflowing on one side.

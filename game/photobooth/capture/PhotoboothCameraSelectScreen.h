@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/View.h"
+#include "game/photobooth/capture/PhotoboothCustomPhotoItem.h"
+#include "game/photobooth/capture/WebcamTextureHelper.h"
 
 #include <glm/vec3.hpp>
 
@@ -27,9 +29,7 @@ class Texture2D;
 
 namespace Zorvex::Project {
 
-class PhotoboothCustomPhotoItem;
 class PortraitBackgroundScreen;
-class WebcamTextureHelper;
 
 // The photo booth's camera screen ("UI/Screens/PhotoboothCameraSelectScreen"). Live: the camera's
 // preview with shutter, flip, flash and cancel; review: the photo just taken or a picture from the
@@ -103,9 +103,11 @@ private:
     Engine::Routine WaitForPhoto();
     Engine::Routine DelayedPictureAccept();
     void ShowPicture(std::shared_ptr<Engine::Sprite> sprite);
+    void ShowReviewControls();
     void ReleaseCamera();
     void PushStartScreen();
     void MovePicture(glm::vec3 position);
+    static void StartTimedEvent(std::string_view action, bool& running);
 
     Engine::Ref<Engine::SceneObject> _cameraButtonHolder;
     Engine::Ref<Engine::SceneObject> _mainButtonHolder;
@@ -131,8 +133,11 @@ private:
     Engine::Ref<PhotoboothCustomPhotoItem> _customPhotoItem;
     Engine::Ref<Engine::RectTransform> _bgRect;
     bool _uploadedPhoto = false;
-    bool _photoArrived = false;
     bool _subscribed = false;
+    // Set once the screen has asked for the next one; it takes no more input.
+    bool _leaving = false;
+    bool _cameraEventRunning = false;
+    bool _reviewEventRunning = false;
     Engine::RoutineHandle _waitForPhoto;
 };
 

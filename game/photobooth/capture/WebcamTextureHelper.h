@@ -61,7 +61,8 @@ private:
     Engine::ICameraDevice& Device() const;
     void CameraSetup();
     void ResolutionSetup();
-    void OnStart();
+    // The preview has started (not the engine's start hook, hence the name).
+    void OnPreviewStart();
     void OnPhoto(std::optional<Engine::Texture2D> photo);
     void ListenForPreview(bool listen);
     void FitPreview();

@@ -4,13 +4,17 @@
 #include "engine/routine/RoutineHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/View.h"
+#include "game/photobooth/start/PhotoboothCustomPhotoUpdater.h"
+#include "game/photobooth/start/PortraitBackgroundScreen.h"
 #include "game/shell/IMenuScreenInit.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -26,9 +30,6 @@ class Texture2D;
 }
 
 namespace Zorvex::Project {
-
-class PhotoboothCustomPhotoUpdater;
-class PortraitBackgroundScreen;
 
 // The photo booth's first screen ("UI/Screens/PhotoboothScreen"): a shuffling stack of the three
 // newest creations and the camera, album and home buttons. Entered from the menu it turns the
@@ -48,6 +49,9 @@ public:
         glm::vec3(0.0f, 0.0f, 0.0f), glm::vec3(40.0f, -40.0f, 0.0f), glm::vec3(80.0f, -80.0f, 0.0f)};
     static constexpr std::string_view EnteringSound = "Audio/SFX/Entering_Photo_Booth";
     static constexpr std::string_view FlippingSound = "Audio/SFX/Flipping_Thru_Photos";
+    static constexpr std::string_view AlbumFailedMessage = "That picture cannot be used. Please pick another one.";
+    // No picture within the image limits takes more bytes than this, even stored uncompressed.
+    static constexpr uintmax_t MaxAlbumFileBytes = uintmax_t{160} * 1024 * 1024;
 
     // Template settings.
     void SetButtons(Engine::Button* home, Engine::Button* camera, Engine::Button* album) {
@@ -56,7 +60,10 @@ public:
         _albumButton = album;
     }
     void SetBackgroundSprite(std::shared_ptr<Engine::Sprite> sprite) { _bgSprite = std::move(sprite); }
-    // The cards (index 0 on top) and their frames, in the same order.
+    // Says why an album picture could not be used; hidden otherwise.
+    void SetMessageText(Engine::Text* text) { _message = text; }
+    // The cards (index 0 on top) and their frames, in the same order. The cards are the only
+    // children of one stack object, drawn in sibling order.
     void SetPhotos(const std::array<Engine::SceneObject*, PhotoCount>& cards,
                    const std::array<PhotoboothCustomPhotoUpdater*, PhotoCount>& frames);
 
@@ -66,6 +73,9 @@ public:
     Engine::SceneObject* Photo(int index) const;
     PhotoboothCustomPhotoUpdater* PhotoImage(int index) const;
     PortraitBackgroundScreen* BackgroundScreen() const { return _bgScreen.Get(); }
+    // 1 at the back to 3 in front.
+    static int DrawingOrder(const Engine::SceneObject& card);
+    Engine::Text* MessageText() const { return _message.Get(); }
 
     // Called by the menu mode right after the push: portrait.
     void Init() override;
@@ -87,6 +97,9 @@ public:
     void OnAlbumClicked();
     void OnImageSelectedCallback(const std::string& path);
     void OnAlbumCancelled();
+    // The picked picture as a sprite (pivot at its lower-left corner); none (logged) when the file
+    // is too large for any allowed picture, cannot be read, or is not a picture within the limits.
+    static std::shared_ptr<Engine::Sprite> LoadAlbumPicture(const std::filesystem::path& path);
     void OnSlideInComplete();
 
     void OnViewCreate() override;
@@ -99,9 +112,10 @@ private:
     Engine::Routine PhotoSlideIn();
     Engine::Routine ShufflePhotos();
     Engine::Routine DelayedScreenChange(std::shared_ptr<Engine::Sprite> sprite);
-    void Leave();
     void SubscribeAlbum(bool subscribe);
-    void SetDrawingOrder(Engine::SceneObject* card, int order);
+    void ShowMessage(bool show);
+    static void SetDrawingOrders(const std::array<Engine::SceneObject*, PhotoCount>& cards, const std::array<int, PhotoCount>& orders);
+    void StopShuffle();
 
     Engine::Ref<Engine::Button> _homeButton;
     Engine::Ref<Engine::Button> _cameraButton;
@@ -111,9 +125,11 @@ private:
     std::array<Engine::Ref<PhotoboothCustomPhotoUpdater>, PhotoCount> _photoImages;
     Engine::Ref<PortraitBackgroundScreen> _bgScreen;
     Engine::Ref<Engine::CanvasScaler> _scaler;
+    Engine::Ref<Engine::Text> _message;
     Engine::RoutineHandle _shuffle;
+    // The shuffle's own order of the cards; _photos keeps the template's.
+    std::array<Engine::Ref<Engine::SceneObject>, PhotoCount> _shuffleOrder;
     bool _albumSubscribed = false;
-    bool _shownOnce = false;
 };
 
 } // namespace Zorvex::Project
