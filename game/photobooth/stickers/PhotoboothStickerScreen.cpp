@@ -381,7 +381,10 @@ void PhotoboothStickerScreen::OnUpdate() {
     if (input.TouchCount() == 2) {
         const Engine::Touch& first = input.GetTouch(0);
         const Engine::Touch& second = input.GetTouch(1);
-        const float previous = glm::length((first.position - first.deltaPosition) - (second.position - second.deltaPosition));
+        // Only a finger that moves has moved: one just put down brings no movement of its own.
+        const glm::vec2 firstDelta = first.phase == Engine::TouchPhase::Moved ? first.deltaPosition : glm::vec2(0.0f);
+        const glm::vec2 secondDelta = second.phase == Engine::TouchPhase::Moved ? second.deltaPosition : glm::vec2(0.0f);
+        const float previous = glm::length((first.position - firstDelta) - (second.position - secondDelta));
         const float current = glm::length(first.position - second.position);
         const float change = (previous - current) * ZoomSpeed;
         glm::vec3 scale = transform.LocalScale();

@@ -187,9 +187,12 @@ TEST_F(PhotoboothStickerScreenTest, OneFingerDragsTwoPinchAndTurnTheCurrentStick
     }
     const float turned = glm::degrees(glm::eulerAngles(sticker.LocalRotation()).z);
     EXPECT_GT(std::abs(turned), 5.0f);
+    // Lifting the fingers (both where the sticker is) changes nothing.
+    const float pinched = sticker.LocalScale().x;
     Touch(0, Engine::TouchPhase::Ended, at);
     Touch(1, Engine::TouchPhase::Ended, at);
     testScene->Step(2);
+    EXPECT_FLOAT_EQ(sticker.LocalScale().x, pinched);
 }
 
 TEST_F(PhotoboothStickerScreenTest, NextCreationNumberIsAboveEveryCreationAndTheLastOneHandedOut) {
