@@ -97,7 +97,8 @@ TEST_F(PhotoboothFlowTest, FromTheCameraThroughOneEditedStickerToTheSavedCreatio
     // The editor stands over the reviewed photo, handed on by the portrait background.
     const auto* background = Scene().FindObjectOfType<PortraitBackgroundScreen>();
     ASSERT_NE(background, nullptr);
-    ASSERT_NE(background->Sprite(), nullptr);
+    const std::shared_ptr<Engine::Sprite> photo = background->Sprite();
+    ASSERT_NE(photo, nullptr);
     ASSERT_TRUE(Tap("PhotoboothStickerScreen/StickerButton"));
     ASSERT_TRUE(testScene->RunUntil([&] { return Shown("PhotoboothStickerScreen/CloseButton"); }, 120, "the open menu"));
     const std::string sticker = editor->ItemButtons().front()->GetSceneObject().Name();
@@ -136,6 +137,9 @@ TEST_F(PhotoboothFlowTest, FromTheCameraThroughOneEditedStickerToTheSavedCreatio
     auto* complete = WaitFor<PhotoboothCompleteScreen>("the complete screen");
     ASSERT_NE(complete, nullptr);
     const float opened = Engine::Time::TimeSinceStart();
+    // The saved photo has left the backdrop: the booth's own picture is back behind the screens.
+    ASSERT_NE(background->Sprite(), nullptr);
+    EXPECT_NE(background->Sprite(), photo);
 
     EXPECT_TRUE(std::filesystem::is_regular_file(DataDir() / "PhotoboothFinal_1.png"));
     EXPECT_EQ(Prefs().GetInt(UserDefines::Keys::PhotoboothFinalScreenshots, 0), 1);

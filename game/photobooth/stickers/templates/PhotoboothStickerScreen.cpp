@@ -6,6 +6,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/data/constants/AssetPaths.h"
+#include "game/photobooth/start/templates/PhotoboothStartBuilders.h"
 #include "game/photobooth/stickers/PhotoboothStickerScreen.h"
 #include "game/photobooth/stickers/templates/PhotoboothStickersTemplates.h"
 #include "game/ui/templates/UiBuild.h"
@@ -102,6 +103,9 @@ Engine::SceneObject& PhotoboothStickersTemplates::BuildPhotoboothStickerScreen(E
         Engine::Template{std::string(StickerItemPath), &PhotoboothStickersTemplates::BuildPhotoboothStickerItem});
     parts.stickerItemButtonTemplate = std::make_shared<const Engine::Template>(
         Engine::Template{std::string(StickerItemButtonPath), &PhotoboothStickersTemplates::BuildPhotoboothStickerItemButton});
+
+    // Once the creation is saved the booth's own backdrop comes back behind what follows.
+    parts.defaultBGSprite = PhotoboothStartBuilders::BackdropPicture();
 
     root.AddComponent<PhotoboothStickerScreen>()->SetParts(parts);
     return root;
