@@ -5,6 +5,7 @@
 #include "engine/platform/ICameraDevice.h"
 #include "engine/platform/ScriptedAlbumPicker.h"
 #include "framework/ModeManager.h"
+#include "game/data/constants/Actions.h"
 #include "game/data/constants/MenuState.h"
 #include "game/photobooth/capture/PhotoboothCameraSelectScreen.h"
 #include "game/photobooth/capture/WebcamTextureHelper.h"
@@ -154,6 +155,22 @@ TEST_F(PhotoboothFlowTest, FromTheCameraThroughOneEditedStickerToTheSavedCreatio
 
     ASSERT_TRUE(Tap("PhotoboothCompleteScreen/RestartButton"));
     EXPECT_NE(WaitFor<PhotoboothRootMenuScreen>("a new start screen"), nullptr);
+
+    // Every timed event of the way through was ended once, as a timed event; only the new start
+    // screen's runs on.
+    for (const std::string_view name : {Actions::Photobooth_Screen, Actions::Photobooth_Screen_Camera,
+                                        Actions::Photobooth_Screen_Review, Actions::Photobooth_Screen_Edit,
+                                        Actions::Photobooth_Event_AddSticker, Actions::Photobooth_Event_Photobooth_SavePhoto}) {
+        int starts = 0, ends = 0, others = 0;
+        for (const Call& call : CallsNamed(name)) {
+            starts += call.kind == Kind::StartTimedEvent;
+            ends += call.kind == Kind::EndTimedEvent;
+            others += call.kind == Kind::Event || call.kind == Kind::PlainEvent;
+        }
+        EXPECT_EQ(starts, name == Actions::Photobooth_Screen ? 2 : 1) << name;
+        EXPECT_EQ(ends, 1) << name;
+        EXPECT_EQ(others, 0) << name;
+    }
 }
 
 TEST_F(PhotoboothFlowTest, APictureFromTheAlbumGoesThroughReviewToASavedCreation) {
