@@ -163,6 +163,8 @@ TEST_P(StickerEditorInWindow, StickersSitOnThePictureAndTheCreationKeepsThemWith
     Keep("complete");
 }
 
+// One size: the layout scales from the portrait reference, and a 2048 x 1536 window costs CI three
+// times as long.
 INSTANTIATE_TEST_SUITE_P(Window, StickerEditorInWindow, ::testing::Values(WindowTesting::WindowSize{1280, 720}),
                          WindowTesting::SizeName);
 
