@@ -39,6 +39,8 @@ Engine::SceneObject& PhotoboothStickersTemplates::BuildPhotoboothStickerScreen(E
 
     parts.homeButton = &ButtonPanel(scene, "HomeButton", top, Placement::At({0, 1}, {40, -40}, {260, 150}), "HOME",
                                     Palette::ButtonSecondary);
+    // Home is the editor's way back: the back key asks too.
+    parts.homeButton->AddShortcut(UI::Build::BackShortcut);
     parts.acceptButton = &ButtonPanel(scene, "AcceptButton", top, Placement::At({1, 1}, {-40, -40}, {300, 150}), "SAVE");
     parts.stickerButton = &ButtonPanel(scene, "StickerButton", top, Placement::At({0.5f, 0}, {0, 60}, {480, 170}), "STICKERS");
 

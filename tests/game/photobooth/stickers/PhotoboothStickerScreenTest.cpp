@@ -336,4 +336,21 @@ TEST_F(PhotoboothStickerScreenTest, HomeAsksFirstAndTheQuitFlagSaysWhetherThePla
     EXPECT_EQ(ended, 1);
 }
 
+TEST_F(PhotoboothStickerScreenTest, TheBackKeyAsksAndTheBackKeyAgainStays) {
+    auto press = [this] {
+        testScene->Input().SetButton("Cancel", true);
+        testScene->Step();
+        testScene->Input().SetButton("Cancel", false);
+        testScene->Step(30);
+    };
+    press();
+    ASSERT_TRUE(Shown("CheckForSaveOverlay/Panel/Cancel"));
+    press();
+    EXPECT_EQ(Stack(UIConstants::Overlays)->TopView(), nullptr);
+    EXPECT_EQ(TopPath(UIConstants::Screens), AssetPaths::UI::PhotoboothStickerScreen);
+    const std::vector<AnalyticsParameters> exits = QueuedNamed(Actions::Photobooth_Event_Photobooth_Exit);
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_EQ(exits[0].at("quit"), "False");
+}
+
 } // namespace
