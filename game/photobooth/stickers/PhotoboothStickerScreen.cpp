@@ -269,7 +269,7 @@ void PhotoboothStickerScreen::OnStickerButtonClicked() {
 
 void PhotoboothStickerScreen::OnCloseStickerButtonClicked() {
     if (!_stickerMenuOpen) return;
-    AnalyticsTrackingEnd(Actions::Photobooth_Event_AddSticker, {}, {});
+    EndAddSticker(false, "null", false);
     ForceCloseStickerButton();
 }
 
@@ -327,14 +327,7 @@ void PhotoboothStickerScreen::OnItemSelected(const std::shared_ptr<PhotoboothSti
     if (static_cast<int>(_instantiatedItems.size()) >= MaxStickers)
         if (Engine::Button* b = _stickerButton.Get())
             if (auto* image = b->GetSceneObject().GetComponent<Engine::Image>()) image->SetColor(LimitButtonColor);
-    if (_addStickerRunning) {
-        _addStickerRunning = false;
-        if (AnalyticsManager* analytics = Analytics())
-            analytics->TrackEndTimedEvent(std::string(Actions::Photobooth_Event_AddSticker),
-                                          AnalyticsParameters{{"max", atLimit ? "True" : "False"},
-                                                              {"sticker_name", data->Name},
-                                                              {"selected", "True"}});
-    }
+    EndAddSticker(atLimit, data->Name, true);
     UpdateStickerCountText();
 }
 
@@ -460,21 +453,22 @@ void PhotoboothStickerScreen::OnItemRemoved(PhotoboothStickerItem& item) {
 }
 
 void PhotoboothStickerScreen::AnalyticsTrackingEnd(std::string_view action, std::string_view param, std::string_view value) {
-    // Only an event this editor started is ended, and only once.
-    bool* running = action == Actions::Photobooth_Event_EditSticker ? &_editStickerRunning
-                    : action == Actions::Photobooth_Event_AddSticker ? &_addStickerRunning
-                                                                      : nullptr;
-    if (!running || !*running) return;
-    *running = false;
-    AnalyticsManager* analytics = Analytics();
-    if (!analytics) return;
-    AnalyticsParameters parameters;
-    if (action == Actions::Photobooth_Event_AddSticker) {
-        parameters = {{"max", "False"}, {"sticker_name", "null"}, {"selected", "False"}};
-    } else if (!param.empty()) {
-        parameters.emplace(std::string(param), std::string(value));
-    }
-    analytics->TrackEndTimedEvent(std::string(action), parameters);
+    // Only the sticker edit this editor started is ended, and only once.
+    if (action != Actions::Photobooth_Event_EditSticker || !_editStickerRunning) return;
+    _editStickerRunning = false;
+    if (AnalyticsManager* analytics = Analytics())
+        analytics->TrackEndTimedEvent(std::string(action), AnalyticsParameters{{std::string(param), std::string(value)}});
+}
+
+void PhotoboothStickerScreen::EndAddSticker(bool atLimit, const std::string& stickerName, bool selected) {
+    // Ended once per opening of the menu.
+    if (!_addStickerRunning) return;
+    _addStickerRunning = false;
+    if (AnalyticsManager* analytics = Analytics())
+        analytics->TrackEndTimedEvent(std::string(Actions::Photobooth_Event_AddSticker),
+                                      AnalyticsParameters{{"max", atLimit ? "True" : "False"},
+                                                          {"sticker_name", stickerName},
+                                                          {"selected", selected ? "True" : "False"}});
 }
 
 void PhotoboothStickerScreen::EndEditScreenEvent() {

@@ -124,6 +124,7 @@ private:
     void ItemMoveEnabler(bool enabled);
     void UIEnabler(bool enabled);
     void AnalyticsTrackingEnd(std::string_view action, std::string_view param, std::string_view value);
+    void EndAddSticker(bool atLimit, const std::string& stickerName, bool selected);
     void EndEditScreenEvent();
     void OnRotation(Engine::RotationGestureRecognizer& recognizer);
     void OnCaptureSaved(bool saved);

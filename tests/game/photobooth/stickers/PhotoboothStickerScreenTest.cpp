@@ -303,6 +303,9 @@ TEST_F(PhotoboothStickerScreenTest, EachTimedEventIsEndedOnceAndOnlyWhenStarted)
     EXPECT_EQ(count(Actions::Photobooth_Screen_Edit, Kind::PlainEvent) + count(Actions::Photobooth_Screen_Edit, Kind::Event), 0);
     EXPECT_EQ(count(Actions::Photobooth_Event_AddSticker, Kind::StartTimedEvent), 1);
     EXPECT_EQ(count(Actions::Photobooth_Event_AddSticker, Kind::EndTimedEvent), 1);
+    const AnalyticsParameters closed = CallsNamed(Actions::Photobooth_Event_AddSticker).back().parameters;
+    EXPECT_EQ(closed.at("selected"), "False");
+    EXPECT_EQ(closed.at("sticker_name"), "null");
     const std::vector<Call> edits = CallsNamed(Actions::Photobooth_Event_EditSticker);
     ASSERT_EQ(edits.size(), 4u);
     EXPECT_EQ(edits[1].kind, Kind::EndTimedEvent);
