@@ -152,6 +152,8 @@ void PhotoboothCameraSelectScreen::Init(bool forceReview, std::shared_ptr<Engine
         if (Engine::Button* flash = _cameraFlashButton.Get()) flash->SetInteractable(!camera || !camera->IsFrontCamera());
         // Without a camera, or until its preview runs, the way back is there at once.
         SetShown(_cameraCancelButton.Get(), true);
+        if (Engine::Text* status = _status.Get())
+            status->SetText(std::string(camera && camera->HasCamera() ? WaitingText : NoCameraText));
     }
     SetShown(_mainButtonHolder.Get(), false);
 }

@@ -160,6 +160,7 @@ TEST_F(PhotoboothCameraTest, WithoutACameraCancelLeadsBackToTheStartScreen) {
     OpenCamera();
     testScene->Step(30);
     EXPECT_FALSE(CameraScreen()->CameraButtonHolder()->IsActiveInHierarchy()) << "no preview ever starts";
+    EXPECT_EQ(CameraScreen()->StatusText()->GetText(), PhotoboothCameraSelectScreen::NoCameraText);
     ASSERT_TRUE(Tap("CancelButton"));
     ASSERT_NE(RunUntilTop<PhotoboothRootMenuScreen>("a new start screen"), nullptr);
     const auto cameraEvents = Events("v300_Screen_Photobooth_Camera");
