@@ -339,7 +339,6 @@ void PhotoboothRootMenuScreen::OnAlbumClicked() {
     // Off until the album answers, so a second tap cannot open a second picker or push twice.
     ButtonEnabler(false);
     ShowMessage(false);
-    EndScreenEvent("gallery");
     SubscribeAlbum(true);
     Engine::Scene& scene = GetScene();
     const fs::path folder = Engine::PlatformService<Engine::IPicturesFolder>(scene).Folder();
@@ -396,6 +395,9 @@ void PhotoboothRootMenuScreen::OnImageSelectedCallback(const std::string& path) 
         ButtonEnabler(true);
         return;
     }
+    // The screen's event ends once, when the album has given a picture the booth goes on with; a
+    // cancelled or unusable pick leaves it running for the way the player leaves after all.
+    EndScreenEvent("gallery");
     Engine::StartRoutine(*this, DelayedScreenChange(std::move(sprite)), "DelayedScreenChange");
 }
 

@@ -196,7 +196,6 @@ TEST_F(PhotoboothStartTest, AlbumOpensAtThePicturesFolderAndTakesNoSecondTapUnti
     ASSERT_TRUE(Tap("AlbumButton"));
     ASSERT_EQ(album->OpenedAt().size(), 1u);
     EXPECT_EQ(album->OpenedAt()[0], pictures->Folder());
-    EXPECT_EQ(Events("v300_Screen_Photobooth").back().parameters.at("navigation"), "gallery");
     // Nothing takes a tap while the album is open.
     for (const char* name : {"AlbumButton", "CameraButton", "HomeButton"}) {
         Engine::SceneObject* button = FindIn(StartScreen()->GetSceneObject(), name);
@@ -216,6 +215,10 @@ TEST_F(PhotoboothStartTest, AlbumOpensAtThePicturesFolderAndTakesNoSecondTapUnti
     EXPECT_EQ(review->Picture()->GetSprite()->GetRect().size(), glm::vec2(300, 400));
     EXPECT_TRUE(review->PostCameraButtonHolder()->IsActiveInHierarchy());
     EXPECT_EQ(camera->photosAsked, 0);
+    const auto screenEvents = Events("v300_Screen_Photobooth");
+    ASSERT_EQ(screenEvents.size(), 2u);
+    EXPECT_EQ(screenEvents[1].kind, RecordingEventAnalyticsClient::Kind::EndTimedEvent);
+    EXPECT_EQ(screenEvents[1].parameters.at("navigation"), "gallery");
     EXPECT_FALSE(camera->HasCamera());
 }
 
@@ -227,6 +230,13 @@ TEST_F(PhotoboothStartTest, CancelledAlbumGivesTheButtonsBack) {
     EXPECT_TRUE(StartScreen()->AlbumButton()->Interactable());
     ASSERT_TRUE(Tap("AlbumButton"));
     EXPECT_EQ(album->OpenedAt().size(), 2u);
+    album->Cancel();
+    // The screen's event is ended once, by the way out the player took in the end.
+    ASSERT_TRUE(Tap("HomeButton"));
+    const auto screenEvents = Events("v300_Screen_Photobooth");
+    ASSERT_EQ(screenEvents.size(), 2u);
+    EXPECT_EQ(screenEvents[1].kind, RecordingEventAnalyticsClient::Kind::EndTimedEvent);
+    EXPECT_EQ(screenEvents[1].parameters.at("navigation"), "back");
 }
 
 // A PNG whose header claims a size over the image limits (its checksums still right).
