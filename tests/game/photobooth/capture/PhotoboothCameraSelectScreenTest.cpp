@@ -153,6 +153,8 @@ TEST_F(PhotoboothCameraTest, AlbumPictureNeverChangesTheKeptCount) {
         EXPECT_EQ(Events("v300_Screen_Photobooth_Review").back().kind, Kind::EndTimedEvent);
     }
     EXPECT_TRUE(StickerEditorOpened());
+    // No camera was shown, so no camera event was begun that nothing would end.
+    EXPECT_TRUE(Events("v300_Screen_Photobooth_Camera").empty());
 }
 
 TEST_F(PhotoboothCameraTest, WithoutACameraCancelLeadsBackToTheStartScreen) {
