@@ -316,7 +316,7 @@ void PhotoboothCameraSelectScreen::ShowReviewControls() {
 }
 
 void PhotoboothCameraSelectScreen::OnPostCameraAcceptClicked() {
-    UI::UiSound::Play(TakingPictureSound);
+    UI::UiSound::Play(AssetPaths::Audio::Taking_Picture);
     AnalyticsTrackingEnd(Actions::Photobooth_Screen_Review, "navigation", "confirm");
     UIEnabler(false);
     SetShown(_postCameraButtonHolder.Get(), false);

@@ -41,7 +41,6 @@ class PhotoboothCameraSelectScreen : public Tandrel::View {
 public:
     static constexpr int RearPhotoMaxWidth = 2160;
     static constexpr int RearPhotoMaxHeight = 3840;
-    static constexpr std::string_view TakingPictureSound = "Audio/SFX/Taking_Picture";
 
     struct Parts {
         Engine::SceneObject* cameraButtonHolder = nullptr;

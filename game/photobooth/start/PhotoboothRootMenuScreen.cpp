@@ -122,7 +122,7 @@ void PhotoboothRootMenuScreen::OnViewStart() {
         Engine::Log::Warning(fmt::format("{} cannot show {}", ClassTag, AssetPaths::UI::PortraitBackgroundScreen));
     }
     LoadUserImages();
-    UI::UiSound::Play(EnteringSound);
+    UI::UiSound::Play(AssetPaths::Audio::Entering_Photo_Booth);
     Engine::StartRoutine(*this, PhotoSlideIn(), "PhotoSlideIn");
 }
 
@@ -273,7 +273,7 @@ void PhotoboothRootMenuScreen::OnSlideInComplete() {
 }
 
 Engine::Routine PhotoboothRootMenuScreen::ShufflePhotos() {
-    UI::UiSound::Play(FlippingSound);
+    UI::UiSound::Play(AssetPaths::Audio::Flipping_Thru_Photos);
     _shuffleOrder = _photos;
     while (true) {
         co_await Engine::WaitSeconds(2.0);
