@@ -139,8 +139,8 @@ TEST(PhotoboothCreations, NewestFirstByNumberNotByListing) {
 TEST_F(PhotoboothStartTest, NoCreationShowsThePlaceholderForTheScreenSize) {
     const struct {
         float dpi;
-        int placeholderWidth;  // 90: the phone picture (9:16), 120: the tablet one (3:4)
-    } cases[] = {{264.0f, 120}, {500.0f, 90}};
+        int placeholderWidth;  // 270: the phone picture (9:16), 360: the tablet one (3:4), both 480 high
+    } cases[] = {{264.0f, 360}, {500.0f, 270}};
     for (const auto& c : cases) {
         ScreenService().SetDpi(c.dpi);
         EnterBooth();
@@ -151,7 +151,7 @@ TEST_F(PhotoboothStartTest, NoCreationShowsThePlaceholderForTheScreenSize) {
             const auto& sprite = Frame(slot).DefaultPhoto()->GetComponent<Engine::Image>()->GetSprite();
             ASSERT_NE(sprite, nullptr);
             EXPECT_EQ(sprite->GetRect().width, static_cast<float>(c.placeholderWidth));
-            EXPECT_FLOAT_EQ(Ratio(slot), static_cast<float>(c.placeholderWidth) / 160.0f);
+            EXPECT_FLOAT_EQ(Ratio(slot), static_cast<float>(c.placeholderWidth) / 480.0f);
         }
         ASSERT_TRUE(Tap("HomeButton"));
         ASSERT_TRUE(RunUntilSettled<MenuMode>("the home screen"));
