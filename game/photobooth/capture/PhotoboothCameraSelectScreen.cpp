@@ -152,6 +152,8 @@ void PhotoboothCameraSelectScreen::Init(bool forceReview, std::shared_ptr<Engine
         if (Engine::Button* flash = _cameraFlashButton.Get()) flash->SetInteractable(!camera || !camera->IsFrontCamera());
         // Without a camera, or until its preview runs, the way back is there at once.
         SetShown(_cameraCancelButton.Get(), true);
+        if (Engine::Text* status = _status.Get())
+            status->SetText(std::string(camera && camera->HasCamera() ? WaitingText : NoCameraText));
     }
     SetShown(_mainButtonHolder.Get(), false);
 }
@@ -314,7 +316,7 @@ void PhotoboothCameraSelectScreen::ShowReviewControls() {
 }
 
 void PhotoboothCameraSelectScreen::OnPostCameraAcceptClicked() {
-    UI::UiSound::Play(TakingPictureSound);
+    UI::UiSound::Play(AssetPaths::Audio::Taking_Picture);
     AnalyticsTrackingEnd(Actions::Photobooth_Screen_Review, "navigation", "confirm");
     UIEnabler(false);
     SetShown(_postCameraButtonHolder.Get(), false);

@@ -5,6 +5,7 @@
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/View.h"
 #include "game/photobooth/capture/PhotoboothCustomPhotoItem.h"
 #include "game/photobooth/capture/WebcamTextureHelper.h"
@@ -40,7 +41,6 @@ class PhotoboothCameraSelectScreen : public Tandrel::View {
 public:
     static constexpr int RearPhotoMaxWidth = 2160;
     static constexpr int RearPhotoMaxHeight = 3840;
-    static constexpr std::string_view TakingPictureSound = "Audio/SFX/Taking_Picture";
 
     struct Parts {
         Engine::SceneObject* cameraButtonHolder = nullptr;
@@ -56,8 +56,13 @@ public:
         Engine::AspectRatioFitter* fitter = nullptr;
         WebcamTextureHelper* cameraHelper = nullptr;
     };
+    static constexpr std::string_view WaitingText = "Waiting for the camera...";
+    static constexpr std::string_view NoCameraText = "No camera here. Tap CANCEL to go back.";
+
     // Template settings.
     void SetParts(const Parts& parts);
+    // Seen while no preview covers it: what the camera is doing.
+    void SetStatusText(Engine::Text* text) { _status = text; }
     // Hidden while a photo is taken and while the accepted picture is read from the screen.
     void SetHiddenWhileCapturing(std::vector<Engine::Selectable*> buttons, std::vector<Engine::Graphic*> ui);
 
@@ -89,6 +94,7 @@ public:
     Engine::SceneObject* PostCameraButtonHolder() const { return _postCameraButtonHolder.Get(); }
     Engine::Button* CameraCancelButton() const { return _cameraCancelButton.Get(); }
     Engine::Button* CameraFlashButton() const { return _cameraFlashButton.Get(); }
+    Engine::Text* StatusText() const { return _status.Get(); }
     bool UploadedPhoto() const { return _uploadedPhoto; }
     float MinScale() const { return _minScaleAmount; }
     float MaxScale() const { return _maxScaleAmount; }
@@ -119,6 +125,7 @@ private:
     Engine::Ref<Engine::Button> _postCameraAcceptButton;
     Engine::Ref<Engine::Button> _postCameraDenyButton;
     Engine::Ref<Engine::Image> _bg;
+    Engine::Ref<Engine::Text> _status;
     Engine::Ref<Engine::AspectRatioFitter> _fitter;
     std::vector<Engine::Ref<Engine::Selectable>> _buttons;
     std::vector<Engine::Ref<Engine::Graphic>> _ui;

@@ -125,6 +125,8 @@ void WebcamTextureHelper::FlipCamera() {
     Engine::ICameraDevice& device = Device();
     device.PausePreview();
     if (device.CameraCount() > 1) {
+        // Changing cameras gives the old one's live picture back; nothing may draw it meanwhile.
+        if (Engine::RawImage* preview = _rawImage.Get()) preview->SetTexture(nullptr);
         const int next = device.IsFrontFacing() ? device.RearCamera() : device.FrontCamera();
         if (next != Engine::ICameraDevice::NoCamera) device.SetCurrentCamera(next);
     }

@@ -122,7 +122,7 @@ void PhotoboothRootMenuScreen::OnViewStart() {
         Engine::Log::Warning(fmt::format("{} cannot show {}", ClassTag, AssetPaths::UI::PortraitBackgroundScreen));
     }
     LoadUserImages();
-    UI::UiSound::Play(EnteringSound);
+    UI::UiSound::Play(AssetPaths::Audio::Entering_Photo_Booth);
     Engine::StartRoutine(*this, PhotoSlideIn(), "PhotoSlideIn");
 }
 
@@ -273,7 +273,7 @@ void PhotoboothRootMenuScreen::OnSlideInComplete() {
 }
 
 Engine::Routine PhotoboothRootMenuScreen::ShufflePhotos() {
-    UI::UiSound::Play(FlippingSound);
+    UI::UiSound::Play(AssetPaths::Audio::Flipping_Thru_Photos);
     _shuffleOrder = _photos;
     while (true) {
         co_await Engine::WaitSeconds(2.0);
@@ -339,7 +339,6 @@ void PhotoboothRootMenuScreen::OnAlbumClicked() {
     // Off until the album answers, so a second tap cannot open a second picker or push twice.
     ButtonEnabler(false);
     ShowMessage(false);
-    EndScreenEvent("gallery");
     SubscribeAlbum(true);
     Engine::Scene& scene = GetScene();
     const fs::path folder = Engine::PlatformService<Engine::IPicturesFolder>(scene).Folder();
@@ -396,6 +395,9 @@ void PhotoboothRootMenuScreen::OnImageSelectedCallback(const std::string& path) 
         ButtonEnabler(true);
         return;
     }
+    // The screen's event ends once, when the album has given a picture the booth goes on with; a
+    // cancelled or unusable pick leaves it running for the way the player leaves after all.
+    EndScreenEvent("gallery");
     Engine::StartRoutine(*this, DelayedScreenChange(std::move(sprite)), "DelayedScreenChange");
 }
 

@@ -47,8 +47,6 @@ public:
     static constexpr glm::vec3 ShuffleOut{-600.0f, 100.0f, 0.0f};
     static constexpr std::array<glm::vec3, PhotoCount> StackPositions{
         glm::vec3(0.0f, 0.0f, 0.0f), glm::vec3(40.0f, -40.0f, 0.0f), glm::vec3(80.0f, -80.0f, 0.0f)};
-    static constexpr std::string_view EnteringSound = "Audio/SFX/Entering_Photo_Booth";
-    static constexpr std::string_view FlippingSound = "Audio/SFX/Flipping_Thru_Photos";
     static constexpr std::string_view AlbumFailedMessage = "That picture cannot be used. Please pick another one.";
     // No picture within the image limits takes more bytes than this, even stored uncompressed.
     static constexpr uintmax_t MaxAlbumFileBytes = uintmax_t{160} * 1024 * 1024;

@@ -1,6 +1,6 @@
-// The photo booth drawn in a window: the window turns to portrait with it, its start screen and the
-// review of an album picture are kept as pictures when KORVO_CAPTURE_DIR names a folder, and
-// leaving turns the window back.
+// The photo booth drawn in a window: the window turns to portrait with it, its start screen, the
+// review of an album picture and the camera screen without a camera are kept as pictures when
+// KORVO_CAPTURE_DIR names a folder, and leaving turns the window back.
 #include "engine/core/Scene.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/image/Texture2D.h"
@@ -70,14 +70,15 @@ protected:
         }
         return cut;
     }
-    void Keep(const std::string& name) {
+    // `sparse`: a dark screen with little on it.
+    void Keep(const std::string& name, bool sparse = false) {
         const auto frame = scene->Service<ScreenCapture>().CaptureNow();
         ASSERT_NE(frame, nullptr);
         WindowTesting::KeepForLooking(*frame, "photobooth-" + name + "-" + std::to_string(frame->Width()) + "x" +
                                                   std::to_string(frame->Height()));
         const Color32 corner = frame->GetPixel32(2, 2);
         EXPECT_GT(WindowTesting::PixelsUnlike(*frame, 0, 0, frame->Width(), frame->Height(), corner, 20),
-                  frame->Width() * frame->Height() / 50)
+                  frame->Width() * frame->Height() / (sparse ? 500 : 50))
             << name << " draws nothing";
     }
 };
@@ -122,6 +123,20 @@ TEST_P(PhotoboothInWindow, TurnsToPortraitShowsTheBoothAndTurnsBack) {
 
     // Retry, then home: the window is landscape again.
     dynamic_cast<PhotoboothCameraSelectScreen*>(Screens().TopView())->OnPostCameraDenyClicked();
+    ASSERT_TRUE(Run([this] {
+        auto* again = dynamic_cast<PhotoboothRootMenuScreen*>(Screens().TopView());
+        return again && again->InputEnabled();
+    }));
+    // The desktop has no camera: the camera screen waits with its way back shown.
+    dynamic_cast<PhotoboothRootMenuScreen*>(Screens().TopView())->OnCameraClicked();
+    ASSERT_TRUE(Run([this] {
+        auto* live = dynamic_cast<PhotoboothCameraSelectScreen*>(Screens().TopView());
+        return live && live->InputEnabled();
+    }));
+    for (int frame = 0; frame < 30; ++frame) scene->Step();
+    EXPECT_EQ(ButtonsCutOff(), std::vector<std::string>{});
+    Keep("no-camera", true);
+    dynamic_cast<PhotoboothCameraSelectScreen*>(Screens().TopView())->OnCameraCancelClicked();
     ASSERT_TRUE(Run([this] {
         auto* again = dynamic_cast<PhotoboothRootMenuScreen*>(Screens().TopView());
         return again && again->InputEnabled();

@@ -48,7 +48,8 @@ Engine::SceneObject& PhotoboothCaptureTemplates::BuildPhotoboothCameraSelectScre
     Engine::Image& backdrop = UI::Build::ImagePanel(scene, "Backdrop", r, Placement::Fill(), Engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
     backdrop.SetRaycastTarget(false);
     // Seen only while no preview covers it: before the camera starts, or on a device without one.
-    UI::Build::Label(scene, "CameraStatus", r, Placement::Centred({0, 200}, {1300, 300}), "Waiting for the camera...", 64);
+    Engine::Text& status = UI::Build::Label(scene, "CameraStatus", r, Placement::Centred({0, 200}, {1300, 300}),
+                                            std::string(PhotoboothCameraSelectScreen::WaitingText), 64);
 
     // The live preview covers the screen, cut to the camera's aspect.
     Engine::SceneObject& preview = UI::Build::Panel(scene, "CameraPreview", r, Placement::Fill());
@@ -79,7 +80,7 @@ Engine::SceneObject& PhotoboothCaptureTemplates::BuildPhotoboothCameraSelectScre
     Engine::Button& flash = FlashButton(scene, cb, Placement::At({1.0f, 0.5f}, {-60, 0}, {300, 180}));
 
     Engine::Button& cancel = UI::Build::ButtonPanel(scene, "CancelButton", r, Placement::At({0.0f, 1.0f}, {40, -40}, {320, 140}),
-                                                    "CANCEL", Palette::PanelLight);
+                                                    "CANCEL", Palette::ButtonSecondary);
     cancel.AddShortcut(UI::Build::BackShortcut);
 
     Engine::Image& reviewBar = UI::Build::ImagePanel(scene, "PostCameraButtonHolder", r,
@@ -109,6 +110,7 @@ Engine::SceneObject& PhotoboothCaptureTemplates::BuildPhotoboothCameraSelectScre
     parts.fitter = pictureFitter;
     parts.cameraHelper = camera;
     screen->SetParts(parts);
+    screen->SetStatusText(&status);
     screen->SetHiddenWhileCapturing({&shutter, &cancel, &flip, &flash, &accept, &retry}, {&cameraBar, &reviewBar, &hint});
     return root;
 }

@@ -1,14 +1,19 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/image/Sprite.h"
+#include "engine/resources/ResourceStore.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Image.h"
+#include "game/data/constants/AssetPaths.h"
 #include "game/photobooth/start/PhotoboothCustomPhotoUpdater.h"
 #include "game/photobooth/start/PhotoboothRootMenuScreen.h"
 #include "game/photobooth/start/templates/PhotoboothStartBuilders.h"
 #include "game/ui/templates/UiBuild.h"
 
 #include <array>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace Zorvex::Project::PhotoboothStartBuilders {
 
@@ -24,6 +29,10 @@ constexpr float CardBorder = 24.0f;
 
 // One card of the stack: the frame inside keeps the picture's aspect, with a white border behind
 // the creation and a placeholder for none.
+std::shared_ptr<Engine::Sprite> Picture(Engine::Scene& scene, std::string_view path) {
+    return scene.Service<Engine::ResourceStore>().Load<Engine::Sprite>(path);
+}
+
 struct BuiltCard {
     Engine::SceneObject* card;
     PhotoboothCustomPhotoUpdater* frame;
@@ -53,14 +62,15 @@ BuiltCard Card(Engine::Scene& scene, int index, Engine::Transform* stack) {
     Engine::Image& placeholder = UI::Build::ImagePanel(scene, "Placeholder", &frame.GetTransform(), Placement::Fill(),
                                                        Engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
     placeholder.SetRaycastTarget(false);
-    placeholder.SetSprite(PlaceholderPicture(120, 160));
+    placeholder.SetSprite(Picture(scene, AssetPaths::PhotoboothPictures::PlaceholderTablet));
 
     auto* updater = frame.AddComponent<PhotoboothCustomPhotoUpdater>();
     updater->SetPhotoImage(&photo);
     updater->SetBackground(&backing.GetSceneObject());
     updater->SetFitter(fitter);
     updater->SetDefaultPhoto(&placeholder.GetSceneObject());
-    updater->SetPlaceholderSprites(PlaceholderPicture(90, 160), PlaceholderPicture(120, 160));
+    updater->SetPlaceholderSprites(Picture(scene, AssetPaths::PhotoboothPictures::PlaceholderMobile),
+                                   Picture(scene, AssetPaths::PhotoboothPictures::PlaceholderTablet));
     return {&card, updater};
 }
 
@@ -99,7 +109,7 @@ Engine::SceneObject& BuildPhotoboothScreen(Engine::Scene& scene) {
 
     auto* screen = root.AddComponent<PhotoboothRootMenuScreen>();
     screen->SetButtons(&home, &camera, &album);
-    screen->SetBackgroundSprite(BackdropPicture());
+    screen->SetBackgroundSprite(Picture(scene, AssetPaths::PhotoboothPictures::Backdrop));
     screen->SetPhotos(cards, frames);
     screen->SetMessageText(&message);
     return root;

@@ -153,6 +153,8 @@ TEST_F(PhotoboothCameraTest, AlbumPictureNeverChangesTheKeptCount) {
         EXPECT_EQ(Events("v300_Screen_Photobooth_Review").back().kind, Kind::EndTimedEvent);
     }
     EXPECT_TRUE(StickerEditorOpened());
+    // No camera was shown, so no camera event was begun that nothing would end.
+    EXPECT_TRUE(Events("v300_Screen_Photobooth_Camera").empty());
 }
 
 TEST_F(PhotoboothCameraTest, WithoutACameraCancelLeadsBackToTheStartScreen) {
@@ -160,6 +162,7 @@ TEST_F(PhotoboothCameraTest, WithoutACameraCancelLeadsBackToTheStartScreen) {
     OpenCamera();
     testScene->Step(30);
     EXPECT_FALSE(CameraScreen()->CameraButtonHolder()->IsActiveInHierarchy()) << "no preview ever starts";
+    EXPECT_EQ(CameraScreen()->StatusText()->GetText(), PhotoboothCameraSelectScreen::NoCameraText);
     ASSERT_TRUE(Tap("CancelButton"));
     ASSERT_NE(RunUntilTop<PhotoboothRootMenuScreen>("a new start screen"), nullptr);
     const auto cameraEvents = Events("v300_Screen_Photobooth_Camera");

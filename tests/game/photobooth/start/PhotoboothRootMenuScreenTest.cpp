@@ -139,8 +139,8 @@ TEST(PhotoboothCreations, NewestFirstByNumberNotByListing) {
 TEST_F(PhotoboothStartTest, NoCreationShowsThePlaceholderForTheScreenSize) {
     const struct {
         float dpi;
-        int placeholderWidth;  // 90: the phone picture (9:16), 120: the tablet one (3:4)
-    } cases[] = {{264.0f, 120}, {500.0f, 90}};
+        int placeholderWidth;  // 270: the phone picture (9:16), 360: the tablet one (3:4), both 480 high
+    } cases[] = {{264.0f, 360}, {500.0f, 270}};
     for (const auto& c : cases) {
         ScreenService().SetDpi(c.dpi);
         EnterBooth();
@@ -151,7 +151,7 @@ TEST_F(PhotoboothStartTest, NoCreationShowsThePlaceholderForTheScreenSize) {
             const auto& sprite = Frame(slot).DefaultPhoto()->GetComponent<Engine::Image>()->GetSprite();
             ASSERT_NE(sprite, nullptr);
             EXPECT_EQ(sprite->GetRect().width, static_cast<float>(c.placeholderWidth));
-            EXPECT_FLOAT_EQ(Ratio(slot), static_cast<float>(c.placeholderWidth) / 160.0f);
+            EXPECT_FLOAT_EQ(Ratio(slot), static_cast<float>(c.placeholderWidth) / 480.0f);
         }
         ASSERT_TRUE(Tap("HomeButton"));
         ASSERT_TRUE(RunUntilSettled<MenuMode>("the home screen"));
@@ -196,7 +196,6 @@ TEST_F(PhotoboothStartTest, AlbumOpensAtThePicturesFolderAndTakesNoSecondTapUnti
     ASSERT_TRUE(Tap("AlbumButton"));
     ASSERT_EQ(album->OpenedAt().size(), 1u);
     EXPECT_EQ(album->OpenedAt()[0], pictures->Folder());
-    EXPECT_EQ(Events("v300_Screen_Photobooth").back().parameters.at("navigation"), "gallery");
     // Nothing takes a tap while the album is open.
     for (const char* name : {"AlbumButton", "CameraButton", "HomeButton"}) {
         Engine::SceneObject* button = FindIn(StartScreen()->GetSceneObject(), name);
@@ -216,6 +215,10 @@ TEST_F(PhotoboothStartTest, AlbumOpensAtThePicturesFolderAndTakesNoSecondTapUnti
     EXPECT_EQ(review->Picture()->GetSprite()->GetRect().size(), glm::vec2(300, 400));
     EXPECT_TRUE(review->PostCameraButtonHolder()->IsActiveInHierarchy());
     EXPECT_EQ(camera->photosAsked, 0);
+    const auto screenEvents = Events("v300_Screen_Photobooth");
+    ASSERT_EQ(screenEvents.size(), 2u);
+    EXPECT_EQ(screenEvents[1].kind, RecordingEventAnalyticsClient::Kind::EndTimedEvent);
+    EXPECT_EQ(screenEvents[1].parameters.at("navigation"), "gallery");
     EXPECT_FALSE(camera->HasCamera());
 }
 
@@ -227,6 +230,13 @@ TEST_F(PhotoboothStartTest, CancelledAlbumGivesTheButtonsBack) {
     EXPECT_TRUE(StartScreen()->AlbumButton()->Interactable());
     ASSERT_TRUE(Tap("AlbumButton"));
     EXPECT_EQ(album->OpenedAt().size(), 2u);
+    album->Cancel();
+    // The screen's event is ended once, by the way out the player took in the end.
+    ASSERT_TRUE(Tap("HomeButton"));
+    const auto screenEvents = Events("v300_Screen_Photobooth");
+    ASSERT_EQ(screenEvents.size(), 2u);
+    EXPECT_EQ(screenEvents[1].kind, RecordingEventAnalyticsClient::Kind::EndTimedEvent);
+    EXPECT_EQ(screenEvents[1].parameters.at("navigation"), "back");
 }
 
 // A PNG whose header claims a size over the image limits (its checksums still right).
