@@ -1,12 +1,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/image/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/data/constants/AssetPaths.h"
-#include "game/photobooth/start/templates/PhotoboothStartBuilders.h"
 #include "game/photobooth/stickers/PhotoboothStickerScreen.h"
 #include "game/photobooth/stickers/templates/PhotoboothStickersTemplates.h"
 #include "game/ui/templates/UiBuild.h"
@@ -107,7 +108,7 @@ Engine::SceneObject& PhotoboothStickersTemplates::BuildPhotoboothStickerScreen(E
         Engine::Template{std::string(StickerItemButtonPath), &PhotoboothStickersTemplates::BuildPhotoboothStickerItemButton});
 
     // Once the creation is saved the booth's own backdrop comes back behind what follows.
-    parts.defaultBGSprite = PhotoboothStartBuilders::BackdropPicture();
+    parts.defaultBGSprite = Engine::Resources::Load<Engine::Sprite>(AssetPaths::PhotoboothPictures::Backdrop);
 
     root.AddComponent<PhotoboothStickerScreen>()->SetParts(parts);
     return root;
