@@ -264,10 +264,23 @@ void Window::PumpEvents(Input& input, Screen& screen, Application& application) 
         }
     }
     _controls.Apply(input);
+    FollowOrientation(screen);
     const glm::ivec2 size = DrawableSize();
     if (size.x != screen.Width() || size.y != screen.Height()) screen.SetSize(size.x, size.y);
     const float dpi = Dpi();
     if (dpi != screen.Dpi()) screen.SetDpi(dpi);
+}
+
+void Window::FollowOrientation(const Screen& screen) {
+    const ScreenOrientation shown = screen.CurrentOrientation();
+    const bool portrait = shown == ScreenOrientation::Portrait || shown == ScreenOrientation::PortraitUpsideDown;
+    if (portrait == _portraitShape || _fullscreen) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    // Its sides swap; asked once per turn, as a window manager may take a frame to answer.
+    if ((height > width) != portrait) SDL_SetWindowSize(_window, height, width);
+    _portraitShape = portrait;
 }
 
 void Window::Present(int framesPerSecond) {

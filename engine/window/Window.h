@@ -18,7 +18,8 @@ class Input;
 class Screen;
 
 // The game's desktop window: SDL2 with an OpenGL 3.3 core context, landscape, resizable, high-DPI
-// aware, full screen from the start or toggled with F11. Its events become the scene's input
+// aware, full screen from the start or toggled with F11. A screen turned to portrait turns the
+// window (not a full-screen one) to portrait shape, and back. Its events become the scene's input
 // (mouse, touch screen, keys, game controllers), screen size and dpi, focus, and a close request.
 class Window {
 public:
@@ -60,12 +61,16 @@ private:
     Window() = default;
     glm::vec2 ToScreen(float x, float y) const;
     void OpenController(int index);
+    // Turns the window between landscape and portrait shape when the orientation the screen shows
+    // turns, as a device's display would.
+    void FollowOrientation(const Screen& screen);
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _fullscreen = false;
     bool _vsync = false;
     bool _closeRequested = false;
+    bool _portraitShape = false;  // the shape last given for the screen's orientation
     double _nextPresent = 0.0;
     std::unordered_map<int, _SDL_GameController*> _controllers;  // by joystick instance id
     VirtualControls _controls;

@@ -15,6 +15,7 @@ std::vector<Asset> AssetTable::Build(const Context& context) {
     AddFieldAssets(table);
     AddThemeAssets(table, context);
     AddAvatarAssets(table);
+    AddPhotoboothAssets(table);
     return table;
 }
 

@@ -40,6 +40,7 @@ public:
     static void AddFieldAssets(std::vector<Asset>& table);
     static void AddThemeAssets(std::vector<Asset>& table, const Context& context);
     static void AddAvatarAssets(std::vector<Asset>& table);
+    static void AddPhotoboothAssets(std::vector<Asset>& table);
 };
 
 } // namespace Zorvex::Project::AssetGen

@@ -52,6 +52,14 @@ public:
         static std::string_view _teamAssetPaths(Asset asset);
     };
 
+    // The photo booth's own pictures: the start screen's backdrop and the empty cards' pictures
+    // (9:16 for phones, 3:4 for tablets).
+    struct PhotoboothPictures {
+        static constexpr std::string_view Backdrop = "UI/Photobooth/Backdrop";
+        static constexpr std::string_view PlaceholderMobile = "UI/Photobooth/Placeholder_Mobile";
+        static constexpr std::string_view PlaceholderTablet = "UI/Photobooth/Placeholder_Tablet";
+    };
+
     // Stickers of the photo booth; the team ones are patterns with {0} the club abbreviation.
     struct PhotoboothItems {
         static constexpr std::string_view GenericAviators = "Avatar/thumbs/Glasses_Wexmor_Aviator";

@@ -72,6 +72,8 @@ std::vector<std::string> PicturePaths() {
         "Teams/Players/img_dif_skinWhite", "Teams/Players/img_dif_skinBrown", "Teams/Players/img_dif_skinBlack",
         AssetPaths::Hud::JoystickBase, AssetPaths::Hud::JoystickStick, AssetPaths::Hud::Chevron, AssetPaths::Hud::Arrow,
         AssetPaths::AvatarModel::ExpressionAtlas,
+        AssetPaths::PhotoboothPictures::Backdrop, AssetPaths::PhotoboothPictures::PlaceholderMobile,
+        AssetPaths::PhotoboothPictures::PlaceholderTablet,
     });
     using Sequence = std::span<const std::string_view>;
     for (const Sequence sequence :

@@ -2,6 +2,8 @@
 
 namespace Engine {
 class ResourceStore;
+class Scene;
+class SceneObject;
 }
 
 namespace Zorvex::Project {
@@ -11,6 +13,9 @@ class PhotoboothCaptureTemplates {
 public:
     PhotoboothCaptureTemplates() = delete;
     static void Register(Engine::ResourceStore& store);
+
+    // "UI/Screens/PhotoboothCameraSelectScreen", in the source named after it.
+    static Engine::SceneObject& BuildPhotoboothCameraSelectScreen(Engine::Scene& scene);
 };
 
 } // namespace Zorvex::Project

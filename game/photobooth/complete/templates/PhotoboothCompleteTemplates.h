@@ -2,6 +2,8 @@
 
 namespace Engine {
 class ResourceStore;
+class Scene;
+class SceneObject;
 }
 
 namespace Zorvex::Project {
@@ -11,6 +13,8 @@ class PhotoboothCompleteTemplates {
 public:
     PhotoboothCompleteTemplates() = delete;
     static void Register(Engine::ResourceStore& store);
+
+    static Engine::SceneObject& BuildPhotoboothCompleteScreen(Engine::Scene& scene);
 };
 
 } // namespace Zorvex::Project

@@ -2,7 +2,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "game/ui/items/AnimatingGridControlItem.h"
-#include "game/ui/items/CreateFanGridControlItem.h"
+#include "game/photobooth/start/PhotModeGridControlItem.h"
 #include "game/ui/items/MyRoomGridControlItem.h"
 #include "game/ui/items/PlayNowGridControlItem.h"
 #include "game/ui/home/MainMenuScreen.h"
@@ -59,7 +59,7 @@ Engine::SceneObject& BuildMainMenuScreen(Engine::Scene& scene) {
     // shows its face only.
     auto& myRoom = Tile<Controls::MyRoomGridControlItem>(scene, "MyRoomTile", r, TileAt(0), "MY ROOM", Palette::Button);
     auto& playNow = Tile<Controls::PlayNowGridControlItem>(scene, "PlayNowTile", r, TileAt(1), "PLAY NOW", Palette::Accent);
-    auto& photo = Tile<Controls::CreateFanGridControlItem>(scene, "PhotoTile", r, TileAt(2), "PHOTO MODE", Palette::ButtonSecondary);
+    auto& photo = Tile<Controls::PhotModeGridControlItem>(scene, "PhotoTile", r, TileAt(2), "PHOTO MODE", Palette::ButtonSecondary);
     auto& weekly = Tile<Controls::AnimatingGridControlItem>(scene, "WeeklyTile", r, TileAt(3), "WEEKLY CHALLENGES", Palette::Button);
 
     // The week's picture above the weekly tile's title, and its "new" badge in the corner.

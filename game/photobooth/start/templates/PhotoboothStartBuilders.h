@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Engine {
+class Scene;
+class SceneObject;
+}
+
+// Builders of this folder's templates, each in the source named after its template.
+namespace Zorvex::Project::PhotoboothStartBuilders {
+
+Engine::SceneObject& BuildPhotoboothScreen(Engine::Scene& scene);
+Engine::SceneObject& BuildPortraitBackgroundScreen(Engine::Scene& scene);
+
+} // namespace Zorvex::Project::PhotoboothStartBuilders
