@@ -74,8 +74,11 @@ public:
     // Re-renders one thumbnail in a pose into its existing texture; nothing when its page is not loaded.
     static Engine::Routine SetAvatarPose(UserDefines::AvatarPose pPose, AvatarSelectorSingle* pButton, AvatarCustom* pAvatar,
                                          Engine::ObjectRenderer3D* p3DObject);
-    // Dresses the shared thumbnail avatar in the outfit, the selected team and the stored colours.
-    static void SetAvatar(AvatarCustom* pAvatar, const Vimble::AvatarOutfitData& pData, UserDefines::Gender gender);
+    // Dresses the shared thumbnail avatar in the outfit, the selected team and the stored colours,
+    // on the render layer its renderer draws (the default: the renderer's default layer).
+    static void SetAvatar(AvatarCustom* pAvatar, const Vimble::AvatarOutfitData& pData, UserDefines::Gender gender,
+                          int pLayer = DEFAULT_THUMBNAIL_LAYER);
+    static constexpr int DEFAULT_THUMBNAIL_LAYER = 5;
     // Copies exactly the rendered sprite's rectangle into `target` (which must be that size) at
     // its origin. False when the sizes disagree or there is nothing rendered.
     static bool CopyRenderedPicture(const Engine::Sprite& rendered, Engine::Texture2D& target);

@@ -232,6 +232,29 @@ TEST_F(AvatarPageTest, RePosingAThumbnailDrawsIntoItsOwnTextureAndNothingWhileUn
     EXPECT_EQ(page->Textures().size(), 2u);
 }
 
+TEST_F(AvatarPageTest, ANewOwnedOutfitLosesItsMarkOnTheFirstTapOnly) {
+    CostumeManager& costumes = CostumeManager::Instance();
+    costumes.AddAvatarOutfitToOwned(catalogue[1].ID);
+    costumes.AddOutfitToNew(catalogue[1].ID);
+    costumes.AddOutfitToNew(catalogue[4].ID);
+    auto page = MakePage(3);
+    Load(*page);
+    const std::vector<AvatarSelectorSingle*> buttons = page->AvatarButtons();
+    EXPECT_FALSE(buttons[0]->Owned());
+    EXPECT_FALSE(buttons[0]->TemplateParts().newIcon->IsActiveSelf());
+    AvatarSelectorSingle* fresh = buttons[1];
+    ASSERT_TRUE(fresh->Owned());
+    ASSERT_TRUE(fresh->TemplateParts().newIcon->IsActiveSelf());
+
+    fresh->CostumeSelectedVisuals();
+    EXPECT_FALSE(fresh->TemplateParts().newIcon->IsActiveSelf());
+    EXPECT_EQ(costumes.GetNewOutfits(), std::vector<int32_t>{catalogue[4].ID});
+    // Marked new again behind its back: a second tap has no mark to take away, so the list stays.
+    costumes.AddOutfitToNew(catalogue[1].ID);
+    fresh->CostumeSelectedVisuals();
+    EXPECT_EQ(costumes.GetNewOutfits(), (std::vector<int32_t>{catalogue[4].ID, catalogue[1].ID}));
+}
+
 TEST_F(AvatarPageTest, ThePageSizeNeverFallsBelowOne) {
     AvatarPage::SetAvatarsPerPage(0);
     EXPECT_EQ(AvatarPage::AvatarsPerPage(), 1);
