@@ -6,11 +6,13 @@
 #include "engine/core/Transform.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
+#include "engine/resources/Resources.h"
 #include "engine/routine/RoutineWait.h"
 #include "engine/ui/ObjectRenderer3D.h"
 #include "game/avatar/model/AvatarCustom.h"
 #include "game/avatar/pages/AvatarSelectorSingle.h"
 #include "game/avatar/pages/ThumbnailAvatar.h"
+#include "game/data/constants/AssetPaths.h"
 #include "game/data/database/DataManager.h"
 #include "game/shell/GameController.h"
 
@@ -47,8 +49,13 @@ AvatarPage::AvatarPage(Engine::Transform& pParent, const AvatarSelectorSingle& p
     _outfits.resize(count);
     _avatarButtons.reserve(count);
     Engine::Scene& scene = pTemplate.GetScene();
+    // A thumbnail built inside a screen's own template is no template of its own: the copies then
+    // come from the registered thumbnail, which is what it was built from.
+    const Engine::SceneObject& original = pTemplate.GetSceneObject();
+    const Engine::TemplatePtr registered =
+        original.TemplatePath().empty() ? Engine::Resources::LoadTemplate(AssetPaths::UI::AvatarPages::CostumeButton) : nullptr;
     for (size_t i = 0; i < count; ++i) {
-        Engine::SceneObject* copy = scene.Instantiate(pTemplate.GetSceneObject(), &pParent);
+        Engine::SceneObject* copy = registered ? scene.Instantiate(registered, &pParent) : scene.Instantiate(original, &pParent);
         auto* button = copy ? copy->GetComponent<AvatarSelectorSingle>() : nullptr;
         if (!button) {
             Engine::Log::Error("[AvatarPage] The thumbnail template could not be copied");

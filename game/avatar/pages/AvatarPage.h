@@ -37,7 +37,8 @@ public:
     static constexpr int32_t DEFAULT_AVATARS_PER_PAGE = 5;
 
     // Makes AvatarsPerPage() copies of the thumbnail template at the end of `pParent` (the strip),
-    // so pages made one after the other lie side by side.
+    // so pages made one after the other lie side by side. A template object that was built in
+    // code rather than instantiated is copied from "UI/Items/AvatarCostumeButton".
     AvatarPage(Engine::Transform& pParent, const AvatarSelectorSingle& pTemplate);
     ~AvatarPage();
     AvatarPage(const AvatarPage&) = delete;

@@ -10,6 +10,7 @@
 #include "game/avatar/pages/AvatarPage.h"
 #include "game/avatar/pages/AvatarSelectorSingle.h"
 #include "game/avatar/pages/ThumbnailAvatar.h"
+#include "game/avatar/pages/templates/AvatarPagesTemplates.h"
 #include "game/data/constants/AssetPaths.h"
 #include "tests/game/shell/ShellFixture.h"
 
@@ -21,6 +22,7 @@
 
 using namespace ShellTesting;
 using Zorvex::Project::AvatarPage;
+using Zorvex::Project::AvatarPagesTemplates;
 using Zorvex::Project::AvatarSelectorSingle;
 using Zorvex::Project::ThumbnailAvatar;
 using Zorvex::Vimble::AvatarOutfitData;
@@ -117,6 +119,18 @@ TEST_F(AvatarPageTest, APageRendersOneOutfitAtATimeAndHidesItsEmptySlots) {
     EXPECT_EQ(later, 1);
     EXPECT_EQ(earlier, 1);
     EXPECT_EQ(Load(*full), 10);
+}
+
+TEST_F(AvatarPageTest, AThumbnailBuiltInsideAScreensTemplateIsCopiedToo) {
+    // As a screen's template holds it: built in place, no template of its own.
+    Engine::SceneObject& built = AvatarPagesTemplates::BuildCostumeButton(Scene());
+    built.SetActive(false);
+    AvatarPage page(strip->GetTransform(), *built.GetComponent<AvatarSelectorSingle>());
+    for (AvatarSelectorSingle* button : page.AvatarButtons()) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->GetSceneObject().IsActiveSelf());
+        EXPECT_EQ(button->GetTransform().Parent(), &strip->GetTransform());
+    }
 }
 
 TEST_F(AvatarPageTest, UnloadingOrCancellingAPageDestroysItsTextures) {
