@@ -26,6 +26,7 @@ class SceneObject;
 class Sprite;
 class Text;
 class Texture2D;
+class Transform;
 }
 
 namespace Zorvex::Project {
@@ -150,6 +151,7 @@ private:
     Engine::Ref<Engine::Text> _costText, _registerText;
     Engine::Ref<Engine::RectTransform> _loadingIcon;
     Engine::Ref<Engine::ObjectRenderer3D> _puffRenderer;
+    Engine::Ref<Engine::Transform> _puffHome;
 
     Vimble::AvatarOutfitData _data;
     bool _hasData = false;

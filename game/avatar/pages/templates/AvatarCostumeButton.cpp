@@ -2,10 +2,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ObjectRenderer3D.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Shadow.h"
 #include "game/avatar/pages/AvatarSelectorSingle.h"
 #include "game/avatar/pages/templates/AvatarPagesTemplates.h"
+#include "game/data/constants/AssetPaths.h"
 #include "game/ui/templates/UiBuild.h"
 
 #include <glm/vec3.hpp>
@@ -90,6 +94,13 @@ Engine::SceneObject& AvatarPagesTemplates::BuildCostumeButton(Engine::Scene& sce
     preview.SetRaycastTarget(false);
     preview.SetPreserveAspect(true);
     preview.GetTransform().SetLocalPosition({AvatarSelectorSingle::OWNED_COSTUME_X, AvatarSelectorSingle::OWNED_COSTUME_DOWN_POSITION, 0});
+    // Over the picture, the purchase puff's own little stage, switched on only while it plays.
+    Engine::SceneObject& puffView = Build::Panel(scene, "PuffView", &preview.GetTransform(), Placement::Inset(-60));
+    puffView.AddComponent<Engine::RawImage>()->SetRaycastTarget(false);
+    auto* puffRenderer = puffView.AddComponent<Engine::ObjectRenderer3D>();
+    puffRenderer->SetTargetTemplate(Engine::Resources::LoadTemplate(AssetPaths::UI::AvatarPages::PuffAnchor));
+    puffRenderer->SetRenderSize(256, 256);
+    puffView.SetActive(false);
     Engine::SceneObject& unloaded = Build::Panel(scene, "Unloaded", c, Origin());
     Engine::Image& spinner = Build::ImagePanel(scene, "Spinner", &unloaded.GetTransform(), Placement::Centred({0, -300}, {120, 120}), Spinner);
     spinner.SetRaycastTarget(false);
