@@ -269,8 +269,9 @@ void AvatarSelectorSingle::AnimateDown() {
 // switched on here and its new target raises the puff.
 void AvatarSelectorSingle::SetupPuff() {
     Engine::Image* preview = _costumePreview.Get();
-    Engine::ObjectRenderer3D* renderer =
-        preview ? preview->GetSceneObject().GetComponentInChildren<Engine::ObjectRenderer3D>(true) : nullptr;
+    // No picture shown (its page is not loaded): nothing to puff over.
+    if (!preview || !preview->GetSceneObject().IsActiveInHierarchy()) return;
+    Engine::ObjectRenderer3D* renderer = preview->GetSceneObject().GetComponentInChildren<Engine::ObjectRenderer3D>(true);
     if (!renderer) return;
     _puffRenderer = renderer;
     if (renderer->Target() && renderer->IsActiveAndEnabled()) {

@@ -2,6 +2,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/image/Sprite.h"
+#include "engine/image/Texture2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ObjectRenderer3D.h"
@@ -135,6 +137,9 @@ TEST_F(AvatarSelectorSingleTest, ABoughtOutfitPuffsInTheTeamsColourForTwoSeconds
     const Engine::Color team = root->DataManager()->GetSelectedTeam()->BackgroundColor.ToColor();
     thumbnail->SetupButton(outfit, UserDefines::Gender::Boy, false);
     thumbnail->SetPurchased();
+    thumbnail->SetupPuff();
+    EXPECT_FALSE(parts.cloudParticles->IsPlaying()) << "no puff over a picture not shown yet";
+    thumbnail->SetSprite(Engine::Sprite::CreateWhole(std::make_shared<Engine::Texture2D>(8, 8)));
     auto* stage = parts.costumePreview->GetSceneObject().GetComponentInChildren<Engine::ObjectRenderer3D>(true);
     ASSERT_NE(stage, nullptr);
     EXPECT_FALSE(stage->GetSceneObject().IsActiveSelf()) << "no 3D stage between purchases";
