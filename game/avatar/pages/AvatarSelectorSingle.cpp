@@ -97,8 +97,11 @@ void AvatarSelectorSingle::OnCreate() {
         buy->OnClick().AddListener({this, &AvatarSelectorSingle::OnCostumePurchaseButtonSelected});
 }
 
-void AvatarSelectorSingle::OnStart() {
-    if (_loadingIcon.Get()) _loadingIconRoutine = Engine::StartRoutine(*this, RotationRoutine(), "RotationRoutine");
+// A routine ends when its object goes inactive, so the spinner starts again whenever the thumbnail
+// comes back.
+void AvatarSelectorSingle::OnEnable() {
+    if (_loadingIcon.Get() && !Engine::IsRunning(_loadingIconRoutine))
+        _loadingIconRoutine = Engine::StartRoutine(*this, RotationRoutine(), "RotationRoutine");
 }
 
 void AvatarSelectorSingle::OnDestroy() {

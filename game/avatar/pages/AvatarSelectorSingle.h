@@ -134,7 +134,7 @@ public:
     const Parts& TemplateParts() const { return _parts; }
 
     void OnCreate() override;
-    void OnStart() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:

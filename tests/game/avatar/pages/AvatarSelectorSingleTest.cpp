@@ -172,6 +172,14 @@ TEST_F(AvatarSelectorSingleTest, TheLoadingSpinnerTurnsUntilThePictureArrives) {
     EXPECT_NE(parts.loadingIcon->GetTransform().LocalRotation(), before);
     EXPECT_TRUE(parts.unloadedObject->IsActiveSelf());
     EXPECT_FALSE(parts.loadedObject->IsActiveSelf());
+
+    // Hidden and shown again (its strip scrolled away and back), it still turns.
+    thumbnail->GetSceneObject().SetActive(false);
+    testScene->Step();
+    thumbnail->GetSceneObject().SetActive(true);
+    const glm::quat again = parts.loadingIcon->GetTransform().LocalRotation();
+    testScene->Step(10);
+    EXPECT_NE(parts.loadingIcon->GetTransform().LocalRotation(), again);
 }
 
 } // namespace
