@@ -142,6 +142,14 @@ TEST_F(AnimationEventTest, TheRoomFollowerReactsToAThemeChangeAfterAQuarterSecon
     testScene->Step(10);
     EXPECT_EQ(Playing(), manager->CurrentTheme()->ChangeAvatarThemeAnim);
     EXPECT_EQ(Playing(), Animation::HulaDance);
+
+    // A hidden one does not react, and says nothing about it.
+    player->GetSceneObject().SetActive(false);
+    const int errors = testScene->Log().Count(Engine::LogLevel::Error);
+    Room(AvatarThemeID::Halloween);
+    testScene->Step(20);
+    EXPECT_EQ(Playing(), Animation::HulaDance);
+    EXPECT_EQ(testScene->Log().Count(Engine::LogLevel::Error), errors);
 }
 
 } // namespace
