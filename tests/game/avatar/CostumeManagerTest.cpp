@@ -75,7 +75,8 @@ TEST_F(CostumeManagerTest, TheEquippedOutfitIsTheOwnedOneTheCostumeNamesElseTheG
         SCOPED_TRACE(std::string(c.costume) + " / " + c.owned);
         Prefs().SetString("Avatar_Costume", c.costume);
         Prefs().SetString("OwnedAvatarOutfits", c.owned);
-        EXPECT_EQ(Costumes().GetEquippedOutfit().ID, c.id);
+        ASSERT_TRUE(Costumes().GetEquippedOutfit().has_value());
+        EXPECT_EQ(Costumes().GetEquippedOutfit()->ID, c.id);
     }
 }
 
@@ -106,7 +107,7 @@ TEST_F(CostumeManagerTest, WithoutTheOutfitTableThereAreNoOutfits) {
     Prefs().SetString("Avatar_Costume", "Firefighter_1");
     EXPECT_TRUE(Costumes().GetAvatarOutfits().empty());
     EXPECT_TRUE(Costumes().GetAvatarOutfitsOwned().empty());
-    EXPECT_EQ(Costumes().GetEquippedOutfit().Title, "");
+    EXPECT_FALSE(Costumes().GetEquippedOutfit().has_value());
 }
 
 } // namespace
