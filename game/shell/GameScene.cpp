@@ -11,6 +11,7 @@
 #include "game/data/services/ThemeDefinitionList.h"
 #include "game/data/services/ThemeManager.h"
 #include "game/avatar/AvatarTemplates.h"
+#include "game/avatar/themes/AvatarThemeManager.h"
 #include "game/core/GameplayTemplates.h"
 #include "game/photobooth/PhotoboothTemplates.h"
 #include "game/core/cameras/GameCameras.h"
@@ -82,6 +83,7 @@ void GameScene::Build(Engine::Scene& scene) {
             Engine::Log::Error("[GameScene]Build- No field themes; the field keeps its own dress");
         }
         object.AddComponent<WeeklyChallengeManager>(WeeklyServices());
+        object.AddComponent<AvatarThemeManager>();
     }
     root->SetVirtualCameras(GameCameras::AddVirtualCameras(scene));
     RegisterControllers(root->ChallengeControllers());
