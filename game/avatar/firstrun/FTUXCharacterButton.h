@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+
+#include <glm/vec3.hpp>
+
+#include <functional>
+
+namespace Zorvex::Project {
+
+// One of the two characters of the look selection and its animations: Show fades it up and brings
+// it forward as the chosen one, Hide fades it out and switches it off, Reset puts it back in the
+// line-up. Every image is drawn white with the alpha the animations compute; each animation reads
+// the images' alphas as they stand when it starts.
+class FTUXCharacterButton final : public Engine::Component {
+public:
+    static constexpr float ChosenX = 0.0f;
+    static constexpr float ChosenY = 125.0f;
+    static constexpr float ChosenScale = 0.9f;
+    static constexpr float ShadowAlpha = 0.625f;
+
+    using Callback = std::function<void()>;
+
+    void Show(Callback onComplete);
+    void Hide(Callback onComplete);
+    // A negative time means the button's own animation time.
+    void Reset(const glm::vec3& position, float animationTime = -1.0f);
+
+    // Template settings; each image may be missing.
+    void SetImages(Engine::Image* character, Engine::Image* background, Engine::Image* shadow, Engine::Image* glow);
+    void SetCanvasGroup(Engine::CanvasGroup* group) { _canvasGroup = group; }
+    void SetFadeTime(float seconds) { _fadeTime = seconds; }
+    void SetAnimationTime(float seconds) { _animationTime = seconds; }
+    float FadeTime() const { return _fadeTime; }
+    float AnimationTime() const { return _animationTime; }
+    Engine::Image* Character() const { return _character.Get(); }
+    Engine::Image* Background() const { return _background.Get(); }
+    Engine::Image* Shadow() const { return _shadow.Get(); }
+    Engine::Image* Glow() const { return _glow.Get(); }
+
+private:
+    struct StartAlphas {
+        float glow = 0, character = 0, shadow = 0, background = 0;
+    };
+    StartAlphas ReadAlphas() const;
+    void CancelTweens();
+
+    Engine::Ref<Engine::Image> _character;
+    Engine::Ref<Engine::Image> _background;
+    Engine::Ref<Engine::Image> _shadow;
+    Engine::Ref<Engine::Image> _glow;
+    Engine::Ref<Engine::CanvasGroup> _canvasGroup;
+    float _fadeTime = 0.5f;
+    float _animationTime = 0.5f;
+};
+
+} // namespace Zorvex::Project
