@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/View.h"
+#include "game/data/constants/MenuState.h"
 #include "game/data/constants/UserDefines.h"
 #include "game/data/records/AvatarOutfitData.h"
 
@@ -35,6 +36,7 @@ class AvatarCustom;
 class AvatarPage;
 class AvatarRoom;
 class AvatarScreenshot;
+class AvatarScreenshotOverlay;
 class AvatarSelectorSingle;
 class FTUXGenericOverlay;
 class PlayAvatarAnimation;
@@ -68,12 +70,12 @@ public:
     static constexpr std::string_view DEFAULT_TEMPLATE = "Fan1";
 
     // The strip's layout for a screen of the given pixel size: thumbnails per page (at least 1
-    // whatever the shape), a page's width on the strip, the strip's spacing when it is tightened
-    // (none: the template's) and the time of a move over a full page.
+    // whatever the shape), a page's width on the strip, whether the thumbnails are packed tighter
+    // (320 apart instead of 300) to keep some slack, and the time of a move over a full page.
     struct Layout {
         int perPage = 5;
         float pageWidth = 1500.0f;
-        std::optional<float> spacing;
+        bool tightened = false;
         float transitionTime = 0.2f;
     };
     static Layout ComputeLayout(float screenWidth, float screenHeight);
@@ -173,7 +175,7 @@ public:
     void RequestPermissions();
     Engine::Routine DelayedTransition();
     void OnScreenshotCaptured(const std::shared_ptr<Engine::Texture2D>& texture);
-    void OnSaveScreenshot();
+    void OnSaveScreenshot(AvatarScreenshotOverlay& overlay);
 
     // ---- per frame: the thumbnail fade at the strip's edges ----
     float GetCanvasAlphaForCostume(const Engine::SceneObject& costume) const;
@@ -218,6 +220,10 @@ public:
 private:
     // Opens an overlay template on a stack; none when the template or the stack is missing.
     Tandrel::View* PushOverlay(std::string_view path, std::string_view stack);
+    // Input off until the overlay has closed.
+    void WatchOverlay(Tandrel::View& overlay);
+    void LoadMenuState(MenuState state);
+    void PlaceStrip(const Layout& layout);
     void BlockAvatarInput();
     void ApplyRoomCostume();
     void UpdateAllBuyButtons();
@@ -264,6 +270,8 @@ private:
     std::vector<Vimble::AvatarOutfitData> _ownedCostumes;
     std::vector<Vimble::AvatarOutfitData> _lockedCostumes;
     std::vector<std::shared_ptr<AvatarPage>> _costumePages;
+    // Every page's thumbnails, for the per-frame fade.
+    std::vector<Engine::Ref<AvatarSelectorSingle>> _thumbnails;
     Engine::Ref<AvatarSelectorSingle> _selectedCostume;
     std::optional<Vimble::AvatarOutfitData> _lastValidCostume;
     Engine::Ref<FTUXGenericOverlay> _lootboxFTUX;
@@ -276,6 +284,8 @@ private:
     int _pageMovementTweenId = 0;
     std::queue<int> _pageLoadingQueue;
     std::optional<Engine::RoutineHandle> _pageLoadingRoutine;
+    // Counts load starts, to tell a load that finished inside its own start.
+    uint64_t _loadToken = 0;
     int _currentLoadingPage = -1;
     bool _avatarInputBlocked = false;
     // Set once going back has started; nothing turns input on again after it.
