@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 class Animator;
@@ -19,13 +20,15 @@ class Renderer;
 namespace Zorvex::Project {
 
 class AvatarAnimatorEvents;
+class AvatarPartShading;
 
 // The player's 3D figure: the root component of "3D/Avatars/AvatarCustom". It holds a costume id
 // ("<template>_Boy" / "<template>_Girl"), builds that costume's model as its child "Costume" and
 // dresses it: team logo and colours, skin tone, hair colour, one of the 16 faces of the expression
 // atlas, and the animator's state. Owners call, in this order: SetCostume, Rebuild("AvatarCreator"),
 // SetTeam, SetExpression(0), SetSkinTone, SetHairColor. Every change goes to the renderers' own
-// material copies, so avatars never share colour state.
+// material copies, so avatars never share colour state. The costume stands with its feet at the
+// avatar's origin, about 1.8 units tall, facing -z (towards a camera looking down +z).
 class AvatarCustom : public Engine::Component {
 public:
     static constexpr std::string_view TemplatePath = "3D/Avatars/AvatarCustom";
@@ -36,6 +39,8 @@ public:
     static constexpr std::string_view ANIMATION_COMPLETE_EVENT = "OnAnimationCompleted";
     // The state of the controller that holds the 13 poses over its length.
     static constexpr std::string_view POSES_STATE = "Poses";
+    // A flag of the controller: set while a still pose is held, so "AnimState" does not lead out of it.
+    static constexpr std::string_view POSING_PARAMETER = "Posing";
     // The layer every avatar is drawn on, except the costume thumbnails.
     static constexpr std::string_view AVATAR_CREATOR_LAYER = "AvatarCreator";
     // "AvatarCreator" is the layer the engine's 3D-object-in-UI renderer sees by default.
@@ -92,6 +97,9 @@ public:
     Engine::Renderer* FaceRenderer() const;
 
 private:
+    // Our renderers draw main colours and textures: the costume's pieces are told the new look.
+    void RefreshShading();
+
     Engine::Color _skinTone{255 / 255.0f, 227 / 255.0f, 190 / 255.0f, 1.0f};
     Engine::Color _hairColor{115 / 255.0f, 68 / 255.0f, 42 / 255.0f, 1.0f};
     Engine::Ref<Engine::Renderer> _skinRenderer;
@@ -104,6 +112,7 @@ private:
     std::string _costume = "Ninja";
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<AvatarAnimatorEvents> _animatorEvents;
+    std::vector<AvatarPartShading*> _shadingBuffer;
 };
 
 } // namespace Zorvex::Project

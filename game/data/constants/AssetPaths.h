@@ -196,6 +196,14 @@ public:
     struct Data {
         static constexpr std::string_view InternalTeamData = "Data/internal_team_data";
     };
+    // The avatar figure: its container, the costume models' folder, its animator and face atlas.
+    struct AvatarModel {
+        static constexpr std::string_view AvatarCustom = "3D/Avatars/AvatarCustom";
+        static constexpr std::string_view CostumeFormat = "3D/Avatars/{0}/{0}";
+        static constexpr std::string_view AvatarController = "3D/Animators/AvatarController";
+        // 16 faces, 4 columns by 4 rows, the first row at the top.
+        static constexpr std::string_view ExpressionAtlas = "3D/Avatars/Textures/AvatarExpressions";
+    };
     // The in-game HUD's pictures.
     struct Hud {
         static constexpr std::string_view JoystickBase = "UI/Sprites/Hud_Joystick_Base";

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace ShellTesting;
@@ -108,6 +110,105 @@ TEST_F(CostumeManagerTest, WithoutTheOutfitTableThereAreNoOutfits) {
     EXPECT_TRUE(Costumes().GetAvatarOutfits().empty());
     EXPECT_TRUE(Costumes().GetAvatarOutfitsOwned().empty());
     EXPECT_FALSE(Costumes().GetEquippedOutfit().has_value());
+}
+
+TEST_F(CostumeManagerTest, RemovingANewMarkTakesOnlyTheFirstOccurrence) {
+    struct Case {
+        const char* list;
+        int32_t removed;
+        const char* after;
+    };
+    for (const Case& c : {Case{"4:7:4", 4, "7:4"}, Case{"4:7:4", 9, "4:7:4"}, Case{"7", 7, ""}, Case{"x:3::3", 3, "3"}}) {
+        SCOPED_TRACE(std::string(c.list) + " - " + std::to_string(c.removed));
+        Prefs().SetString("NewAvatarOutfits", c.list);
+        Costumes().RemoveOutfitFromNew(c.removed);
+        EXPECT_TRUE(Prefs().HasKey("NewAvatarOutfits"));
+        EXPECT_EQ(Prefs().GetString("NewAvatarOutfits"), c.after);
+    }
+    Prefs().SetString("NewAvatarOutfits", "5::x:-2:8");
+    EXPECT_EQ(Costumes().GetNewOutfits(), (std::vector<int32_t>{5, -2, 8}));
+}
+
+TEST_F(CostumeManagerTest, EquippingStoresTheOwnedTemplateForTheGenderElseTheGenericOne) {
+    using Gender = UserDefines::Gender;
+    struct Case {
+        const char* outfit;
+        Gender gender;
+        const char* stored;
+    };
+    Prefs().SetString("OwnedAvatarOutfits", "0:1:10");
+    for (const Case& c : {Case{"Ninja", Gender::Boy, "Ninja_Boy"}, Case{"Ninja", Gender::Girl, "Ninja_Girl"},
+                          Case{"Ninja", Gender::Generic, "Ninja_Girl"}, Case{"Witch", Gender::Boy, "Generic_Boy"},
+                          Case{"Nope", Gender::Girl, "Generic_Girl"}, Case{"ninja", Gender::Boy, "Generic_Boy"}}) {
+        SCOPED_TRACE(c.outfit);
+        Costumes().SetEquippedOutfit(c.outfit, c.gender);
+        EXPECT_EQ(Prefs().GetString("Avatar_Costume"), c.stored);
+    }
+    Prefs().SetString("Avatar_Costume", "Fan1_Girl");
+    EXPECT_EQ(Costumes().GetEquippedOutfit()->Template, "Fan1");
+    Prefs().SetString("OwnedAvatarOutfits", "0:10");
+    EXPECT_EQ(Costumes().GetEquippedOutfit()->Template, "Generic");
+}
+
+TEST_F(CostumeManagerTest, AFreshProfileOwnsTheFreeOutfitsOnceUnlocked) {
+    EXPECT_EQ(Costumes().GetEquippedOutfit()->Template, "Generic");
+    EXPECT_TRUE(Costumes().GetAvatarOutfitsOwned().empty());
+    EXPECT_FALSE(Costumes().IsOutfitOwned(Costumes().GetAvatarOutfits().front()));
+    Costumes().UnlockDefaultCostumes();
+    Costumes().UnlockDefaultCostumes();
+    EXPECT_EQ(Prefs().GetString("OwnedAvatarOutfits"), "0:1:2:3");
+    EXPECT_EQ(Ids(Costumes().GetAvatarOutfitsOwned()), (std::vector<int32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(Costumes().GetAvatarOutfitCount(), 22);
+
+    // Forgetting every outfit brings the stored costume back to the jersey, whatever it names.
+    Prefs().SetString("Avatar_Costume", "Fan2_Boy");
+    Costumes().ClearAllAvatarOutfits();
+    EXPECT_EQ(Costumes().GetEquippedOutfit()->Template, "Generic");
+}
+
+TEST_F(CostumeManagerTest, AMalformedPieceOfTheOwnedListIsSkipped) {
+    Prefs().SetString("OwnedAvatarOutfits", "1:abc:: 2:3x:99999999999:12");
+    const std::vector<AvatarOutfitData> outfits = Costumes().GetAvatarOutfits();
+    EXPECT_EQ(Ids(Costumes().GetAvatarOutfitsOwned()), (std::vector<int32_t>{1, 12}));
+    EXPECT_TRUE(Costumes().IsOutfitOwned(outfits[1]));
+    EXPECT_FALSE(Costumes().IsOutfitOwned(outfits[2]));
+    Costumes().UnlockDefaultCostumes();
+    EXPECT_EQ(Ids(Costumes().GetAvatarOutfitsOwned()), (std::vector<int32_t>{0, 1, 2, 3, 12}));
+}
+
+TEST_F(CostumeManagerTest, EveryChangeGoesThroughThePreferencesManagerSoTheNextSaveWritesIt) {
+    Zorvex::Tandrel::PrefsManager& prefs = *root->PrefsManager();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"add owned", [&] { Costumes().AddAvatarOutfitToOwned(5); }},
+        {"add new", [&] { Costumes().AddOutfitToNew(5); }},
+        {"remove new", [&] { Costumes().RemoveOutfitFromNew(5); }},
+        {"unlock", [&] { Costumes().UnlockDefaultCostumes(); }},
+        {"equip", [&] { Costumes().SetEquippedOutfit("Fan1", UserDefines::Gender::Boy); }},
+        {"clear", [&] { Costumes().ClearAllAvatarOutfits(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        prefs.Save();
+        ASSERT_FALSE(prefs.IsDirty());
+        const int saves = Prefs().SaveCount();
+        change();
+        prefs.Save();
+        EXPECT_EQ(Prefs().SaveCount(), saves + 1) << "the change reached storage";
+    }
+    EXPECT_EQ(Prefs().GetString("Avatar_Costume"), "Fan1_Boy");
+}
+
+TEST_F(CostumeManagerTest, AnEmptyGenderIsTakenFromTheStoredOne) {
+    struct Case {
+        UserDefines::Gender stored;
+        const char* gender;
+        const char* costume;
+    };
+    for (const Case& c : {Case{UserDefines::Gender::Girl, "", "Witch_Girl"}, Case{UserDefines::Gender::Boy, "", "Witch_Boy"},
+                          Case{UserDefines::Gender::Generic, "", "Witch_Boy"}, Case{UserDefines::Gender::Boy, "Girl", "Witch_Girl"}}) {
+        root->DataManager()->SetAvatarGender(c.stored);
+        EXPECT_EQ(Costumes().FormatAvatarCostumeWithGender("Witch", c.gender), c.costume);
+    }
 }
 
 } // namespace

@@ -63,6 +63,7 @@ std::vector<std::string> PicturePaths() {
         "Teams/Players/img_dif_player_PRO_Ulmar", "Teams/Players/img_dif_player_PRO_Perrik",
         "Teams/Players/img_dif_skinWhite", "Teams/Players/img_dif_skinBrown", "Teams/Players/img_dif_skinBlack",
         AssetPaths::Hud::JoystickBase, AssetPaths::Hud::JoystickStick, AssetPaths::Hud::Chevron, AssetPaths::Hud::Arrow,
+        AssetPaths::AvatarModel::ExpressionAtlas,
     });
     using Sequence = std::span<const std::string_view>;
     for (const Sequence sequence :
