@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace Engine {
+class ObjectRenderer3D;
 class SceneObject;
 class Text;
 }
@@ -30,6 +31,13 @@ public:
         Engine::Text* filename = nullptr;
     };
     void SetParts(const Parts& parts);
+    // A room drawn through a 3D-object-in-UI renderer: each time it makes its target, the spawner
+    // becomes the target's "AvatarSpawner" and the copies every other spawner in it.
+    void SetModelView(Engine::ObjectRenderer3D* view);
+    Engine::ObjectRenderer3D* ModelView() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     void Init();
     void ShowRenderView(bool e);
@@ -49,6 +57,9 @@ public:
     const std::string& CurrentCostume() const { return _currentCostume; }
 
 private:
+    void BindToTarget();
+
+    Engine::Ref<Engine::ObjectRenderer3D> _modelView;
     Engine::Ref<AvatarSpawner> _avatarSpawner;
     std::vector<Engine::Ref<AvatarSpawner>> _avatarRenderers;
     Engine::Ref<Engine::SceneObject> _normalView;

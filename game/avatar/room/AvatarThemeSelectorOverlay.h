@@ -28,7 +28,7 @@ public:
     };
     void SetParts(const Parts& parts);
 
-    AvatarThemeSelector* Selected() const { return _selected.Get(); }
+    AvatarThemeSelector* Selected() const;
     AssetConstants::AvatarThemeID StartingTheme() const { return _startingTheme; }
 
     void InitThemeSelectors();
@@ -45,6 +45,7 @@ public:
 
 private:
     void PlayClick();
+    void PopOverlays();
 
     Engine::Ref<Engine::Button> _confirmButton;
     Engine::Ref<Engine::Button> _cancelButton;

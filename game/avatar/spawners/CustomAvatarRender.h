@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
+#include "game/avatar/spawners/AvatarLook.h"
 #include "game/shell/AvatarRenderer.h"
 
 #include <glm/vec2.hpp>
@@ -27,7 +28,7 @@ public:
     // The dressed avatar; dresses it first when there is none yet.
     AvatarCustom* GetCustomAvatar();
 
-    // Ids beyond a colour table are clamped into it (negative ids give index 0).
+    // Colour ids are clamped into their tables (0..7): beyond the end gives the last, negative the first.
     void Initialize(int32_t colorIDSkin, int32_t colorIDHair, int32_t costumeID, const std::string& team,
                     UserDefines::Gender gender) override;
     // Selects the catalogue outfit by id or by template name; an unknown one changes nothing.
@@ -35,12 +36,13 @@ public:
     void SetCostume(std::string_view costume);
     void Randomize();
     void SetExpression(int32_t expression);
-    // Stored now, applied at the next UpdateAvatar.
+    // Stored, and applied at once to an avatar dressed already (else at the next UpdateAvatar); a text
+    // without six hexadecimal digits keeps the colour as it was.
     void SetHairColor(std::string_view hex) override;
     void SetSkinTone(std::string_view hex) override;
-    // The opaque colour of the first six hexadecimal digits ("0x" and "#" removed); `fallback` when
-    // fewer than six hexadecimal digits are there.
-    static Engine::Color HexToRGB(std::string_view hex, const Engine::Color& fallback = Engine::Color::White());
+    // The opaque colour of the first six hexadecimal digits ("0x" and "#" removed, so an alpha pair is
+    // ignored); `fallback` when there are not six hexadecimal digits.
+    static Engine::Color HexToRGB(std::string_view hex, const Engine::Color& fallback);
 
     bool UpdateConstantly() const { return _updateConstantly; }
     void SetUpdateConstantly(bool constantly);
@@ -76,8 +78,8 @@ private:
     UserDefines::Gender _gender = UserDefines::Gender::Generic;
     std::string _team;
     std::string _costume = "Generic_Boy";
-    Engine::Color _skinTone = Engine::Color::White();
-    Engine::Color _hairColor = Engine::Color::White();
+    Engine::Color _skinTone = AvatarLook::SkinDefault.ToColor();
+    Engine::Color _hairColor = AvatarLook::HairDefault.ToColor();
     bool _updateConstantly = false;
 };
 

@@ -12,7 +12,8 @@ class ObjectRenderer3D;
 namespace Zorvex::Project {
 
 // Dresses the avatar that the 3D-object-in-UI renderer on the same object instantiates in the
-// player's stored look, each time the renderer makes its target.
+// player's stored look, each time the renderer makes its target, and binds it to an avatar
+// animation player on the same object.
 class PlayerAvatarRenderer : public Engine::Component {
 public:
     const std::string& CurrentCostume() const { return _currentCostume; }
