@@ -11,11 +11,11 @@
 #include "game/avatar/model/AvatarCustom.h"
 #include "game/avatar/animation/PlayAvatarAnimation.h"
 #include "game/avatar/animation/ScreenAnimationData.h"
-#include "game/avatar/myroom/AvatarRoomStage.h"
 #include "game/avatar/myroom/AvatarScreen.h"
-#include "game/avatar/pages/templates/AvatarPagesTemplates.h"
+#include "game/data/constants/AssetPaths.h"
 #include "game/avatar/room/AvatarInteractor.h"
 #include "game/avatar/room/AvatarRoom.h"
+#include "game/avatar/room/templates/AvatarRoomTemplates.h"
 #include "game/avatar/screenshot/AvatarScreenshot.h"
 #include "game/avatar/themes/AvatarRoomThemeImage.h"
 #include "game/ui/coins/CurrencyControl.h"
@@ -36,9 +36,6 @@ constexpr float StripAreaBottom = 10.0f;
 constexpr float TopRowY = -40.0f;
 constexpr glm::vec2 TopButtonSize{260.0f, 120.0f};
 constexpr int ThumbnailRenderSize = 512;
-constexpr int RoomRenderSize = 1024;
-constexpr float RoomAvatarWidth = 1100.0f;
-constexpr float RoomCameraDistance = 4.0f;
 constexpr std::string_view MyRoomAnimations = "ScreenAnimations/MyRoom";
 
 Engine::Image& Coin(Engine::Scene& scene, const std::string& name, Engine::Transform* parent, const Engine::Color& color) {
@@ -79,35 +76,17 @@ Engine::SceneObject& BuildAvatarScreen(Engine::Scene& scene) {
     AvatarScreen::Parts parts;
     AvatarInteractor* interactor = nullptr;
 
-    // The room fills the screen behind the controls: the theme's picture, and the avatar drawn from
-    // its stage by a renderer, standing on the strip; a touch area over it turns it and taps it.
+    // The room fills the screen behind the controls, down to the strip: the theme's picture, and over
+    // it the room view (the suite and the avatar, which a drag turns and a tap makes react).
     Engine::SceneObject& roomArea = UI::Build::Panel(scene, "Room", r, Placement::Fill());
     Engine::Transform* ra = &roomArea.GetTransform();
     Engine::Image& backdrop = UI::Build::ImagePanel(scene, "RoomBackground", ra, Placement::Fill(), Palette::PanelLight);
     backdrop.SetRaycastTarget(false);
     backdrop.GetSceneObject().AddComponent<AvatarRoomThemeImage>()->imageType = AvatarRoomThemeImage::ImageType::RoomBG;
-    auto* room = roomArea.AddComponent<AvatarRoom>();
-    parts.avatarRoom = room;
-
-    Engine::Image& figure = UI::Build::ImagePanel(
-        scene, "RoomAvatar", ra, {{0.5f, 0.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, (StripAreaHeight - 150.0f) * 0.5f},
-                                  {RoomAvatarWidth, -(StripAreaHeight + 150.0f)}},
-        Engine::Color::White());
-    figure.SetRaycastTarget(false);
-    figure.SetPreserveAspect(true);
-    auto* roomRenderer = figure.GetSceneObject().AddComponent<Engine::ObjectRenderer3D>();
-    roomRenderer->SetTargetTemplate(std::make_shared<Engine::Template>(Engine::Template{"MyRoom/AvatarRoomStage", &AvatarRoomStage::BuildStage}));
-    roomRenderer->SetRenderSize(RoomRenderSize, RoomRenderSize);
-    roomRenderer->SetRenderLayer(AvatarCustom::AVATAR_CREATOR_LAYER_INDEX);
-    roomRenderer->SetRenderConstantly(true);
-    roomRenderer->cameraDistance = RoomCameraDistance;
-    figure.GetSceneObject().AddComponent<AvatarRoomStage>()->SetRoom(room);
-
-    Engine::Image& touch = UI::Build::ImagePanel(scene, "AvatarTouchArea", ra,
-                                                 Placement::Centred({0.0f, (StripAreaHeight - 150.0f) * 0.5f}, {700.0f, 800.0f}),
-                                                 Engine::Color::Clear());
-    interactor = touch.GetSceneObject().AddComponent<AvatarInteractor>();
-    interactor->SetRoom(room);
+    AvatarRoom& room = AvatarRoomTemplates::BuildRoomView(
+        scene, ra, {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, StripAreaHeight * 0.5f}, {0.0f, -StripAreaHeight}});
+    parts.avatarRoom = &room;
+    interactor = room.GetSceneObject().GetComponent<AvatarInteractor>();
 
     parts.particles.push_back(&Sparkles(scene, "ChangeSparkles", ra));
     parts.cloudParticles = &Sparkles(scene, "Clouds", ra);
@@ -192,10 +171,12 @@ Engine::SceneObject& BuildAvatarScreen(Engine::Scene& scene) {
 
     // The thumbnail template (kept inactive) and the one renderer that draws every thumbnail.
     Engine::SceneObject& thumbnails = UI::Build::Panel(scene, "Thumbnails", r, Placement::Centred({0, 0}, {0, 0}));
-    Engine::SceneObject& thumbnail = AvatarPagesTemplates::BuildCostumeButton(scene);
-    thumbnail.GetTransform().SetParent(&thumbnails.GetTransform(), false);
-    thumbnail.SetActive(false);
-    parts.costumeButtonTemplate = &thumbnail;
+    // Made from its template, as the pages copy it.
+    if (Engine::SceneObject* thumbnail = scene.Instantiate(Engine::Resources::LoadTemplate(AssetPaths::UI::AvatarPages::CostumeButton),
+                                                           &thumbnails.GetTransform())) {
+        thumbnail->SetActive(false);
+        parts.costumeButtonTemplate = thumbnail;
+    }
     Engine::SceneObject& rendererObject = UI::Build::Panel(scene, "ThumbnailRenderer", &thumbnails.GetTransform(),
                                                            Placement::Centred({0, 0}, {0, 0}));
     auto* renderer = rendererObject.AddComponent<Engine::ObjectRenderer3D>();
@@ -221,7 +202,7 @@ Engine::SceneObject& BuildAvatarScreen(Engine::Scene& scene) {
 
     auto* screen = root.AddComponent<AvatarScreen>();
     screen->SetParts(parts);
-    interactor->OnClick += {screen, &AvatarScreen::PlayEasterEggAnimation};
+    if (interactor) interactor->OnClick += {screen, &AvatarScreen::PlayEasterEggAnimation};
     return root;
 }
 
