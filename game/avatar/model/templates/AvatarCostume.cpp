@@ -126,6 +126,11 @@ std::vector<Piece> StandardPieces(const F& f) {
                 add(MeshPrimitives::Sphere(0.13f, 12), At({side * 0.37f, F::HeadY - 0.02f, 0.08f}, {}, {0.8f, 1.2f, 0.8f}), HairPaint);
         }
     }
+    if (!f.hair) {
+        // Under a hood the hair colour still shows, in the eyebrows.
+        for (const float side : {-1.0f, 1.0f})
+            add(MeshPrimitives::Box({0.085f, 0.024f, 0.02f}), At({side * 0.085f, F::HeadY + 0.085f, Front * 0.35f}, {0, 0, side * -8}), HairPaint);
+    }
     if (f.girl && !f.hair) {
         // Under a hood or a mask the girl still shows: a bow at the side of the head.
         for (const float side : {-1.0f, 1.0f})
@@ -185,10 +190,8 @@ Engine::SceneObject& BuildAvatarCostume(Engine::Scene& scene, std::string_view o
 
     Engine::MeshRenderer& skin = Part(scene, "Skin", r, gather([](Paint p) { return p.tone == Tone::Skin; }), PartMaterial("AvatarSkin", DefaultSkin));
     Shade(skin, SkinPaint, nullptr);
-    if (figure.hair || std::ranges::any_of(pieces, [](const Piece& p) { return p.paint.tone == Tone::Hair; })) {
-        Engine::MeshRenderer& hair = Part(scene, "Hair", r, gather([](Paint p) { return p.tone == Tone::Hair; }), PartMaterial("AvatarHair", DefaultHair));
-        Shade(hair, HairPaint, nullptr);
-    }
+    Engine::MeshRenderer& hair = Part(scene, "Hair", r, gather([](Paint p) { return p.tone == Tone::Hair; }), PartMaterial("AvatarHair", DefaultHair));
+    Shade(hair, HairPaint, nullptr);
 
     // The outfit: everything in the shirt's paint; every other paint a trim below it, coloured from
     // the outfit's material.
@@ -211,9 +214,12 @@ Engine::SceneObject& BuildAvatarCostume(Engine::Scene& scene, std::string_view o
         Shade(trim, paint, &outfit);
     }
     if (figure.logo) {
-        const auto board = MeshPrimitives::Plane(0.26f, 0.26f);
-        Engine::MeshRenderer& logo = Part(scene, "Logo", outfit.GetTransform(), {{FrontMapped(board, 0.13f), At({}, {-90, 0, 0})}},
+        // The plane lies flat: stood up to face the front first, then the picture laid over it.
+        const auto board = FrontMapped(MeshPrimitives::Merge({{MeshPrimitives::Plane(0.26f, 0.26f), At({}, {-90, 0, 0})}}), 0.13f);
+        Engine::MeshRenderer& logo = Part(scene, "Logo", outfit.GetTransform(), {{board, glm::mat4(1.0f)}},
                                           TrimMaterial("AvatarLogo", Engine::Color::White()));
+        // Blended, so the badge's clear corners show the shirt.
+        logo.GetSharedMaterial()->SetRenderQueue(Engine::Material::RENDER_QUEUE_TRANSPARENT);
         logo.GetTransform().SetLocalPosition({0, F::ChestY + 0.02f, Front * 0.175f});
         logo.SetEnabled(false);
         logo.GetSceneObject().AddComponent<AvatarPartShading>()->Configure(AvatarPartShading::Shade::Logo, &outfit);

@@ -192,6 +192,7 @@ void Skeleton(F& f) {
     f.Add(Box(0.06f, 0.46f, 0.02f), At({0, 0.9f, Front * 0.175f}), White);
     for (int i = 0; i < 4; ++i) f.Add(Box(0.38f, 0.035f, 0.02f), At({0, 0.76f + 0.1f * static_cast<float>(i), Front * 0.178f}), White);
     for (const float x : {-0.13f, 0.13f}) f.Add(Box(0.05f, 0.5f, 0.02f), At({x, 0.32f, Front * 0.115f}), White);
+    f.hair = false;
     f.Add(Ball(F::HeadRadius + 0.02f), At({0, F::HeadY + 0.1f, 0.04f}, {}, {1, 0.7f, 1}), Fixed(20, 20, 24));
 }
 
@@ -202,6 +203,8 @@ void BlackCat(F& f) {
     f.trousers = Black;
     f.skirt = true;
     f.logo = false;
+    f.hair = false;
+    f.Add(Ball(F::HeadRadius + 0.025f), At({0, F::HeadY + 0.1f, 0.04f}, {}, {1.02f, 0.75f, 1}), Black);
     for (const float x : {-0.2f, 0.2f}) {
         f.Add(Cone(0.1f, 0.24f), At({x, F::HeadY + 0.33f, 0}, {0, 0, -x * 80}), Black);
         f.Add(Box(0.18f, 0.015f, 0.01f), At({x * 1.1f, F::HeadY - 0.06f, Front * 0.36f}), White);

@@ -1,5 +1,10 @@
 #include "tests/game/avatar/model/AvatarModelFixture.h"
 
+#include "bench/AllocationCounter.h"
+#include "game/avatar/model/AvatarAnimatorEvents.h"
+#include "game/avatar/model/templates/AvatarModelTemplates.h"
+#include "tests/support/TestScene.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/render/MeshRenderer.h"
@@ -89,6 +94,28 @@ TEST_F(AvatarCostumeModelsTest, AFlipTurnsTheFigureAboutItsMiddleAndIdleBringsIt
     testScene->Step(3);
     EXPECT_GT(std::abs(glm::dot(figure.LocalRotation(), glm::quat(1, 0, 0, 0))), 0.999f);
     EXPECT_LT(glm::length(figure.LocalPosition()), 0.05f);
+}
+
+// Avatars dancing loop after loop, their completions heard: a frame allocates nothing.
+TEST(AvatarMotion, DancingAvatarsAllocateNothingPerFrame) {
+    if (!AllocationCounter::Counted()) GTEST_SKIP() << "the sanitizer owns operator new";
+    TestSupport::TestScene test;
+    AvatarModelTemplates::Register(test->Service<Engine::ResourceStore>());
+    int completions = 0;
+    const UserDefines::AvatarAnimation dances[] = {UserDefines::AvatarAnimation::SpinJump, UserDefines::AvatarAnimation::Flip,
+                                                   UserDefines::AvatarAnimation::KnockedOver, UserDefines::AvatarAnimation::Idle};
+    for (int i = 0; i < 4; ++i) {
+        auto& avatar = *test->Instantiate(Engine::Resources::LoadTemplate(AssetPaths::AvatarModel::AvatarCustom))->GetComponent<AvatarCustom>();
+        avatar.SetCostume(i % 2 ? "Witch_Girl" : "Ninja_Boy");
+        avatar.Rebuild(AvatarCustom::AVATAR_CREATOR_LAYER);
+        avatar.AnimatorEvents()->OnAnimationDonePlaying += [&completions] { ++completions; };
+        avatar.PlayAnimation(dances[i], 3);
+    }
+    test.Step(60);
+    const uint64_t before = AllocationCounter::Count();
+    test.Step(240);
+    EXPECT_EQ(AllocationCounter::Count() - before, 0u);
+    EXPECT_GT(completions, 4) << "the clips looped and ended meanwhile";
 }
 
 } // namespace

@@ -47,6 +47,7 @@ TEST_F(AvatarCustomTest, EveryCostumeOfTheCatalogueBuildsWithItsPartsOnTheAvatar
             EXPECT_FALSE(log.Contains("Resource not found"));
             EXPECT_EQ(log.Count(LogLevel::Error), 0);
             EXPECT_NE(avatar.SkinRenderer(), nullptr);
+            EXPECT_NE(avatar.HairRenderer(), nullptr);
             EXPECT_NE(avatar.OutfitRenderer(), nullptr);
             EXPECT_NE(avatar.FaceRenderer(), nullptr);
             ASSERT_NE(avatar.AvatarAnimator(), nullptr);
