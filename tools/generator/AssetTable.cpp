@@ -13,6 +13,7 @@ std::vector<Asset> AssetTable::Build(const Context& context) {
     AddPowerAssets(table, context);
     AddPropAssets(table);
     AddFieldAssets(table);
+    AddThemeAssets(table, context);
     AddAvatarAssets(table);
     return table;
 }

@@ -38,6 +38,7 @@ public:
     static void AddPowerAssets(std::vector<Asset>& table, const Context& context);
     static void AddPropAssets(std::vector<Asset>& table);
     static void AddFieldAssets(std::vector<Asset>& table);
+    static void AddThemeAssets(std::vector<Asset>& table, const Context& context);
     static void AddAvatarAssets(std::vector<Asset>& table);
 };
 

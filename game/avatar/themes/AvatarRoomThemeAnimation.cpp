@@ -1,5 +1,6 @@
 #include "game/avatar/themes/AvatarRoomThemeAnimation.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/routine/RoutineWait.h"
 #include "engine/routine/Routines.h"
 #include "game/avatar/animation/PlayAvatarAnimation.h"

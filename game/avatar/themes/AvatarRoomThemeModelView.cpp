@@ -1,5 +1,6 @@
 #include "game/avatar/themes/AvatarRoomThemeModelView.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/ObjectRenderer3D.h"
 #include "game/avatar/themes/AvatarRoomTheme.h"
 

@@ -1,5 +1,6 @@
 #include "game/avatar/themes/AvatarRoomThemeSpriteRenderer.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/image/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"

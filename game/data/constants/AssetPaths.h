@@ -193,6 +193,15 @@ public:
             static constexpr std::string_view JetFlyby = "Audio/SFX/jet_flyby_fast";
         };
     };
+    // What the avatar plays on each screen that shows it (screen animation data assets).
+    struct ScreenAnimations {
+        static constexpr std::string_view MyRoom = "ScreenAnimations/MyRoom";
+        static constexpr std::string_view CostumePage = "ScreenAnimations/CostumePage";
+        static constexpr std::string_view PostWeekly = "ScreenAnimations/PostWeekly";
+        static constexpr std::string_view RoomTile = "ScreenAnimations/RoomTile";
+        static constexpr std::string_view StadiumRoom = "ScreenAnimations/StadiumRoom";
+        static constexpr std::string_view FirstRun = "ScreenAnimations/FirstRun";
+    };
     struct Data {
         static constexpr std::string_view InternalTeamData = "Data/internal_team_data";
     };

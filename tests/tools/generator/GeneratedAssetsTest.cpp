@@ -45,7 +45,15 @@ nlohmann::json ReadJson(const fs::path& file) {
     return nlohmann::json::parse(in);
 }
 
-// Every picture the tables, the weekly files and the winter theme name.
+// The avatar's room themes, one record a file.
+std::vector<nlohmann::json> RoomThemes() {
+    std::vector<nlohmann::json> rooms;
+    for (const auto& entry : fs::directory_iterator(Engine::ResourceStore::DefaultRoot() / "AvatarThemes"))
+        if (entry.path().extension() == ".json") rooms.push_back(ReadJson(entry.path()));
+    return rooms;
+}
+
+// Every picture the tables, the weekly files, the winter theme and the room themes name.
 std::vector<std::string> PicturePaths() {
     using Icons = AssetPaths::Game::SuperPowersIcons;
     using Tutorial = AssetConstants::Tutorial;
@@ -103,6 +111,10 @@ std::vector<std::string> PicturePaths() {
         paths.push_back(winter.at(member).get<std::string>());
     for (const char* list : {"skinTextures", "cheerleaderSkinTextures", "refereeSkinTextures"})
         for (const auto& path : winter.at(list)) paths.push_back(path.get<std::string>());
+    for (const nlohmann::json& room : RoomThemes()) {
+        paths.push_back("AvatarThemes/z_Images/" + room.at("mainBackgroundPath").get<std::string>());
+        paths.push_back(room.at("thumbnail").get<std::string>());
+    }
     return paths;
 }
 
@@ -132,6 +144,8 @@ std::vector<std::string> SoundPaths() {
         AssetPaths::SetPieces::Sounds::JetFlyby,
     });
     Append(paths, AssetPaths::PersistentSFXAudioClips);
+    for (const nlohmann::json& room : RoomThemes())
+        if (const std::string music = room.value("menuMusicPath", ""); !music.empty()) paths.push_back(music);
     return paths;
 }
 
