@@ -6,11 +6,13 @@
 #include "engine/core/Transform.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
+#include "engine/resources/Resources.h"
 #include "engine/routine/RoutineWait.h"
 #include "engine/ui/ObjectRenderer3D.h"
-#include "game/avatar/CostumeManager.h"
+#include "game/avatar/model/AvatarCustom.h"
 #include "game/avatar/pages/AvatarSelectorSingle.h"
 #include "game/avatar/pages/ThumbnailAvatar.h"
+#include "game/data/constants/AssetPaths.h"
 #include "game/data/database/DataManager.h"
 #include "game/shell/GameController.h"
 
@@ -34,6 +36,10 @@ UserDefines::Gender StoredGender() {
     return data ? data->GetAvatarGender() : UserDefines::Gender::Generic;
 }
 
+int LayerOf(const Engine::ObjectRenderer3D* renderer) {
+    return renderer ? renderer->RenderLayer() : AvatarPage::DEFAULT_THUMBNAIL_LAYER;
+}
+
 int PixelSize(float size) { return static_cast<int>(std::lround(size)); }
 
 } // namespace
@@ -43,8 +49,13 @@ AvatarPage::AvatarPage(Engine::Transform& pParent, const AvatarSelectorSingle& p
     _outfits.resize(count);
     _avatarButtons.reserve(count);
     Engine::Scene& scene = pTemplate.GetScene();
+    // A thumbnail built inside a screen's own template is no template of its own: the copies then
+    // come from the registered thumbnail, which is what it was built from.
+    const Engine::SceneObject& original = pTemplate.GetSceneObject();
+    const Engine::TemplatePtr registered =
+        original.TemplatePath().empty() ? Engine::Resources::LoadTemplate(AssetPaths::UI::AvatarPages::CostumeButton) : nullptr;
     for (size_t i = 0; i < count; ++i) {
-        Engine::SceneObject* copy = scene.Instantiate(pTemplate.GetSceneObject(), &pParent);
+        Engine::SceneObject* copy = registered ? scene.Instantiate(registered, &pParent) : scene.Instantiate(original, &pParent);
         auto* button = copy ? copy->GetComponent<AvatarSelectorSingle>() : nullptr;
         if (!button) {
             Engine::Log::Error("[AvatarPage] The thumbnail template could not be copied");
@@ -158,7 +169,9 @@ Engine::Routine AvatarPage::LoadingEnumerator(AvatarCustom* pAvatar, Engine::Obj
         co_return;
     }
     _loading = true;
+    // Held by reference across the frames: either may go while the page loads.
     const Engine::Ref<Engine::ObjectRenderer3D> renderer(p3DObject);
+    const Engine::Ref<AvatarCustom> avatar(pAvatar);
     const UserDefines::Gender gender = StoredGender();
     const std::vector<int32_t> newOutfits = ThumbnailAvatar::NewOutfits();
 
@@ -170,9 +183,9 @@ Engine::Routine AvatarPage::LoadingEnumerator(AvatarCustom* pAvatar, Engine::Obj
             continue;
         }
         const Vimble::AvatarOutfitData outfit = *_outfits[i];
-        SetAvatar(pAvatar, outfit, gender);
+        SetAvatar(avatar.Get(), outfit, gender, LayerOf(renderer.Get()));
         if (button->selected) {
-            ThumbnailAvatar::Pose(renderer.Get(), pAvatar, UserDefines::AvatarPose::ArmsUp);
+            ThumbnailAvatar::Pose(renderer.Get(), avatar.Get(), UserDefines::AvatarPose::ArmsUp);
             co_await Engine::NextFrame();
         }
         // Drawn and copied at once, so nothing that re-dresses the shared avatar meanwhile gets in.
@@ -238,7 +251,7 @@ Engine::Routine AvatarPage::SetAvatarPose(UserDefines::AvatarPose pPose, AvatarS
     const Engine::Ref<Engine::ObjectRenderer3D> renderer(p3DObject);
     const UserDefines::Gender gender = StoredGender();
     const Vimble::AvatarOutfitData outfit = pButton->Data();
-    SetAvatar(pAvatar, outfit, gender);
+    SetAvatar(pAvatar, outfit, gender, LayerOf(renderer.Get()));
     ThumbnailAvatar::Pose(renderer.Get(), pAvatar, pPose);
     co_await Engine::NextFrame();
 
@@ -257,8 +270,8 @@ Engine::Routine AvatarPage::SetAvatarPose(UserDefines::AvatarPose pPose, AvatarS
     button->SetupButton(outfit, gender, ThumbnailAvatar::IsOwned(outfit));
 }
 
-void AvatarPage::SetAvatar(AvatarCustom* pAvatar, const Vimble::AvatarOutfitData& pData, UserDefines::Gender gender) {
-    ThumbnailAvatar::Dress(pAvatar, pData, gender);
+void AvatarPage::SetAvatar(AvatarCustom* pAvatar, const Vimble::AvatarOutfitData& pData, UserDefines::Gender gender, int pLayer) {
+    ThumbnailAvatar::Dress(pAvatar, pData, gender, pLayer);
 }
 
 } // namespace Zorvex::Project

@@ -37,7 +37,8 @@ public:
     static constexpr int32_t DEFAULT_AVATARS_PER_PAGE = 5;
 
     // Makes AvatarsPerPage() copies of the thumbnail template at the end of `pParent` (the strip),
-    // so pages made one after the other lie side by side.
+    // so pages made one after the other lie side by side. A template object that was built in
+    // code rather than instantiated is copied from "UI/Items/AvatarCostumeButton".
     AvatarPage(Engine::Transform& pParent, const AvatarSelectorSingle& pTemplate);
     ~AvatarPage();
     AvatarPage(const AvatarPage&) = delete;
@@ -74,8 +75,11 @@ public:
     // Re-renders one thumbnail in a pose into its existing texture; nothing when its page is not loaded.
     static Engine::Routine SetAvatarPose(UserDefines::AvatarPose pPose, AvatarSelectorSingle* pButton, AvatarCustom* pAvatar,
                                          Engine::ObjectRenderer3D* p3DObject);
-    // Dresses the shared thumbnail avatar in the outfit, the selected team and the stored colours.
-    static void SetAvatar(AvatarCustom* pAvatar, const Vimble::AvatarOutfitData& pData, UserDefines::Gender gender);
+    // Dresses the shared thumbnail avatar in the outfit, the selected team and the stored colours,
+    // on the render layer its renderer draws (the default: the renderer's default layer).
+    static void SetAvatar(AvatarCustom* pAvatar, const Vimble::AvatarOutfitData& pData, UserDefines::Gender gender,
+                          int pLayer = DEFAULT_THUMBNAIL_LAYER);
+    static constexpr int DEFAULT_THUMBNAIL_LAYER = 5;
     // Copies exactly the rendered sprite's rectangle into `target` (which must be that size) at
     // its origin. False when the sizes disagree or there is nothing rendered.
     static bool CopyRenderedPicture(const Engine::Sprite& rendered, Engine::Texture2D& target);

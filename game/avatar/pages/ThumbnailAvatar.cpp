@@ -1,11 +1,18 @@
 #include "game/avatar/pages/ThumbnailAvatar.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/ObjectRenderer3D.h"
+#include "framework/PrefsManager.h"
 #include "game/avatar/CostumeManager.h"
+#include "game/avatar/animation/PlayAvatarAnimation.h"
+#include "game/avatar/model/AvatarCustom.h"
+#include "game/avatar/themes/AvatarRoomThemeImage.h"
+#include "game/data/database/DataManager.h"
+#include "game/shell/GameController.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
 
 namespace Zorvex::Project {
 
@@ -13,20 +20,38 @@ std::string ThumbnailAvatar::CostumeId(const Vimble::AvatarOutfitData& outfit, U
     return fmt::format("{0}_{1}", outfit.Template, gender == UserDefines::Gender::Girl ? "Girl" : "Boy");
 }
 
-void ThumbnailAvatar::Dress(AvatarCustom*, const Vimble::AvatarOutfitData&, UserDefines::Gender) {}
+void ThumbnailAvatar::Dress(AvatarCustom* avatar, const Vimble::AvatarOutfitData& outfit, UserDefines::Gender gender, int layer) {
+    if (!avatar) return;
+    const std::string costume = CostumeId(outfit, gender);
+    avatar->SetCostume(costume);
+    avatar->RebuildOnLayer(layer);
+    GameController* root = GameController::Instance();
+    DataManager* data = root ? root->DataManager() : nullptr;
+    if (const Vimble::KorvoTeamData* team = data ? data->GetSelectedTeam() : nullptr) avatar->SetTeam(team->Abbreviation);
+    avatar->SetExpression(0);
 
-void ThumbnailAvatar::Pose(Engine::ObjectRenderer3D*, AvatarCustom*, UserDefines::AvatarPose) {}
-
-Engine::Color ThumbnailAvatar::BackgroundColor() { return Engine::Color::Clear(); }
-
-std::vector<int32_t> ThumbnailAvatar::NewOutfits() { return {}; }
-
-bool ThumbnailAvatar::IsOwned(const Vimble::AvatarOutfitData& outfit) {
-    const std::vector<Vimble::AvatarOutfitData> owned = CostumeManager::Instance().GetAvatarOutfitsOwned();
-    return std::ranges::find(owned, outfit) != owned.end();
+    const Tandrel::PrefsManager* prefs = root ? root->PrefsManager() : nullptr;
+    const std::string skin = prefs ? prefs->GetString(UserDefines::Keys::AvatarSkinTone, "") : std::string();
+    const std::string hair = prefs ? prefs->GetString(UserDefines::Keys::AvatarHairColor, "") : std::string();
+    if (const auto colour = StoredColour(skin, costume, UserDefines::AvatarSkinColorMappings())) avatar->SetSkinTone(*colour);
+    if (const auto colour = StoredColour(hair, costume, UserDefines::AvatarHairColorMappings())) avatar->SetHairColor(*colour);
 }
 
-void ThumbnailAvatar::MarkSeen(int32_t) {}
+void ThumbnailAvatar::Pose(Engine::ObjectRenderer3D* renderer, AvatarCustom* avatar, UserDefines::AvatarPose pose) {
+    if (!renderer || !avatar) return;
+    if (auto* player = renderer->GetComponent<PlayAvatarAnimation>()) (void)player->SetPose(pose, avatar);
+}
+
+Engine::Color ThumbnailAvatar::BackgroundColor() {
+    Engine::Scene* scene = Engine::Scene::TryActive();
+    return scene ? AvatarRoomThemeImage::BackgroundColor(*scene) : Engine::Color::Clear();
+}
+
+std::vector<int32_t> ThumbnailAvatar::NewOutfits() { return CostumeManager::Instance().GetNewOutfits(); }
+
+bool ThumbnailAvatar::IsOwned(const Vimble::AvatarOutfitData& outfit) { return CostumeManager::Instance().IsOutfitOwned(outfit); }
+
+void ThumbnailAvatar::MarkSeen(int32_t outfitId) { CostumeManager::Instance().RemoveOutfitFromNew(outfitId); }
 
 std::optional<Engine::Color> ThumbnailAvatar::ParseHtmlColour(std::string_view text) {
     if (text.size() != 7 && text.size() != 9) return std::nullopt;

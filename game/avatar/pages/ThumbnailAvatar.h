@@ -26,8 +26,9 @@ public:
 
     // "<template>_<Boy|Girl>" (Girl only for Girl).
     static std::string CostumeId(const Vimble::AvatarOutfitData& outfit, UserDefines::Gender gender);
-    // Costume, thumbnail render layer, selected team, expression 0, then the stored skin and hair.
-    static void Dress(AvatarCustom* avatar, const Vimble::AvatarOutfitData& outfit, UserDefines::Gender gender);
+    // Costume rebuilt on the given render layer, selected team, expression 0, then the stored skin
+    // and hair. Nothing without an avatar.
+    static void Dress(AvatarCustom* avatar, const Vimble::AvatarOutfitData& outfit, UserDefines::Gender gender, int layer);
     // The pose through the renderer's avatar-animation player (nothing without one).
     static void Pose(Engine::ObjectRenderer3D* renderer, AvatarCustom* avatar, UserDefines::AvatarPose pose);
     // The current room theme's tile colour.

@@ -10,6 +10,7 @@
 #include "game/avatar/pages/AvatarPage.h"
 #include "game/avatar/pages/AvatarSelectorSingle.h"
 #include "game/avatar/pages/ThumbnailAvatar.h"
+#include "game/avatar/pages/templates/AvatarPagesTemplates.h"
 #include "game/data/constants/AssetPaths.h"
 #include "tests/game/shell/ShellFixture.h"
 
@@ -21,6 +22,7 @@
 
 using namespace ShellTesting;
 using Zorvex::Project::AvatarPage;
+using Zorvex::Project::AvatarPagesTemplates;
 using Zorvex::Project::AvatarSelectorSingle;
 using Zorvex::Project::ThumbnailAvatar;
 using Zorvex::Vimble::AvatarOutfitData;
@@ -117,6 +119,18 @@ TEST_F(AvatarPageTest, APageRendersOneOutfitAtATimeAndHidesItsEmptySlots) {
     EXPECT_EQ(later, 1);
     EXPECT_EQ(earlier, 1);
     EXPECT_EQ(Load(*full), 10);
+}
+
+TEST_F(AvatarPageTest, AThumbnailBuiltInsideAScreensTemplateIsCopiedToo) {
+    // As a screen's template holds it: built in place, no template of its own.
+    Engine::SceneObject& built = AvatarPagesTemplates::BuildCostumeButton(Scene());
+    built.SetActive(false);
+    AvatarPage page(strip->GetTransform(), *built.GetComponent<AvatarSelectorSingle>());
+    for (AvatarSelectorSingle* button : page.AvatarButtons()) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->GetSceneObject().IsActiveSelf());
+        EXPECT_EQ(button->GetTransform().Parent(), &strip->GetTransform());
+    }
 }
 
 TEST_F(AvatarPageTest, UnloadingOrCancellingAPageDestroysItsTextures) {
@@ -230,6 +244,29 @@ TEST_F(AvatarPageTest, RePosingAThumbnailDrawsIntoItsOwnTextureAndNothingWhileUn
     EXPECT_EQ(renderer->RenderCount(), renders + 1);
     EXPECT_EQ(button->GetTexture(), texture) << "the texture is reused, not replaced";
     EXPECT_EQ(page->Textures().size(), 2u);
+}
+
+TEST_F(AvatarPageTest, ANewOwnedOutfitLosesItsMarkOnTheFirstTapOnly) {
+    CostumeManager& costumes = CostumeManager::Instance();
+    costumes.AddAvatarOutfitToOwned(catalogue[1].ID);
+    costumes.AddOutfitToNew(catalogue[1].ID);
+    costumes.AddOutfitToNew(catalogue[4].ID);
+    auto page = MakePage(3);
+    Load(*page);
+    const std::vector<AvatarSelectorSingle*> buttons = page->AvatarButtons();
+    EXPECT_FALSE(buttons[0]->Owned());
+    EXPECT_FALSE(buttons[0]->TemplateParts().newIcon->IsActiveSelf());
+    AvatarSelectorSingle* fresh = buttons[1];
+    ASSERT_TRUE(fresh->Owned());
+    ASSERT_TRUE(fresh->TemplateParts().newIcon->IsActiveSelf());
+
+    fresh->CostumeSelectedVisuals();
+    EXPECT_FALSE(fresh->TemplateParts().newIcon->IsActiveSelf());
+    EXPECT_EQ(costumes.GetNewOutfits(), std::vector<int32_t>{catalogue[4].ID});
+    // Marked new again behind its back: a second tap has no mark to take away, so the list stays.
+    costumes.AddOutfitToNew(catalogue[1].ID);
+    fresh->CostumeSelectedVisuals();
+    EXPECT_EQ(costumes.GetNewOutfits(), (std::vector<int32_t>{catalogue[4].ID, catalogue[1].ID}));
 }
 
 TEST_F(AvatarPageTest, ThePageSizeNeverFallsBelowOne) {
