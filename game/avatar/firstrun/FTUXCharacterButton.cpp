@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTween.h"
 
@@ -13,20 +13,20 @@ namespace Zorvex::Project {
 
 namespace {
 
-float AlphaOf(const Engine::Image* image) { return image ? image->GetAlpha() : 0.0f; }
+float AlphaOf(const Engine::Graphic* image) { return image ? image->GetAlpha() : 0.0f; }
 
-void SetAlpha(Engine::Image* image, float alpha) {
+void SetAlpha(Engine::Graphic* image, float alpha) {
     if (image) image->SetColor({1.0f, 1.0f, 1.0f, alpha});
 }
 
-void SetActive(Engine::Image* image, bool active) {
+void SetActive(Engine::Graphic* image, bool active) {
     if (image) image->GetSceneObject().SetActive(active);
 }
 
 } // namespace
 
-void FTUXCharacterButton::SetImages(Engine::Image* character, Engine::Image* background, Engine::Image* shadow,
-                                    Engine::Image* glow) {
+void FTUXCharacterButton::SetImages(Engine::Graphic* character, Engine::Graphic* background, Engine::Graphic* shadow,
+                                    Engine::Graphic* glow) {
     _character = character;
     _background = background;
     _shadow = shadow;

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Graphic.h"
 
 #include <glm/vec3.hpp>
 
@@ -13,7 +13,7 @@ namespace Zorvex::Project {
 
 // One of the two characters of the look selection and its animations: Show fades it up and brings
 // it forward as the chosen one, Hide fades it out and switches it off, Reset puts it back in the
-// line-up. Every image is drawn white with the alpha the animations compute; each animation reads
+// line-up. Every picture (image or raw image) is drawn white with the alpha the animations compute; each animation reads
 // the images' alphas as they stand when it starts.
 class FTUXCharacterButton final : public Engine::Component {
 public:
@@ -30,16 +30,16 @@ public:
     void Reset(const glm::vec3& position, float animationTime = -1.0f);
 
     // Template settings; each image may be missing.
-    void SetImages(Engine::Image* character, Engine::Image* background, Engine::Image* shadow, Engine::Image* glow);
+    void SetImages(Engine::Graphic* character, Engine::Graphic* background, Engine::Graphic* shadow, Engine::Graphic* glow);
     void SetCanvasGroup(Engine::CanvasGroup* group) { _canvasGroup = group; }
     void SetFadeTime(float seconds) { _fadeTime = seconds; }
     void SetAnimationTime(float seconds) { _animationTime = seconds; }
     float FadeTime() const { return _fadeTime; }
     float AnimationTime() const { return _animationTime; }
-    Engine::Image* Character() const { return _character.Get(); }
-    Engine::Image* Background() const { return _background.Get(); }
-    Engine::Image* Shadow() const { return _shadow.Get(); }
-    Engine::Image* Glow() const { return _glow.Get(); }
+    Engine::Graphic* Character() const { return _character.Get(); }
+    Engine::Graphic* Background() const { return _background.Get(); }
+    Engine::Graphic* Shadow() const { return _shadow.Get(); }
+    Engine::Graphic* Glow() const { return _glow.Get(); }
 
 private:
     struct StartAlphas {
@@ -48,10 +48,10 @@ private:
     StartAlphas ReadAlphas() const;
     void CancelTweens();
 
-    Engine::Ref<Engine::Image> _character;
-    Engine::Ref<Engine::Image> _background;
-    Engine::Ref<Engine::Image> _shadow;
-    Engine::Ref<Engine::Image> _glow;
+    Engine::Ref<Engine::Graphic> _character;
+    Engine::Ref<Engine::Graphic> _background;
+    Engine::Ref<Engine::Graphic> _shadow;
+    Engine::Ref<Engine::Graphic> _glow;
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
     float _fadeTime = 0.5f;
     float _animationTime = 0.5f;

@@ -210,6 +210,8 @@ void FTUXGenderSelectionScreen::SetupSkinAndHairTonesButtons() {
                 const FTUXSkinToneButton::SelectedEvent::Callback listener =
                     p.skin ? FTUXSkinToneButton::SelectedEvent::Callback(this, &FTUXGenderSelectionScreen::OnSkinToneChanged)
                            : FTUXSkinToneButton::SelectedEvent::Callback(this, &FTUXGenderSelectionScreen::OnHairToneChanged);
+                // Named by panel and place ("SkinTone1".."SkinTone8", "HairTone1".."HairTone8").
+                copy->SetName(fmt::format("{}{}", p.skin ? "SkinTone" : "HairTone", p.swatches.size() + 1));
                 if (p.skin) swatch->SetSkinColor(color);
                 else swatch->SetHairColor(color);
                 swatch->OnColorSelected -= listener;

@@ -4,6 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ui/View.h"
 #include "game/avatar/firstrun/FTUXCharacterButton.h"
 #include "game/avatar/firstrun/FTUXSkinToneButton.h"
@@ -19,11 +21,6 @@
 #include <string_view>
 #include <vector>
 
-namespace Engine {
-class Button;
-class RectTransform;
-class Transform;
-}
 
 namespace Zorvex::Project {
 

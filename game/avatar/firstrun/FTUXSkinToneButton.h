@@ -4,10 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-
-namespace Engine {
-class Image;
-}
+#include "engine/ui/Image.h"
 
 namespace Zorvex::Project {
 

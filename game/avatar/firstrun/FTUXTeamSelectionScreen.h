@@ -2,7 +2,11 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "engine/core/Transform.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ToggleGroup.h"
 #include "framework/ui/View.h"
 #include "game/ui/widgets/TeamToggleControl.h"
 
@@ -10,13 +14,6 @@
 #include <string>
 #include <string_view>
 
-namespace Engine {
-class Button;
-class RectTransform;
-class Text;
-class ToggleGroup;
-class Transform;
-}
 namespace Zorvex::Tandrel {
 class EventArgs;
 }
