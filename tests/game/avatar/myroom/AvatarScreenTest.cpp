@@ -151,21 +151,23 @@ TEST_F(AvatarScreenTest, ChoosingARoomThemeHoldsTheScreenUntilTheSelectorCloses)
 
     auto* overlay = dynamic_cast<AvatarThemeSelectorOverlay*>(Stack("Overlays")->TopView());
     ASSERT_NE(overlay, nullptr);
-    AvatarThemeSelector* pirates = nullptr;
+    // The tiles run from the highest theme id down; the first one shown is not the current theme.
+    AvatarThemeSelector* chosen = nullptr;
     ASSERT_TRUE(testScene->RunUntil(
         [&] {
             std::vector<AvatarThemeSelector*> tiles;
             overlay->GetSceneObject().GetComponentsInChildren(tiles);
-            for (AvatarThemeSelector* tile : tiles)
-                if (tile->ThemeID() == AssetConstants::AvatarThemeID::PirateShip) pirates = tile;
-            return pirates != nullptr;
+            chosen = tiles.empty() ? nullptr : tiles.front();
+            return chosen != nullptr;
         },
-        60, "the pirate ship tile"));
-    ASSERT_TRUE(ui.Tap([pirates] { return &pirates->GetSceneObject(); }, "the pirate ship tile"));
+        60, "the theme tiles"));
+    ASSERT_NE(chosen->ThemeID(), AssetConstants::AvatarThemeID::Default);
+    const AssetConstants::AvatarThemeID theme = chosen->ThemeID();
+    ASSERT_TRUE(ui.Tap([chosen] { return &chosen->GetSceneObject(); }, "the first theme tile"));
     ASSERT_TRUE(ui.Tap("Confirm"));
 
     ASSERT_TRUE(testScene->RunUntil([this] { return TopPath("Overlays").empty(); }, 120, "the selector closing"));
-    EXPECT_EQ(Prefs().GetInt("SelectedAvatarTheme"), static_cast<int>(AssetConstants::AvatarThemeID::PirateShip));
+    EXPECT_EQ(Prefs().GetInt("SelectedAvatarTheme"), static_cast<int>(theme));
     EXPECT_TRUE(screen->InputEnabled()) << "back on from the selector's closing";
 }
 
@@ -181,6 +183,76 @@ TEST_F(AvatarScreenTest, ATallWindowStillPagesOneThumbnailAtATime) {
     testScene->Step(30);
     EXPECT_TRUE(std::isfinite(StripX()));
     EXPECT_NEAR(StripX(), -3.0f * screen->PageWidth(), 0.5f);
+}
+
+} // namespace
+} // namespace MyRoomTesting
+
+namespace MyRoomTesting {
+namespace {
+
+// What opens an overlay from the screen, and where it shows.
+struct OverlayCase {
+    std::string name;
+    std::string button;
+    std::string stack;
+    std::string path;
+};
+
+class AvatarScreenOverlays : public MyRoomFixture, public ::testing::WithParamInterface<OverlayCase> {};
+
+TEST_P(AvatarScreenOverlays, TakeTheScreensInputUntilTheyHaveClosed) {
+    const OverlayCase& c = GetParam();
+    Boot(150);
+    // A returning player: no first-time hint is pushed over the screen.
+    CostumeManager::Instance().AddAvatarOutfitToOwned(Firefighter);
+    Prefs().SetInt("FTUXAvatarTheme", 1);
+    OpenRoom();
+    testScene->Step(40);
+    ASSERT_TRUE(TopPath("Overlays").empty());
+
+    ASSERT_TRUE(ui.Tap(c.button));
+    ASSERT_EQ(TopPath(c.stack), c.path);
+    EXPECT_FALSE(screen->InputEnabled());
+    Stack(c.stack)->Pop(true);
+    testScene->Step(2);
+    EXPECT_TRUE(TopPath(c.stack).empty());
+    EXPECT_TRUE(screen->InputEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Overlays, AvatarScreenOverlays,
+    ::testing::Values(OverlayCase{"Settings", "SettingsButton", "Overlays", std::string(AssetPaths::UI::SettingsOverlay)},
+                      OverlayCase{"ThemeSelector", "ThemeButton", "Overlays", std::string(AssetPaths::UI::AvatarThemeOverlay)},
+                      OverlayCase{"LootBox", "LootBoxButton", "Overlays", std::string(AssetPaths::UI::LootBoxOverlay)},
+                      OverlayCase{"DailyReward", "CheckinButton", "Modals", std::string(AssetPaths::UI::VIPCheckinOverlay)}),
+    [](const ::testing::TestParamInfo<OverlayCase>& info) { return info.param.name; });
+
+using AvatarScreenLootBox = MyRoomFixture;
+
+TEST_F(AvatarScreenLootBox, ANewPlayerIsPointedAtTheBoxAndWearsWhatItGives) {
+    OpenMyRoom(150, /*keepHint=*/true);
+    ASSERT_TRUE(screen->InLootBoxFTUX());
+    ASSERT_TRUE(testScene->RunUntil([this] { return TopPath("Overlays") == AssetPaths::UI::FTUXGenericOverlay; }, 60, "the hint"));
+    EXPECT_TRUE(screen->LootboxCallout()->IsActiveSelf());
+
+    ASSERT_TRUE(ui.Tap("LootBoxButton"));
+    ASSERT_EQ(TopPath("Overlays"), AssetPaths::UI::LootBoxOverlay) << "the hint gives way to the box";
+    ASSERT_TRUE(ui.Tap("PurchasePrice"));
+    ASSERT_TRUE(testScene->RunUntil([this] { return TopPath("Overlays").empty(); }, 600, "the box opening and closing"));
+
+    EXPECT_EQ(Balance(), 50);
+    const std::vector<AvatarOutfitData> owned = CostumeManager::Instance().GetAvatarOutfitsOwned();
+    ASSERT_EQ(owned.size(), 5u);
+    const AvatarOutfitData& won = owned.back();  // catalogue order: the free four come first
+    EXPECT_GT(won.Cost, 0);
+    EXPECT_EQ(Stored("Avatar_Costume"), won.Template + "_Boy");
+    EXPECT_EQ(screen->CurrentCostume(), won.Template + "_Boy");
+    EXPECT_FALSE(screen->InLootBoxFTUX());
+    EXPECT_FALSE(screen->LootboxCallout()->IsActiveSelf());
+    testScene->Step(30);
+    EXPECT_TRUE(screen->AvatarThemeCallout()->IsActiveSelf()) << "the room-theme hint follows the first prize";
+    EXPECT_TRUE(screen->InputEnabled());
 }
 
 } // namespace

@@ -50,10 +50,17 @@ protected:
         ASSERT_TRUE(RunUntilSettled<MenuMode>("the menus"));
     }
 
-    // Boots and opens the my-room screen, its first page loaded.
-    void OpenMyRoom(int32_t balance = 150) {
+    // Boots and opens the my-room screen, its first page loaded. A player who owns no priced outfit
+    // is shown the mystery-box hint over the screen half a second in; unless told to keep it, it is
+    // put away as the box's button does.
+    void OpenMyRoom(int32_t balance = 150, bool keepHint = false) {
         Boot(balance);
         OpenRoom();
+        if (keepHint) return;
+        ASSERT_TRUE(testScene->RunUntil([this] { return screen->LootboxFTUX() != nullptr; }, 60, "the mystery-box hint"));
+        screen->ShowLootBoxFTUX(false);
+        testScene->Step(2);
+        ASSERT_TRUE(screen->InputEnabled());
     }
 
     void OpenRoom() {
