@@ -34,6 +34,9 @@ namespace {
 constexpr float StripAreaHeight = 470.0f;
 constexpr float StripAreaBottom = 10.0f;
 constexpr float TopRowY = -40.0f;
+constexpr float ThumbnailHeight = 700.0f;
+// Above the screen's middle: the mystery box, its callout and the coin button of development builds.
+constexpr float LootBoxY = 230.0f;
 constexpr glm::vec2 TopButtonSize{260.0f, 120.0f};
 constexpr int ThumbnailRenderSize = 512;
 constexpr std::string_view MyRoomAnimations = "ScreenAnimations/MyRoom";
@@ -101,7 +104,7 @@ Engine::SceneObject& BuildAvatarScreen(Engine::Scene& scene) {
                                               Palette::ButtonSecondary);
     parts.settingsButton = &UI::Build::ButtonPanel(scene, "SettingsButton", u, Placement::At({0, 1}, {330, TopRowY}, {300, 120}),
                                                   "SETTINGS", Palette::ButtonSecondary, 44);
-    Engine::Image& coins = UI::Build::ImagePanel(scene, "Coins", u, Placement::At({0.5f, 1}, {-260, TopRowY}, {320, 110}), Palette::Panel);
+    Engine::Image& coins = UI::Build::ImagePanel(scene, "Coins", u, Placement::At({0, 1}, {660, TopRowY}, {300, 110}), Palette::Panel);
     coins.SetRaycastTarget(false);
     Coin(scene, "CoinIcon", &coins.GetTransform(), Palette::Accent);
     auto* counter = coins.GetSceneObject().AddComponent<UI::CurrencyControl>();
@@ -109,37 +112,37 @@ Engine::SceneObject& BuildAvatarScreen(Engine::Scene& scene) {
                                              Placement::At({1.0f, 0.5f}, {-20.0f, 0.0f}, {210.0f, 90.0f}), "0", 60,
                                              Engine::TextAnchor::MiddleRight));
     parts.coinsCounter = &coins.GetSceneObject();
-    parts.vipButton = &UI::BuildVIPCheckinButton(scene, u, Placement::At({0.5f, 1}, {200, TopRowY}, {420, 130}));
+    parts.vipButton = &UI::BuildVIPCheckinButton(scene, u, Placement::At({0, 1}, {990, TopRowY}, {400, 130}));
     parts.themeButton = &UI::Build::ButtonPanel(scene, "ThemeButton", u, Placement::At({1, 1}, {-40, TopRowY}, {300, 120}), "MY ROOM",
                                                Palette::Button, 44);
     parts.avatarScreenshotButton = &UI::Build::ButtonPanel(scene, "ScreenshotButton", u,
-                                                          Placement::At({1, 1}, {-370, TopRowY}, {260, 120}), "PHOTO",
+                                                          Placement::At({1, 1}, {-370, TopRowY}, {250, 120}), "PHOTO",
                                                           Palette::ButtonSecondary, 44);
     parts.avatarThemeCallout = &Callout(scene, "ThemeCallout", u, Placement::At({1, 1}, {-40, -190}, {520, 120}),
                                         "CHANGE YOUR ROOM HERE!");
 
-    // The mystery box on the right, above the strip, with its price under its name.
-    Engine::Button& lootBox = UI::Build::ButtonPanel(scene, "LootBoxButton", u, Placement::At({1, 0}, {-40, StripAreaHeight + 60}, {300, 260}),
+    // The mystery box on the room's right wall, clear of the raised thumbnails, its price under its
+    // name. The price is the button's first text (the screen writes it); the name is drawn over it.
+    Engine::Button& lootBox = UI::Build::ButtonPanel(scene, "LootBoxButton", u, Placement::At({1, 0.5f}, {-40, LootBoxY}, {300, 260}),
                                                      "", Palette::Button);
-    UI::Build::Label(scene, "Title", &lootBox.GetTransform(), Placement::At({0.5f, 1}, {0, -20}, {280, 130}), "MYSTERY BOX", 46,
-                     Engine::TextAnchor::MiddleCenter, Palette::TextDark);
     Engine::Image& price = UI::Build::ImagePanel(scene, "Price", &lootBox.GetTransform(), Placement::At({0.5f, 0}, {0, 20}, {240, 90}),
                                                  Palette::Text);
     price.SetRaycastTarget(false);
     parts.costImageActive = &Coin(scene, "CoinActive", &price.GetTransform(), Palette::Accent);
     parts.costImageInactive = &Coin(scene, "CoinInactive", &price.GetTransform(), Palette::PanelLight);
-    // The price text is the first text under the button after its title.
     UI::Build::Label(scene, "Cost", &price.GetTransform(), Placement::At({1.0f, 0.5f}, {-16.0f, 0.0f}, {140.0f, 80.0f}), "100", 56,
                      Engine::TextAnchor::MiddleRight, Palette::TextDark);
+    UI::Build::Label(scene, "Title", &lootBox.GetTransform(), Placement::At({0.5f, 1}, {0, -20}, {280, 130}), "MYSTERY BOX", 46,
+                     Engine::TextAnchor::MiddleCenter, Palette::TextDark);
     parts.lootBoxButton = &lootBox;
-    parts.lootboxCallout = &Callout(scene, "LootboxCallout", u, Placement::At({1, 0}, {-360, StripAreaHeight + 130}, {460, 130}),
+    parts.lootboxCallout = &Callout(scene, "LootboxCallout", u, Placement::At({1, 0.5f}, {-360, LootBoxY + 60}, {460, 130}),
                                     "TRY THE MYSTERY BOX!");
     parts.ftuxLootboxHighlightObjects.push_back(&lootBox.GetSceneObject());
     parts.ftuxLootboxHighlightObjects.push_back(parts.lootboxCallout);
     parts.ftuxLootboxHighlightObjects.push_back(&coins.GetSceneObject());
 
     // Development builds: coins for testing the shop.
-    parts.devCoinButton = &UI::Build::ButtonPanel(scene, "DevCoinButton", u, Placement::At({0, 0}, {40, StripAreaHeight + 60}, {240, 110}),
+    parts.devCoinButton = &UI::Build::ButtonPanel(scene, "DevCoinButton", u, Placement::At({0, 0.5f}, {40, LootBoxY}, {240, 110}),
                                                  "+100", Palette::PanelLight, 44);
 
     // The strip: a full-width band that takes the swipes, the strip itself centred in it (its width
@@ -149,10 +152,11 @@ Engine::SceneObject& BuildAvatarScreen(Engine::Scene& scene) {
                                                 Engine::Color{0.11f, 0.16f, 0.30f, 0.55f});
     // The theme's tile picture; it also gives the thumbnails their background colour.
     band.GetSceneObject().AddComponent<AvatarRoomThemeImage>()->imageType = AvatarRoomThemeImage::ImageType::TileBG;
+    // The thumbnails stand on the band's floor and rise above it into the room's.
     Engine::SceneObject& strip = UI::Build::Panel(scene, "CostumeStrip", &band.GetTransform(),
-                                                  Placement::Centred({0.0f, 0.0f}, {1500.0f, StripAreaHeight - 20.0f}));
+                                                  Placement::At({0.5f, 0.0f}, {0.0f, 0.0f}, {1500.0f, ThumbnailHeight}));
     auto* layout = strip.AddComponent<Engine::HorizontalLayoutGroup>();
-    layout->SetChildAlignment(Engine::TextAnchor::MiddleLeft);
+    layout->SetChildAlignment(Engine::TextAnchor::LowerLeft);
     layout->SetChildControlWidth(false);
     layout->SetChildControlHeight(false);
     layout->SetChildForceExpandWidth(false);
