@@ -9,6 +9,9 @@
 namespace Zorvex::Project {
 
 void AvatarRoomThemeAnimation::OnThemeChanged(const std::shared_ptr<const AvatarRoomTheme>& /*newTheme*/) {
+    // A hidden avatar (its screen closed or not shown) has nothing to react with; a routine could
+    // not run on it anyway.
+    if (!GetSceneObject().IsActiveInHierarchy()) return;
     Engine::StartRoutine(*this, DelayedAnimationChange(REACTION_DELAY));
 }
 
