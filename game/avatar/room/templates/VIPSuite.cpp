@@ -26,13 +26,14 @@ std::shared_ptr<Engine::Material> SuiteMaterial(const std::string& name, float s
     return material;
 }
 
-void Part(Engine::Scene& scene, Engine::Transform& parent, const std::string& name, const glm::vec3& size,
-          const glm::vec3& position, std::shared_ptr<Engine::Material> material) {
+Engine::SceneObject& Part(Engine::Scene& scene, Engine::Transform& parent, const std::string& name, const glm::vec3& size,
+                          const glm::vec3& position, std::shared_ptr<Engine::Material> material) {
     Engine::SceneObject& object = scene.CreateObject(name, &parent);
     object.GetTransform().SetLocalPosition(position);
     auto* renderer = object.AddComponent<Engine::MeshRenderer>();
     renderer->SetSharedMesh(Engine::MeshPrimitives::Box(size));
     renderer->SetSharedMaterial(std::move(material));
+    return object;
 }
 
 } // namespace
@@ -50,7 +51,12 @@ Engine::SceneObject& AvatarRoomTemplates::BuildVIPSuite(Engine::Scene& scene) {
     Part(scene, t, "RightWall", {0.2f, 5.0f, 5.0f}, {4.0f, 2.5f, 0.5f}, SuiteMaterial("SuiteWall", 1, false, wall));
     Part(scene, t, "Floor", {8.0f, 0.2f, 5.0f}, {0.0f, -0.1f, 0.5f}, SuiteMaterial("SuiteFloor", 2, false, floor));
     Part(scene, t, "Trim", {8.0f, 0.3f, 0.3f}, {0.0f, 0.15f, 2.85f}, SuiteMaterial("SuiteTrim", 2, false, floor));
-    Part(scene, t, "LogoBoard", {2.0f, 2.0f, 0.1f}, {-2.2f, 2.6f, 2.85f}, SuiteMaterial("SuiteLogo", 0, true, Engine::Color::White()));
+    // The board's face towards the room maps its picture mirrored: read it back to front.
+    auto logo = SuiteMaterial("SuiteLogo", 0, true, Engine::Color::White());
+    logo->SetTexture(Engine::Material::MAIN_TEXTURE, nullptr);
+    logo->SetTextureScale(Engine::Material::MAIN_TEXTURE, {-1.0f, 1.0f});
+    logo->SetTextureOffset(Engine::Material::MAIN_TEXTURE, {1.0f, 0.0f});
+    Part(scene, t, "LogoBoard", {2.0f, 2.0f, 0.1f}, {-2.2f, 2.6f, 2.85f}, std::move(logo));
     Part(scene, t, "MirrorFrame", {1.6f, 2.4f, 0.1f}, {2.3f, 2.2f, 2.85f}, SuiteMaterial("SuiteMirror", 2, false, floor));
     return root;
 }

@@ -51,8 +51,8 @@ Engine::SceneObject& WeeklyScreenBuilders::BuildPostWeeklyChallengeScreen(Engine
     screen->_avatarRender = render;
     // The player's avatar in the stored look, animated by the screen through its animation player.
     auto* modelView = avatar.AddComponent<Engine::ObjectRenderer3D>();
-    modelView->cameraDistance = 4.5f;
-    modelView->SetTargetOffset({0.0f, -1.0f});
+    modelView->cameraDistance = 2.6f;
+    modelView->SetTargetOffset({0.0f, -0.9f});
     modelView->SetRenderConstantly(true);
     modelView->SetTargetTemplate(Engine::Resources::LoadTemplate(AvatarCustom::TemplatePath));
     avatar.AddComponent<PlayAvatarAnimation>();

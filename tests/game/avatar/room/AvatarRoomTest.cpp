@@ -4,6 +4,7 @@
 #include "game/avatar/room/AvatarInteractor.h"
 #include "game/avatar/room/templates/AvatarRoomTemplates.h"
 #include "game/ui/templates/UiBuild.h"
+#include "tests/support/UiDriver.h"
 #include "game/avatar/spawners/AvatarSpawner.h"
 #include "tests/game/avatar/spawners/AvatarSceneFixture.h"
 
@@ -49,12 +50,12 @@ protected:
 // A costume change makes a new avatar in every spawner; team and colours reach all of them.
 TEST_F(AvatarRoomTest, MirroredCopiesFollowTheCostumeTeamAndColours) {
     AvatarRoom& room = MakeRoom();
-    room.SwapCostume("Pirate_Girl");
-    EXPECT_EQ(room.CurrentCostume(), "Pirate_Girl");
+    room.SwapCostume("Lobster_Girl");
+    EXPECT_EQ(room.CurrentCostume(), "Lobster_Girl");
     ASSERT_EQ(All(room).size(), 3u);
     for (const AvatarCustom* avatar : All(room)) {
         ASSERT_NE(avatar, nullptr);
-        EXPECT_EQ(avatar->Costume(), "Pirate_Girl");
+        EXPECT_EQ(avatar->Costume(), "Lobster_Girl");
         EXPECT_EQ(LiveAvatars(avatar->GetTransform().Parent()->GetSceneObject()), 1);
     }
     room.SetSkinTone(Engine::Color32(10, 20, 30).ToColor());
@@ -222,6 +223,50 @@ TEST_F(AvatarRoomTest, TheRoomViewBindsToTheSpawnersOfItsSet) {
     ASSERT_NE(room.Spawner(), nullptr);
     EXPECT_NE(room.Spawner()->Id(), before);
     EXPECT_EQ(room.MirrorSpawners().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+class RoomViewOnScreen final : public Zorvex::Tandrel::View {
+public:
+    void OnEnableInput(bool) override {}
+    void OnFocusChanged(bool) override {}
+};
+
+// Through the screen's input: a finger dragged left over the room turns the avatar by half a
+// degree a pixel (less the drag threshold) and back after; a tap makes the room answer.
+TEST_F(AvatarRoomTest, AFingerOnTheRoomViewTurnsTheAvatarAndATapIsHeard) {
+    ASSERT_TRUE(RunUntilSettled<MenuMode>("the home screen"));
+    testScene->RegisterTemplate("Test/RoomView", [](Engine::Scene& s) -> Engine::SceneObject& {
+        Engine::SceneObject& root = Zorvex::Project::UI::Build::ViewRoot(s, "RoomView");
+        root.AddComponent<RoomViewOnScreen>();
+        AvatarRoomTemplates::BuildRoomView(s, &root.GetTransform(), Zorvex::Project::UI::Build::Placement::Fill());
+        return root;
+    });
+    ASSERT_NE(Stack("Overlays")->Push<RoomViewOnScreen>(Engine::Resources::LoadTemplate("Test/RoomView")), nullptr);
+    testScene->Step(30);
+    auto* room = Scene().FindObjectOfType<AvatarRoom>();
+    ASSERT_NE(room, nullptr);
+    ASSERT_NE(room->Avatar(), nullptr);
+    auto* interactor = room->GetSceneObject().GetComponent<AvatarInteractor>();
+    int clicks = 0;
+    interactor->OnClick += [&] { ++clicks; };
+
+    TestSupport::UiDriver ui(*testScene);
+    const glm::vec2 centre = TestSupport::UiDriver::Centre(room->GetSceneObject());
+    float turned = 0;
+    ui.Drag(centre, centre - glm::vec2(200, 0), 10);
+    turned = std::fmod(room->Avatar()->GetTransform().EulerAngles().y + 360.0f, 360.0f);
+    EXPECT_GT(turned, 85.0f);
+    EXPECT_LE(turned, 100.5f);
+    EXPECT_EQ(clicks, 0);
+    testScene->Step(120);
+    EXPECT_NEAR(std::fmod(room->Avatar()->GetTransform().EulerAngles().y + 180.0f, 360.0f) - 180.0f, 0.0f, 0.1f);
+
+    ASSERT_TRUE(ui.Tap([room] { return &room->GetSceneObject(); }, "the room"));
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace

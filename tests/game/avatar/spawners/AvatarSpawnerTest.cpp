@@ -45,9 +45,9 @@ TEST_F(AvatarSpawnerTest, ThePlayersAvatarWearsTheStoredLook) {
     const std::vector<Case> cases{
         {nullptr, nullptr, nullptr, "Generic_Boy", "FAA27E", "73442A"},
         {"Ninja_Girl", "#112233FF", "#445566ff", "Ninja_Girl", "112233", "445566"},
-        {"Pirate_Boy", "#A0B0C0", "#0a0b0c", "Pirate_Boy", "A0B0C0", "0A0B0C"},
-        {"Pirate_Boy", "#12", "red", "Pirate_Boy", "FAA27E", "73442A"},
-        {"Pirate_Boy", "112233FF", "#GG0000", "Pirate_Boy", "FAA27E", "73442A"},
+        {"Lobster_Boy", "#A0B0C0", "#0a0b0c", "Lobster_Boy", "A0B0C0", "0A0B0C"},
+        {"Lobster_Boy", "#12", "red", "Lobster_Boy", "FAA27E", "73442A"},
+        {"Lobster_Boy", "112233FF", "#GG0000", "Lobster_Boy", "FAA27E", "73442A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.costume ? c.costume : "(nothing stored)");
@@ -90,12 +90,12 @@ TEST_F(AvatarSpawnerTest, TwoQuickSpawnsLeaveOneAvatar) {
     AvatarSpawner& spawner = Spawner(false);
     spawner.SpawnAvatar("Ninja_Boy");
     AvatarCustom* first = spawner.GetAvatarCustom();
-    spawner.SpawnAvatar("Pirate_Girl", "AMB");
+    spawner.SpawnAvatar("Lobster_Girl", "AMB");
     AvatarCustom* second = spawner.GetAvatarCustom();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
-    EXPECT_EQ(second->Costume(), "Pirate_Girl");
-    EXPECT_EQ(spawner.CurrentCostume(), "Pirate_Girl");
+    EXPECT_EQ(second->Costume(), "Lobster_Girl");
+    EXPECT_EQ(spawner.CurrentCostume(), "Lobster_Girl");
     EXPECT_EQ(LiveAvatars(spawner.GetSceneObject()), 1);
     testScene->Step();
     EXPECT_EQ(spawner.GetTransform().ChildCount(), 1);

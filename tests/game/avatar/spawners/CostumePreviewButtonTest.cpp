@@ -71,7 +71,7 @@ TEST_F(CostumePreviewButtonTest, ARefreshedPreviewIsDressedAgainAndATapReportsTh
 
 // The player's renderer dresses each new target in the stored look.
 TEST_F(CostumePreviewButtonTest, ThePlayersRendererDressesEachTargetInTheStoredLook) {
-    Prefs().SetString("Avatar_Costume", "Pirate_Girl");
+    Prefs().SetString("Avatar_Costume", "Lobster_Girl");
     Prefs().SetString("Avatar_SkinTone", "#A1B2C3FF");
     Prefs().DeleteKey("Avatar_HairColor");
     const std::string path = "Test/PlayerView";
@@ -88,7 +88,7 @@ TEST_F(CostumePreviewButtonTest, ThePlayersRendererDressesEachTargetInTheStoredL
         SCOPED_TRACE(round);
         const AvatarCustom* avatar = TargetAvatar(player);
         ASSERT_NE(avatar, nullptr);
-        EXPECT_EQ(avatar->Costume(), "Pirate_Girl");
+        EXPECT_EQ(avatar->Costume(), "Lobster_Girl");
         EXPECT_EQ(Hex(avatar->SkinTone()), "A1B2C3");
         EXPECT_EQ(Hex(avatar->HairColor()), "73442A");
         RendererOf(player).SetEnabled(false);
