@@ -130,6 +130,11 @@ void AvatarPage::RaisePageLoaded() {
     OnPageLoaded.Clear();
 }
 
+void AvatarPage::FrameThumbnailRenderer(Engine::ObjectRenderer3D& renderer) {
+    renderer.cameraDistance = THUMBNAIL_CAMERA_DISTANCE;
+    renderer.SetTargetOffset({0.0f, THUMBNAIL_TARGET_LIFT});
+}
+
 bool AvatarPage::CopyRenderedPicture(const Engine::Sprite& rendered, Engine::Texture2D& target) {
     const std::shared_ptr<Engine::Texture2D>& source = rendered.Texture();
     if (!source) return false;

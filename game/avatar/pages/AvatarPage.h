@@ -80,6 +80,11 @@ public:
     static void SetAvatar(AvatarCustom* pAvatar, const Vimble::AvatarOutfitData& pData, UserDefines::Gender gender,
                           int pLayer = DEFAULT_THUMBNAIL_LAYER);
     static constexpr int DEFAULT_THUMBNAIL_LAYER = 5;
+    // Frames the shared thumbnail renderer on a standing avatar: the whole figure, feet to hat,
+    // filling most of the picture. For the screen that makes the renderer.
+    static void FrameThumbnailRenderer(Engine::ObjectRenderer3D& renderer);
+    static constexpr float THUMBNAIL_CAMERA_DISTANCE = 2.35f;
+    static constexpr float THUMBNAIL_TARGET_LIFT = -0.9f;
     // Copies exactly the rendered sprite's rectangle into `target` (which must be that size) at
     // its origin. False when the sizes disagree or there is nothing rendered.
     static bool CopyRenderedPicture(const Engine::Sprite& rendered, Engine::Texture2D& target);

@@ -97,8 +97,11 @@ void AvatarSelectorSingle::OnCreate() {
         buy->OnClick().AddListener({this, &AvatarSelectorSingle::OnCostumePurchaseButtonSelected});
 }
 
-void AvatarSelectorSingle::OnStart() {
-    if (_loadingIcon.Get()) _loadingIconRoutine = Engine::StartRoutine(*this, RotationRoutine(), "RotationRoutine");
+// A routine ends when its object goes inactive, so the spinner starts again whenever the thumbnail
+// comes back.
+void AvatarSelectorSingle::OnEnable() {
+    if (_loadingIcon.Get() && !Engine::IsRunning(_loadingIconRoutine))
+        _loadingIconRoutine = Engine::StartRoutine(*this, RotationRoutine(), "RotationRoutine");
 }
 
 void AvatarSelectorSingle::OnDestroy() {
@@ -264,17 +267,23 @@ void AvatarSelectorSingle::AnimateDown() {
     Show(_highlightObject, false);
 }
 
+// The puff is drawn by a 3D-object-in-UI renderer among the preview's children. It is kept
+// switched off between purchases (one 3D stage per thumbnail would cost every frame), so it is
+// switched on here and its new target raises the puff.
 void AvatarSelectorSingle::SetupPuff() {
     Engine::Image* preview = _costumePreview.Get();
-    Engine::ObjectRenderer3D* renderer = preview ? preview->GetSceneObject().GetComponentInChildren<Engine::ObjectRenderer3D>() : nullptr;
+    // No picture shown (its page is not loaded): nothing to puff over.
+    if (!preview || !preview->GetSceneObject().IsActiveInHierarchy()) return;
+    Engine::ObjectRenderer3D* renderer = preview->GetSceneObject().GetComponentInChildren<Engine::ObjectRenderer3D>(true);
     if (!renderer) return;
     _puffRenderer = renderer;
-    if (renderer->Target()) {
+    if (renderer->Target() && renderer->IsActiveAndEnabled()) {
         TriggerPuff();
         return;
     }
     renderer->TargetInstantiated -= {this, &AvatarSelectorSingle::TriggerPuff};
     renderer->TargetInstantiated += {this, &AvatarSelectorSingle::TriggerPuff};
+    renderer->GetSceneObject().SetActive(true);
 }
 
 void AvatarSelectorSingle::TriggerPuff() {
@@ -284,7 +293,13 @@ void AvatarSelectorSingle::TriggerPuff() {
         renderer->SetRenderConstantly(true);
         renderer->TargetInstantiated -= {this, &AvatarSelectorSingle::TriggerPuff};
         if (Engine::ParticleSystem* puff = _cloudParticles.Get()) {
-            puff->GetTransform().SetPosition(target->GetTransform().Position() + PUFF_OFFSET);
+            // Into the renderer's stage for the puff, at unit scale and on the layer its camera sees.
+            Engine::Transform& transform = puff->GetTransform();
+            if (!_puffHome.Get()) _puffHome = transform.Parent();
+            transform.SetParent(&target->GetTransform(), false);
+            transform.SetLocalScale(glm::vec3(1.0f));
+            transform.SetPosition(target->GetTransform().Position() + PUFF_OFFSET);
+            puff->GetSceneObject().SetLayerRecursively(renderer->RenderLayer());
             if (const Vimble::KorvoTeamData* team = SelectedTeam()) puff->startColor = team->BackgroundColor.ToColor();
             puff->GetSceneObject().SetActive(true);
             puff->Stop(true, Engine::ParticleStopBehavior::StopEmittingAndClear);
@@ -301,8 +316,11 @@ void AvatarSelectorSingle::EndPuff() {
     if (Engine::ParticleSystem* puff = _cloudParticles.Get()) {
         puff->Stop();
         puff->GetSceneObject().SetActive(false);
+        // Back under the thumbnail, so a rebuilt stage does not take it along.
+        if (Engine::Transform* home = _puffHome.Get()) puff->GetTransform().SetParent(home, false);
     }
     renderer->SetRenderConstantly(false);
+    renderer->GetSceneObject().SetActive(false);
 }
 
 Engine::Routine AvatarSelectorSingle::RotationRoutine() {

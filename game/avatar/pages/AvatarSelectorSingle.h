@@ -26,6 +26,7 @@ class SceneObject;
 class Sprite;
 class Text;
 class Texture2D;
+class Transform;
 }
 
 namespace Zorvex::Project {
@@ -133,7 +134,7 @@ public:
     const Parts& TemplateParts() const { return _parts; }
 
     void OnCreate() override;
-    void OnStart() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
@@ -150,6 +151,7 @@ private:
     Engine::Ref<Engine::Text> _costText, _registerText;
     Engine::Ref<Engine::RectTransform> _loadingIcon;
     Engine::Ref<Engine::ObjectRenderer3D> _puffRenderer;
+    Engine::Ref<Engine::Transform> _puffHome;
 
     Vimble::AvatarOutfitData _data;
     bool _hasData = false;

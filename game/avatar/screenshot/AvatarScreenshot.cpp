@@ -198,7 +198,10 @@ bool AvatarScreenshot::SaveLastScreenshot() {
     return true;
 }
 
-// The pictures folder's own scan indexes the folder the file went into.
-void AvatarScreenshot::RefreshDeviceGallery() { Engine::PlatformService<Engine::IPicturesFolder>(GetScene()).ScanMedia(); }
+// The pictures folder's own scan indexes the folder the file went into. Without a pictures folder
+// in use nothing was saved, so there is nothing to scan (and none is made while the scene closes).
+void AvatarScreenshot::RefreshDeviceGallery() {
+    if (Engine::IPicturesFolder* pictures = GetScene().FindService<Engine::IPicturesFolder>()) pictures->ScanMedia();
+}
 
 } // namespace Zorvex::Project

@@ -159,6 +159,8 @@ public:
         // The my-room strip's costume thumbnail (one AvatarSelectorSingle).
         struct AvatarPages {
             static constexpr std::string_view CostumeButton = "UI/Items/AvatarCostumeButton";
+            // The empty 3D stage object the thumbnail's purchase puff is drawn around.
+            static constexpr std::string_view PuffAnchor = "UI/Items/AvatarPuffAnchor";
         };
         struct FTUX {
             static constexpr std::string_view FTUXTeamSelectionScreen = "UI/Screens/FTUXTeamSelectionScreen";

@@ -2,10 +2,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ObjectRenderer3D.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Shadow.h"
 #include "game/avatar/pages/AvatarSelectorSingle.h"
 #include "game/avatar/pages/templates/AvatarPagesTemplates.h"
+#include "game/data/constants/AssetPaths.h"
 #include "game/ui/templates/UiBuild.h"
 
 #include <glm/vec3.hpp>
@@ -29,9 +33,10 @@ Placement Origin() { return Placement::At({0.5f, 1.0f}, {0, 0}, {0, 0}); }
 } // namespace
 
 // One thumbnail, 300 x 600 in the strip. Its parts sit in a content panel at half scale, laid out in
-// the units the thumbnail's animations move them by: y = 0 is the card's top, the card reaching down
-// 1000; the avatar picture stands in the upper part, a shadow at its feet; a locked outfit shows
-// the padlock, a smaller greyed picture and the buy button with the coin and the price below it.
+// the units the thumbnail's animations move them by: y = 0 is the content's top; the card (centred
+// at the animations' y, 1100 tall) starts a little above the picture, so a tall hat stays on it; the
+// avatar picture stands in the upper part, a shadow at its feet; a locked outfit shows the padlock,
+// a smaller picture and the buy button with the coin and the price below it.
 Engine::SceneObject& AvatarPagesTemplates::BuildCostumeButton(Engine::Scene& scene) {
     namespace Build = UI::Build;
     Engine::SceneObject& root = Build::Panel(scene, "AvatarCostumeButton", nullptr, Placement::At({0.5f, 0.5f}, {0, 0}, {300, 600}));
@@ -42,7 +47,7 @@ Engine::SceneObject& AvatarPagesTemplates::BuildCostumeButton(Engine::Scene& sce
     Engine::Transform* c = &content.GetTransform();
 
     // The card: tapping it selects the outfit.
-    Engine::Image& background = Build::ImagePanel(scene, "Background", c, Placement::At({0.5f, 1.0f}, {0, 0}, {560, 1000}), Card);
+    Engine::Image& background = Build::ImagePanel(scene, "Background", c, Placement::At({0.5f, 1.0f}, {0, 0}, {560, 1100}), Card);
     Build::RectOf(background.GetSceneObject()).SetPivot({0.5f, 0.5f});
     background.GetTransform().SetLocalPosition({0, AvatarSelectorSingle::BG_DOWN_POSITION, 0});
     Engine::Image& highlight = Build::ImagePanel(scene, "Highlight", &background.GetTransform(), Placement::Inset(-14), Palette::Accent);
@@ -90,6 +95,13 @@ Engine::SceneObject& AvatarPagesTemplates::BuildCostumeButton(Engine::Scene& sce
     preview.SetRaycastTarget(false);
     preview.SetPreserveAspect(true);
     preview.GetTransform().SetLocalPosition({AvatarSelectorSingle::OWNED_COSTUME_X, AvatarSelectorSingle::OWNED_COSTUME_DOWN_POSITION, 0});
+    // Over the picture, the purchase puff's own little stage, switched on only while it plays.
+    Engine::SceneObject& puffView = Build::Panel(scene, "PuffView", &preview.GetTransform(), Placement::Inset(-60));
+    puffView.AddComponent<Engine::RawImage>()->SetRaycastTarget(false);
+    auto* puffRenderer = puffView.AddComponent<Engine::ObjectRenderer3D>();
+    puffRenderer->SetTargetTemplate(Engine::Resources::LoadTemplate(AssetPaths::UI::AvatarPages::PuffAnchor));
+    puffRenderer->SetRenderSize(256, 256);
+    puffView.SetActive(false);
     Engine::SceneObject& unloaded = Build::Panel(scene, "Unloaded", c, Origin());
     Engine::Image& spinner = Build::ImagePanel(scene, "Spinner", &unloaded.GetTransform(), Placement::Centred({0, -300}, {120, 120}), Spinner);
     spinner.SetRaycastTarget(false);

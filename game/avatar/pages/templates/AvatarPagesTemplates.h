@@ -17,6 +17,8 @@ public:
     // The costume thumbnail ("UI/Items/AvatarCostumeButton"): a root carrying an AvatarSelectorSingle,
     // 500 wide and 700 tall, pivot at its bottom centre, for a screen's strip to copy.
     static Engine::SceneObject& BuildCostumeButton(Engine::Scene& scene);
+    // "UI/Items/AvatarPuffAnchor": the empty object the thumbnail's puff renderer stages.
+    static Engine::SceneObject& BuildPuffAnchor(Engine::Scene& scene);
 };
 
 } // namespace Zorvex::Project

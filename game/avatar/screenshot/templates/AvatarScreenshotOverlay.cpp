@@ -21,7 +21,8 @@ Engine::SceneObject& AvatarScreenshotTemplates::BuildAvatarScreenshotOverlay(Eng
     Engine::SceneObject& content = Build::Panel(scene, "Content", r, Placement::Centred({0, 90}, {1400, 880}));
     Engine::Transform* c = &content.GetTransform();
     Engine::Image& frame = Build::ImagePanel(scene, "ScreenshotContainer", c, Placement::Fill(), Engine::Color::White());
-    Engine::Image& picture = Build::ImagePanel(scene, "Screenshot", &frame.GetTransform(), Placement::Inset(28), Palette::Panel);
+    // White: the picture is shown in its own colours.
+    Engine::Image& picture = Build::ImagePanel(scene, "Screenshot", &frame.GetTransform(), Placement::Inset(28), Engine::Color::White());
     picture.SetRaycastTarget(false);
     picture.SetPreserveAspect(true);
     // Where the frame flies when saved: the control points of one curve, ending off the lower right.

@@ -6,7 +6,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ObjectRenderer3D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/resources/Resources.h"
+#include "framework/PrefsManager.h"
 #include "game/avatar/CostumeManager.h"
+#include "game/avatar/animation/PlayAvatarAnimation.h"
+#include "game/avatar/model/AvatarCustom.h"
+#include "game/data/database/DataManager.h"
 #include "game/avatar/pages/AvatarPage.h"
 #include "game/avatar/pages/AvatarSelectorSingle.h"
 #include "game/avatar/pages/ThumbnailAvatar.h"
@@ -131,6 +136,39 @@ TEST_F(AvatarPageTest, AThumbnailBuiltInsideAScreensTemplateIsCopiedToo) {
         EXPECT_TRUE(button->GetSceneObject().IsActiveSelf());
         EXPECT_EQ(button->GetTransform().Parent(), &strip->GetTransform());
     }
+}
+
+TEST_F(AvatarPageTest, TheSharedAvatarWearsEachOutfitInTheStoredLookOnTheRenderersLayer) {
+    Engine::SceneObject& eye = Scene().CreateObject<Engine::RectTransform>("RealButtonAvatar");
+    eye.SetActive(false);
+    auto* real = eye.AddComponent<Engine::ObjectRenderer3D>();
+    real->SetTargetTemplate(Engine::Resources::LoadTemplate(AvatarCustom::TemplatePath));
+    real->SetRenderLayer(7);
+    real->SetRenderSize(32, 32);
+    eye.AddComponent<PlayAvatarAnimation>();
+    eye.SetActive(true);
+    ASSERT_NE(real->Target(), nullptr);
+    AvatarCustom* avatar = real->Target()->GetComponent<AvatarCustom>();
+    ASSERT_NE(avatar, nullptr);
+    root->DataManager()->SetAvatarGender(UserDefines::Gender::Girl);
+    root->PrefsManager()->SetString(UserDefines::Keys::AvatarSkinTone, "#102030FF");
+    root->PrefsManager()->SetString(UserDefines::Keys::AvatarHairColor, "not a colour");
+    const Engine::Color hairBefore = avatar->HairColor();
+
+    auto page = MakePage(2, 3);
+    page->AvatarButtons()[1]->selected = true;
+    bool loaded = false;
+    page->OnPageLoaded += [&](AvatarPage&) { loaded = true; };
+    (void)Engine::StartRoutine(*host, page->LoadingEnumerator(avatar, real));
+    ASSERT_TRUE(testScene->RunUntil([&] { return loaded; }, 30, "the page to load"));
+
+    EXPECT_EQ(avatar->Costume(), catalogue[4].Template + "_Girl");
+    EXPECT_EQ(page->AvatarButtons()[0]->Costume(), catalogue[3].Template + "_Girl");
+    EXPECT_EQ(Engine::Color32::From(avatar->SkinTone()), Engine::Color32(0x10, 0x20, 0x30, 0xff));
+    EXPECT_EQ(avatar->HairColor(), hairBefore) << "an unreadable colour leaves the avatar's";
+    Engine::Transform* costume = avatar->GetTransform().Find("Costume");
+    ASSERT_NE(costume, nullptr);
+    EXPECT_EQ(costume->GetSceneObject().Layer(), 7) << "drawn by the thumbnail renderer's camera";
 }
 
 TEST_F(AvatarPageTest, UnloadingOrCancellingAPageDestroysItsTextures) {

@@ -2,15 +2,22 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/image/Sprite.h"
+#include "engine/image/Texture2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ObjectRenderer3D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/avatar/CostumeManager.h"
 #include "game/avatar/pages/AvatarSelectorSingle.h"
+#include "game/data/database/DataManager.h"
 #include "game/data/constants/AssetPaths.h"
 #include "tests/game/shell/ShellFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
 
 #include <vector>
 
@@ -125,12 +132,54 @@ TEST_F(AvatarSelectorSingleTest, ALockedThumbnailCanBeBoughtOnlyWhileRaised) {
     EXPECT_EQ(parts.costumePreview->GetTransform().LocalScale(), AvatarSelectorSingle::COSTUME_DOWN_SCALE);
 }
 
+TEST_F(AvatarSelectorSingleTest, ABoughtOutfitPuffsInTheTeamsColourForTwoSeconds) {
+    root->DataManager()->SetSelectedTeam("KES");
+    const Engine::Color team = root->DataManager()->GetSelectedTeam()->BackgroundColor.ToColor();
+    thumbnail->SetupButton(outfit, UserDefines::Gender::Boy, false);
+    thumbnail->SetPurchased();
+    thumbnail->SetupPuff();
+    EXPECT_FALSE(parts.cloudParticles->IsPlaying()) << "no puff over a picture not shown yet";
+    thumbnail->SetSprite(Engine::Sprite::CreateWhole(std::make_shared<Engine::Texture2D>(8, 8)));
+    auto* stage = parts.costumePreview->GetSceneObject().GetComponentInChildren<Engine::ObjectRenderer3D>(true);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_FALSE(stage->GetSceneObject().IsActiveSelf()) << "no 3D stage between purchases";
+    Engine::Transform* home = parts.cloudParticles->GetTransform().Parent();
+
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        SCOPED_TRACE(purchase);
+        thumbnail->SetupPuff();
+        ASSERT_NE(stage->Target(), nullptr);
+        EXPECT_TRUE(stage->RenderConstantly());
+        EXPECT_TRUE(parts.cloudParticles->IsPlaying());
+        EXPECT_EQ(parts.cloudParticles->startColor, team);
+        const glm::vec3 expected = stage->Target()->GetTransform().Position() + AvatarSelectorSingle::PUFF_OFFSET;
+        EXPECT_LT(glm::distance(parts.cloudParticles->GetTransform().Position(), expected), 1e-3f);
+        EXPECT_EQ(parts.cloudParticles->GetSceneObject().Layer(), stage->RenderLayer());
+
+        testScene->Step(100);
+        EXPECT_TRUE(stage->GetSceneObject().IsActiveSelf()) << "still puffing under 2 s";
+        testScene->Step(30);
+        EXPECT_FALSE(parts.cloudParticles->GetSceneObject().IsActiveSelf());
+        EXPECT_FALSE(stage->RenderConstantly());
+        EXPECT_FALSE(stage->GetSceneObject().IsActiveSelf());
+        EXPECT_EQ(parts.cloudParticles->GetTransform().Parent(), home);
+    }
+}
+
 TEST_F(AvatarSelectorSingleTest, TheLoadingSpinnerTurnsUntilThePictureArrives) {
     const glm::quat before = parts.loadingIcon->GetTransform().LocalRotation();
     testScene->Step(10);
     EXPECT_NE(parts.loadingIcon->GetTransform().LocalRotation(), before);
     EXPECT_TRUE(parts.unloadedObject->IsActiveSelf());
     EXPECT_FALSE(parts.loadedObject->IsActiveSelf());
+
+    // Hidden and shown again (its strip scrolled away and back), it still turns.
+    thumbnail->GetSceneObject().SetActive(false);
+    testScene->Step();
+    thumbnail->GetSceneObject().SetActive(true);
+    const glm::quat again = parts.loadingIcon->GetTransform().LocalRotation();
+    testScene->Step(10);
+    EXPECT_NE(parts.loadingIcon->GetTransform().LocalRotation(), again);
 }
 
 } // namespace
