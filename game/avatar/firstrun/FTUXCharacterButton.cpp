@@ -15,8 +15,9 @@ namespace {
 
 float AlphaOf(const Engine::Graphic* image) { return image ? image->GetAlpha() : 0.0f; }
 
+// Only the alpha: each placeholder picture keeps its own colour (its tint is its art).
 void SetAlpha(Engine::Graphic* image, float alpha) {
-    if (image) image->SetColor({1.0f, 1.0f, 1.0f, alpha});
+    if (image) image->SetAlpha(alpha);
 }
 
 void SetActive(Engine::Graphic* image, bool active) {

@@ -13,8 +13,8 @@ namespace Zorvex::Project {
 
 // One of the two characters of the look selection and its animations: Show fades it up and brings
 // it forward as the chosen one, Hide fades it out and switches it off, Reset puts it back in the
-// line-up. Every picture (image or raw image) is drawn white with the alpha the animations compute; each animation reads
-// the images' alphas as they stand when it starts.
+// line-up. The animations set the pictures' alphas (their colours stay); each animation reads the
+// alphas as they stand when it starts.
 class FTUXCharacterButton final : public Engine::Component {
 public:
     static constexpr float ChosenX = 0.0f;

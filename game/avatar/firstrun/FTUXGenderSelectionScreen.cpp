@@ -6,6 +6,7 @@
 #include "engine/routine/DelayedCalls.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -73,6 +74,15 @@ void SizeSwatchNow(FTUXSkinToneButton& swatch, glm::vec2 size) {
     if (Engine::RectTransform* rect = RectOf(swatch)) {
         Engine::Tween::Cancel(*rect);
         rect->SetSizeDelta(size);
+    }
+}
+
+// Off the screen a panel takes no taps.
+void SetPanelInteractable(Engine::RectTransform* background, bool interactable) {
+    if (!background) return;
+    if (auto* group = background->GetSceneObject().GetComponent<Engine::CanvasGroup>()) {
+        group->SetInteractable(interactable);
+        group->SetBlocksRaycasts(interactable);
     }
 }
 
@@ -226,6 +236,7 @@ void FTUXGenderSelectionScreen::SetupSkinAndHairTonesButtons() {
             }
         }
         if (p.background) p.background->SetAnchoredPosition(p.hidden);
+        SetPanelInteractable(p.background, false);
     }
     ForEach(_skinTones, [](FTUXSkinToneButton& s) { SizeSwatchNow(s, SwatchSize); });
     ForEach(_hairTones, [](FTUXSkinToneButton& s) { SizeSwatchNow(s, SwatchSize); });
@@ -325,6 +336,8 @@ void FTUXGenderSelectionScreen::ShowSkinPanel() {
     _skinPanelShown = true;
     StartTimed(UserDefines::AnalyticsKeys::FTUX_SkinToneConfirm);
     StartTimed(UserDefines::AnalyticsKeys::FTUX_HairToneConfirm);
+    SetPanelInteractable(_skinTonesBG.Get(), true);
+    SetPanelInteractable(_hairTonesBG.Get(), true);
     if (Engine::RectTransform* skin = _skinTonesBG.Get())
         Engine::RectTween::AnchoredMove(*skin, SkinPanelShown, PanelTweenSeconds).SetEase(Engine::Ease::InOutBack).SetDelay(PanelTweenDelay);
     if (Engine::RectTransform* hair = _hairTonesBG.Get())
@@ -334,6 +347,8 @@ void FTUXGenderSelectionScreen::ShowSkinPanel() {
 void FTUXGenderSelectionScreen::HideSkinPanel() {
     if (!_skinPanelShown) return;
     _skinPanelShown = false;
+    SetPanelInteractable(_skinTonesBG.Get(), false);
+    SetPanelInteractable(_hairTonesBG.Get(), false);
     if (Engine::RectTransform* skin = _skinTonesBG.Get()) {
         Engine::Tween::Cancel(*skin);
         Engine::RectTween::AnchoredMove(*skin, SkinPanelHidden, PanelTweenSeconds).SetEase(Engine::Ease::InOutBack);
@@ -394,9 +409,16 @@ void FTUXGenderSelectionScreen::DisableBackButtonBriefly() {
 // ---- continue button ----
 
 void FTUXGenderSelectionScreen::ShowConfirmButton(bool show) {
-    if (show == _confirmButtonOnscreen) return;
+    if (show == _confirmButtonOnscreen) {
+        // The first call (hiding a button that was never shown) still makes it take no taps.
+        if (!show) {
+            if (Engine::Button* button = _continueButton.Get()) button->SetInteractable(false);
+        }
+        return;
+    }
     _confirmButtonOnscreen = show;
     Engine::Button* button = _continueButton.Get();
+    if (button) button->SetInteractable(show);
     Engine::RectTransform* rect = button ? RectOf(*button) : nullptr;
     if (!rect) return;
     Engine::Tween::Cancel(*rect);

@@ -202,8 +202,9 @@ void FTUXTeamSelectionScreen::UpdateTiles() {
         if (abbreviation == selected) {
             toggle->SetEnabled(false);
         } else {
-            toggle->SetEnabled(true);
+            // Off first: a tile switched on again would take the group's one place from the new team.
             toggle->SetIsOn(false);
+            toggle->SetEnabled(true);
         }
     }
 }

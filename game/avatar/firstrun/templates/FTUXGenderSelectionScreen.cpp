@@ -26,8 +26,8 @@ constexpr glm::vec2 CharacterSize{560.0f, 860.0f};
 constexpr float SwatchCell = 190.0f;
 constexpr float SwatchGap = 20.0f;
 constexpr glm::vec2 PanelSize{460.0f, 900.0f};
-constexpr Engine::Color GlowColor{1.0f, 0.92f, 0.35f, 1.0f};
-constexpr Engine::Color ShadowColor{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr Engine::Color GlowColor{1.0f, 0.95f, 0.62f, 1.0f};
+constexpr Engine::Color ShadowColor{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr Engine::Color SwatchRing{1.0f, 1.0f, 1.0f, 1.0f};
 
 Engine::SceneObject& BuildSwatch(Engine::Scene& scene) {
@@ -52,7 +52,7 @@ FTUXCharacterButton& BuildCharacter(Engine::Scene& scene, Engine::Transform* par
     Engine::Image& glow = ImagePanel(scene, "Glow", &root.GetTransform(), Placement::Inset(-24.0f), GlowColor);
     glow.SetRaycastTarget(false);
     Engine::Image& background = ImagePanel(scene, "Background", &root.GetTransform(), Placement::Fill(), Palette::PanelLight);
-    Engine::Image& shadow = ImagePanel(scene, "Shadow", &root.GetTransform(), Placement::Centred({0, -330}, {380, 60}), ShadowColor);
+    Engine::Image& shadow = ImagePanel(scene, "Shadow", &root.GetTransform(), Placement::Centred({0, -290}, {300, 36}), ShadowColor);
     shadow.SetRaycastTarget(false);
 
     Engine::SceneObject& previewObject = Panel(scene, "Preview", &root.GetTransform(), Placement::Inset(10.0f));
@@ -62,6 +62,9 @@ FTUXCharacterButton& BuildCharacter(Engine::Scene& scene, Engine::Transform* par
     picture->SetRaycastTarget(false);
     auto* renderer = model.AddComponent<Engine::ObjectRenderer3D>();
     renderer->SetTargetTemplate(Engine::Resources::Load<Engine::Template>(AvatarCustom::TemplatePath));
+    // Close enough that the figure fills the tile, its feet just above the shadow.
+    renderer->cameraDistance = 2.2f;
+    renderer->SetTargetOffset({0.0f, -0.8f});
     preview->SetCostume(std::string(costume));
 
     Engine::Image& plate = ImagePanel(scene, "NamePlate", &root.GetTransform(), Placement::Centred({0, -385}, {300, 80}), Palette::Panel);
@@ -82,6 +85,7 @@ Engine::RectTransform& BuildTonePanel(Engine::Scene& scene, Engine::Transform* p
                                       const std::string& title, float anchorX, glm::vec2 hidden, Engine::Transform*& swatches) {
     const Placement placement{{anchorX, 0.5f}, {anchorX, 0.5f}, {0.5f, 1.0f}, hidden, PanelSize};
     Engine::Image& background = ImagePanel(scene, name, parent, placement, Palette::Panel);
+    background.GetSceneObject().AddComponent<Engine::CanvasGroup>();
     Label(scene, "Title", &background.GetTransform(), Placement::At({0.5f, 1.0f}, {0, -10}, {PanelSize.x, 70}), title, 48);
     const float gridHeight = 4 * SwatchCell + 3 * SwatchGap;
     Engine::SceneObject& grid = Panel(scene, "Swatches", &background.GetTransform(),
@@ -125,7 +129,7 @@ Engine::SceneObject& BuildFTUXGenderSelectionScreen(Engine::Scene& scene) {
     Engine::RectTransform& hair = BuildTonePanel(scene, top, "HairTonesBG", "HAIR", 1.0f, FTUXGenderSelectionScreen::HairPanelHidden, hairSwatches);
 
     // Rests just off the right edge; it comes in by 315 once a character is chosen.
-    const Placement continuePlacement{{1.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.5f}, {160, 90}, {300, 130}};
+    const Placement continuePlacement{{1.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.5f}, {150, 90}, {280, 130}};
     Engine::Button& next = ButtonPanel(scene, "Continue", top, continuePlacement, "GO!", Palette::Button, 64);
 
     screen->SetButtons(&back, &next, boy.GetSceneObject().GetComponent<Engine::Button>(),

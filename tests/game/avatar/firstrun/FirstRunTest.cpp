@@ -55,16 +55,18 @@ TEST_F(FirstRunTest, AFreshProfileChoosesTeamAndLookAndLandsOnTheHomeScreen) {
 
 struct ReturningCase {
     const char* name;
+    std::vector<std::string> picks;
     const char* button;
     const char* team;
     bool keepsGameIndex;
+    size_t teamChanges;  // "Event_TeamSelect" actions: one per change of team, the way back included
 };
 
 class ReturningPlayerTest : public FirstRunFixture, public ::testing::WithParamInterface<ReturningCase> {};
 
-// A returning player opens the team selection from the settings and picks another team; close
-// undoes the pick, select keeps it and forgets the game in progress. Either way the home screen
-// comes back.
+// A returning player opens the team selection from the settings and picks teams; close undoes the
+// picks, select keeps the last one and forgets the game in progress only when the team changed.
+// Either way the home screen comes back.
 TEST_P(ReturningPlayerTest, ChangesTeamFromTheSettingsOrClosesWithoutChanging) {
     const ReturningCase& c = GetParam();
     Prefs().SetString("User_Team", "AMB");
@@ -76,20 +78,23 @@ TEST_P(ReturningPlayerTest, ChangesTeamFromTheSettingsOrClosesWithoutChanging) {
     EXPECT_NE(Element("Close"), nullptr);
     EXPECT_EQ(Element("Title")->GetComponent<Engine::Text>()->GetText(), "AMBERMOOR THUNDERTUSKS");
 
-    ASSERT_TRUE(TapTeam("BKW"));
-    EXPECT_EQ(Prefs().GetString("User_Team", ""), "BKW");
+    for (const std::string& team : c.picks) {
+        ASSERT_TRUE(TapTeam(team));
+        EXPECT_EQ(Prefs().GetString("User_Team", ""), team);
+    }
     ASSERT_TRUE(TapIn(c.button));
     ASSERT_TRUE(RunUntilTop(AssetPaths::UI::MainMenuScreen));
     EXPECT_EQ(Prefs().GetString("User_Team", ""), c.team);
     EXPECT_EQ(Prefs().HasKey("CurrentGameIndex"), c.keepsGameIndex);
-    // Each change of team is one action: the pick, and for close the way back.
-    EXPECT_EQ(Events("Event_TeamSelect", Kind::Event).size(), c.keepsGameIndex ? 2u : 1u);
+    EXPECT_EQ(Events("Event_TeamSelect", Kind::Event).size(), c.teamChanges);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ReturningPlayerTest,
-                         ::testing::Values(ReturningCase{"Close", "Close", "AMB", true},
-                                           ReturningCase{"Select", "SelectButton", "BKW", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ReturningPlayerTest,
+    ::testing::Values(ReturningCase{"CloseAfterAPick", {"BKW"}, "Close", "AMB", true, 2},
+                      ReturningCase{"SelectAnotherTeam", {"BKW"}, "SelectButton", "BKW", false, 1},
+                      ReturningCase{"SelectTheSameTeamAgain", {"BKW", "AMB"}, "SelectButton", "AMB", true, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace FirstRunTesting
