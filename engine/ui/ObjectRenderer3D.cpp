@@ -68,6 +68,18 @@ void ObjectRenderer3D::OnDisable() {
     if (SceneObject* stage = _stage.Get()) stage->SetActive(false);
 }
 
+void ObjectRenderer3D::Release() {
+    if (SceneObject* stage = _stage.Get()) GetScene().Destroy(stage);
+    _stage = nullptr;
+    _target = nullptr;
+    _camera = nullptr;
+    _renderTexture.reset();
+    _texture.reset();
+    _sprite.reset();
+    _dirty = false;
+    Show();
+}
+
 void ObjectRenderer3D::OnDestroy() {
     if (SceneObject* stage = _stage.Get()) GetScene().Destroy(stage);
     _stage = nullptr;

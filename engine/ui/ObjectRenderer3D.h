@@ -60,6 +60,9 @@ public:
     // Draw at the next late step / now.
     void Redraw() { _dirty = true; }
     void ForceRedraw();
+    // Lets go of the stage with the target and of the drawing (texture, sprite, what the images
+    // beside it show); nothing is drawn until the renderer is switched on again, which rebuilds.
+    void Release();
     int RenderCount() const { return _renders; }
 
     const std::shared_ptr<Texture2D>& LastRender() const { return _texture; }

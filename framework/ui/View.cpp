@@ -32,6 +32,7 @@ void View::Open(bool skipAnimation) {
         MarkAsClosed();
         if (IsDestroyRequested() || GetSceneObject().IsDestroyRequested()) return;
     }
+    _closed = false;
     DropCurrentTween();
     OnOpening();
     Opening.Raise(*this);
@@ -62,6 +63,17 @@ void View::MarkAsOpened() {
 }
 
 void View::Close(bool skipAnimation) {
+    // A view closes once: closing it again while it closes (a stack's push closes it and its own
+    // code closes it too) or after it has closed would raise Closing again and restart the
+    // animation. Asked to skip the animation, a close under way finishes at once.
+    if (_closing) {
+        if (skipAnimation) {
+            DropCurrentTween();
+            MarkAsClosed();
+        }
+        return;
+    }
+    if (_closed) return;
     SetInputEnabled(false);
     _closing = true;
     // An opening tween left running would switch input back on for a view that is going away.
@@ -87,6 +99,7 @@ void View::Close(bool skipAnimation) {
 
 void View::MarkAsClosed() {
     _closing = false;
+    _closed = true;
     _currentTween.Completed() -= Engine::TweenHandle::Callback(this, &View::MarkAsClosed);
     Closed.Raise(*this);
     OnClosed();

@@ -41,6 +41,8 @@ public:
     // On a closing view, finishes the close first (raising Closed), then opens unless the view
     // was destroyed meanwhile.
     void Open(bool skipAnimation);
+    // Does nothing on a view that is closing (except finish the close at once when asked to skip
+    // the animation) or has closed and not opened since.
     void Close(bool skipAnimation);
     // Called by a stack when the view is to appear: remembers the stack, opens the view and, when
     // `trans` is given, moves the view under it at the end of the frame.
@@ -56,6 +58,8 @@ public:
     void SetHasFocus(bool hasFocus);
     // From Close until MarkAsClosed.
     bool IsClosing() const { return _closing; }
+    // From MarkAsClosed until the view opens again.
+    bool IsClosed() const { return _closed; }
 
     Engine::SceneObject* DefaultElement() const { return _defaultElement.Get(); }
     // Sibling index of the view's object.
@@ -110,6 +114,7 @@ private:
     bool _inputEnabled = false;
     bool _hasFocus = false;
     bool _closing = false;
+    bool _closed = false;
     Engine::Ref<Engine::Animator> _animator;
     ViewStackRef _parentStack;
     Engine::TweenHandle _currentTween;

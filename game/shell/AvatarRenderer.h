@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Zorvex::Project {
 
@@ -16,6 +17,9 @@ class AvatarRenderer : public Engine::Component {
 public:
     virtual void Initialize(int32_t colorIDSkin, int32_t colorIDHair, int32_t costumeID, const std::string& team,
                             UserDefines::Gender gender) = 0;
+    // The player's own row gives the stored colour texts ("#RRGGBBAA") after Initialize.
+    virtual void SetHairColor(std::string_view /*hex*/) {}
+    virtual void SetSkinTone(std::string_view /*hex*/) {}
 
     Engine::Event<void()> OnImageRendered;
 };

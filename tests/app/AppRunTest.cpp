@@ -252,6 +252,20 @@ TEST(App, PlaysAScriptAndReportsWhereItEnded) {
         EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
 }
 
+// A fresh data folder: the first run as a child plays it, into the home screen.
+TEST(App, AScriptedFirstRunFromAFreshProfileReachesTheHomeScreen) {
+    const TestSupport::TempDir tmp;
+    const fs::path script = tmp.Path() / "first-run.txt";
+    std::ofstream(script) << "tap TeamTileAMB\ntap SelectButton\ntap Boy\nwait 60\ntap SkinTone5\ntap HairTone2\n"
+                             "wait 60\ntap Continue\nwait-for PlayNowTile\n";
+    AppProcess app({"--headless", "--data-dir", DataIn(tmp.Path()).string(), "--script", script.string(), "--report"},
+                   tmp.Path());
+    EXPECT_EQ(app.Wait(), 0) << app.Err();
+    const std::string out = app.Out();
+    for (const char* line : {"mode: MenuMode\n", "menu state: Default\n"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+}
+
 TEST(App, AScriptThatCannotGoOnFailsTheRun) {
     const TestSupport::TempDir tmp;
     const fs::path script = tmp.Path() / "stuck.txt";

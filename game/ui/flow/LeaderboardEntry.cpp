@@ -1,6 +1,7 @@
 #include "game/ui/flow/LeaderboardEntry.h"
 
 #include "engine/core/SceneObject.h"
+#include "framework/PrefsManager.h"
 #include "game/data/database/DataManager.h"
 #include "game/data/services/LeaderboardService.h"
 #include "game/shell/GameController.h"
@@ -49,6 +50,11 @@ void LeaderboardEntry::Initialize(const Vimble::LeaderBoardsData& data, int rank
         const DataManager* dataManager = root ? root->DataManager() : nullptr;
         avatar->Initialize(data.skinTone, data.skinTone, data.outfit, data.team,
                            dataManager ? dataManager->GetAvatarGender() : Gender::Boy);
+        // The player's own colours, as stored.
+        if (const Tandrel::PrefsManager* prefs = root ? root->PrefsManager() : nullptr) {
+            avatar->SetHairColor(prefs->GetString(UserDefines::Keys::AvatarHairColor, ""));
+            avatar->SetSkinTone(prefs->GetString(UserDefines::Keys::AvatarSkinTone, ""));
+        }
     }
     GetTransform().SetLocalScale(glm::vec3(1.1f));
 }

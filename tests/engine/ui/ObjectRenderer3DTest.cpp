@@ -120,6 +120,31 @@ TEST_F(ObjectRenderer3DTest, SwitchingOffAndOnRebuildsAndDestroyCleansUp) {
     EXPECT_FALSE(target);
 }
 
+// Released: the target and the drawing go and nothing is drawn, even when asked; switched off and
+// on it builds and draws again.
+TEST_F(ObjectRenderer3DTest, ReleaseLetsGoOfTheTargetAndTheDrawing) {
+    ObjectRenderer3D& r = Make();
+    const Ref<SceneObject> target = r.Target();
+    ASSERT_TRUE(r.LastRender());
+    r.Release();
+    scene.Step(FRAME);
+    EXPECT_FALSE(target);
+    EXPECT_EQ(r.Target(), nullptr);
+    EXPECT_EQ(r.LastRender(), nullptr);
+    EXPECT_EQ(r.LastRenderSprite(), nullptr);
+    EXPECT_EQ(r.GetComponent<RawImage>()->GetTexture(), nullptr);
+    const int count = r.RenderCount();
+    r.SetRenderConstantly(true);
+    r.ForceRedraw();
+    scene.Step(FRAME);
+    EXPECT_EQ(r.RenderCount(), count);
+    r.SetEnabled(false);
+    r.SetEnabled(true);
+    ASSERT_NE(r.Target(), nullptr);
+    EXPECT_NE(r.LastRender(), nullptr);
+    EXPECT_GT(r.RenderCount(), count);
+}
+
 // Screens are templates: a renderer made inside one builds its stage once the screen is wired.
 TEST_F(ObjectRenderer3DTest, WorksInsideAnInstantiatedScreen) {
     const auto screen = std::make_shared<Template>(Template{"UI/Screens/Showcase", [this](Scene& s) -> SceneObject& {

@@ -281,3 +281,62 @@ TEST_F(ViewTest, ADestroyedViewIsHeardByNoListener) {
     scene.Step();
     EXPECT_EQ(journal, (Journal{"destroy", "closed"}));  // the hook ran; "event Closed" never came
 }
+
+// A view closes once. Closing it again while it closes, or after it has closed, raises nothing
+// and does not restart the animation; asked to skip the animation, a close under way ends at once.
+TEST_F(ViewTest, ClosingAgainChangesNothingUnlessItSkipsTheAnimationOfACloseUnderWay) {
+    struct Case {
+        const char* name;
+        Animation animation;
+        int framesBeforeSecondClose;  // -1: after the first close has finished
+        bool secondSkips;
+        int framesToClosed;           // frames after the first close until "closed"
+    };
+    const Case cases[] = {
+        {"tween, again while closing", Animation::Tween, 10, false, 21},
+        {"animator, again while closing", Animation::Animator, 10, false, 21},
+        {"tween, again after closing", Animation::Tween, -1, false, 21},
+        {"tween, skipping while closing", Animation::Tween, 10, true, 10},
+        {"animator, skipping while closing", Animation::Animator, 10, true, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProbeView& view = Make({c.animation});
+        view.Open(true);
+        journal.clear();
+        view.Close(false);
+        int frames = 0;
+        if (c.framesBeforeSecondClose >= 0) {
+            scene.Step(c.framesBeforeSecondClose);
+            frames = c.framesBeforeSecondClose;
+        } else {
+            frames = FramesUntil("closed");
+        }
+        view.Close(c.secondSkips);
+        if (CountOf("closed") == 0) {
+            const int more = FramesUntil("closed");
+            ASSERT_GE(more, 0);
+            frames += more;
+        }
+        EXPECT_NEAR(frames, c.framesToClosed, 1);
+        scene.Step(60);
+        EXPECT_EQ(CountOf("closing"), 1);
+        EXPECT_EQ(CountOf("event Closing"), 1);
+        EXPECT_EQ(CountOf("event Closed"), 1);
+        EXPECT_EQ(CountOf("closed"), 1);
+        EXPECT_FALSE(view.IsClosing());
+        EXPECT_TRUE(view.IsClosed());
+        EXPECT_FALSE(view.InputEnabled());
+    }
+}
+
+TEST_F(ViewTest, AViewOpenedAgainAfterClosingClosesAgain) {
+    ProbeView& view = Make();
+    view.Open(true);
+    view.Close(true);
+    view.Open(true);
+    EXPECT_FALSE(view.IsClosed());
+    journal.clear();
+    view.Close(true);
+    EXPECT_EQ(journal, CLOSED_AT_ONCE);
+}

@@ -57,8 +57,8 @@ TEST_F(GameStartupTest, AHeadlessRunReachesTheMenuAndSavesThePreferencesOnQuit) 
     EXPECT_FALSE(report.notSaved) << *report.notSaved;
     EXPECT_EQ(report.Lines(),
               (std::vector<std::string>{"frames: 120", "mode: MenuMode", "menu state: Default", "coins: 150"}));
-    // The screens come with later work: each missing one is logged and skipped.
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "UI/Screens/FTUXTeamSelectionScreen is missing"));
+    // A fresh profile starts on the first run's team selection, which is there.
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "UI/Screens/FTUXTeamSelectionScreen is missing"));
 
     const auto prefsFile = dataDir.Path() / GameStartup::PreferencesFileName;
     ASSERT_TRUE(std::filesystem::exists(prefsFile)) << "written when the application quit";

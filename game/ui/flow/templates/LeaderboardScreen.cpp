@@ -1,5 +1,10 @@
 #include "engine/core/Template.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/ObjectRenderer3D.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/avatar/model/AvatarCustom.h"
+#include "game/avatar/spawners/CustomAvatarRender.h"
 #include "game/ui/flow/LeaderboardEntry.h"
 #include "game/ui/flow/LeaderboardScreen.h"
 #include "game/ui/flow/templates/FlowBuilders.h"
@@ -16,7 +21,7 @@ constexpr float RowHeight = 76.0f;
 
 } // namespace
 
-// One row: place, name, score and the new-best badge.
+// One row: place, avatar and name, score and the new-best badge.
 Engine::SceneObject& FlowBuilders::LeaderboardEntry(Engine::Scene& scene) {
     using namespace Build;
     Engine::SceneObject& row = Panel(scene, "LeaderboardEntry", nullptr, Placement::Centred({0, 0}, {RowWidth, RowHeight}));
@@ -25,8 +30,18 @@ Engine::SceneObject& FlowBuilders::LeaderboardEntry(Engine::Scene& scene) {
     Engine::Text& rank = Label(scene, "Rank", &rankBg.GetTransform(), Placement::Fill(), "1", 44);
     Engine::Image& nameBg = ImagePanel(scene, "NameBackground", &row.GetTransform(),
                                        Placement::At({0, 0.5f}, {150, 0}, {760, RowHeight}), Palette::Panel);
-    Engine::Text& name = Label(scene, "Name", &nameBg.GetTransform(), Placement::Inset(8), "", 44,
-                               Engine::TextAnchor::MiddleLeft);
+    // The player's avatar at the left of the name plate, the name beside it.
+    Engine::SceneObject& avatar = Panel(scene, "Avatar", &nameBg.GetTransform(), Placement::At({0, 0.5f}, {4, 0}, {RowHeight, RowHeight}));
+    avatar.AddComponent<CustomAvatarRender>();
+    Engine::SceneObject& modelView = Panel(scene, "ModelView", &avatar.GetTransform(), Placement::Fill());
+    modelView.AddComponent<Engine::RawImage>()->SetRaycastTarget(false);
+    auto* renderer = modelView.AddComponent<Engine::ObjectRenderer3D>();
+    renderer->SetRenderSize(128, 128);
+    renderer->cameraDistance = 2.2f;
+    renderer->SetTargetOffset({0.0f, -1.45f});
+    renderer->SetTargetTemplate(Engine::Resources::LoadTemplate(AvatarCustom::TemplatePath));
+    Engine::Text& name = Label(scene, "Name", &nameBg.GetTransform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {44, 0}, {-104, -16}}, "",
+                               44, Engine::TextAnchor::MiddleLeft);
     Engine::Text& score = Label(scene, "Score", &row.GetTransform(), Placement::At({1, 0.5f}, {-100, 0}, {180, RowHeight}),
                                 "0", 44, Engine::TextAnchor::MiddleRight);
     Engine::Image& badge = ImagePanel(scene, "NewScore", &row.GetTransform(),

@@ -1,7 +1,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/ObjectRenderer3D.h"
 #include "engine/ui/RawImage.h"
+#include "game/avatar/animation/PlayAvatarAnimation.h"
+#include "game/avatar/model/AvatarCustom.h"
+#include "game/avatar/spawners/PlayerAvatarRenderer.h"
 #include "game/ui/coins/CurrencyControl.h"
 #include "game/ui/templates/UiBuild.h"
 #include "game/ui/weekly/PostWeeklyChallengeScreen.h"
@@ -44,6 +49,14 @@ Engine::SceneObject& WeeklyScreenBuilders::BuildPostWeeklyChallengeScreen(Engine
     auto* render = avatar.AddComponent<Engine::RawImage>();
     render->SetRaycastTarget(false);
     screen->_avatarRender = render;
+    // The player's avatar in the stored look, animated by the screen through its animation player.
+    auto* modelView = avatar.AddComponent<Engine::ObjectRenderer3D>();
+    modelView->cameraDistance = 2.6f;
+    modelView->SetTargetOffset({0.0f, -0.9f});
+    modelView->SetRenderConstantly(true);
+    modelView->SetTargetTemplate(Engine::Resources::LoadTemplate(AvatarCustom::TemplatePath));
+    avatar.AddComponent<PlayAvatarAnimation>();
+    avatar.AddComponent<PlayerAvatarRenderer>();
 
     Engine::SceneObject& second = Panel(scene, "SecondStep", top, Placement::Fill());
     screen->_secondStepPanel = &second;
