@@ -164,6 +164,12 @@ public:
         static constexpr std::string_view AvatarThemeOverlay = "UI/Overlays/AvatarThemeSelectorOverlay";
         static constexpr std::string_view AvatarScreenshotOverlay = "UI/Overlays/AvatarScreenshotOverlay";
         static constexpr std::string_view DevDebugOverlay = "UI/Overlays/DevDebugOverlay";
+        // The my-room strip's costume thumbnail (one AvatarSelectorSingle).
+        struct AvatarPages {
+            static constexpr std::string_view CostumeButton = "UI/Items/AvatarCostumeButton";
+            // The empty 3D stage object the thumbnail's purchase puff is drawn around.
+            static constexpr std::string_view PuffAnchor = "UI/Items/AvatarPuffAnchor";
+        };
         struct FTUX {
             static constexpr std::string_view FTUXTeamSelectionScreen = "UI/Screens/FTUXTeamSelectionScreen";
             static constexpr std::string_view FTUXGenderSelectionScreen = "UI/Screens/FTUXGenderSelectionScreen";

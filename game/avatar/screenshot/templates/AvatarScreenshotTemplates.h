@@ -2,6 +2,8 @@
 
 namespace Engine {
 class ResourceStore;
+class Scene;
+class SceneObject;
 }
 
 namespace Zorvex::Project {
@@ -11,6 +13,9 @@ class AvatarScreenshotTemplates {
 public:
     AvatarScreenshotTemplates() = delete;
     static void Register(Engine::ResourceStore& store);
+
+    // "UI/Overlays/AvatarScreenshotOverlay".
+    static Engine::SceneObject& BuildAvatarScreenshotOverlay(Engine::Scene& scene);
 };
 
 } // namespace Zorvex::Project

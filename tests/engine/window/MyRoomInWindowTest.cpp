@@ -1,0 +1,135 @@
+// The my-room screen drawn in a window at both reference sizes: as a returning player first sees
+// it, wearing a costume tried on, in another room theme, and under the theme selector. Each is kept
+// as a picture when KORVO_CAPTURE_DIR names a folder, and each must keep every button on screen.
+#include "engine/core/Scene.h"
+#include "engine/image/Texture2D.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/ModeManager.h"
+#include "framework/ui/IViewStack.h"
+#include "framework/ui/ViewStackManager.h"
+#include "game/avatar/myroom/AvatarScreen.h"
+#include "game/avatar/pages/AvatarPage.h"
+#include "game/avatar/pages/AvatarSelectorSingle.h"
+#include "game/avatar/themes/AvatarThemeManager.h"
+#include "game/data/constants/AssetConstants.h"
+#include "game/data/constants/MenuState.h"
+#include "game/data/constants/UIConstants.h"
+#include "game/shell/GameController.h"
+#include "game/shell/MenuMode.h"
+#include "tests/engine/window/GameWindowFixture.h"
+#include "tests/engine/window/WindowTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <array>
+#include <string>
+#include <vector>
+
+using namespace Engine;
+using namespace Zorvex::Project;
+
+namespace {
+
+using WindowTesting::WindowSize;
+
+class MyRoomInWindow : public WindowTesting::GameWindowTest {
+protected:
+    GameController& Root() const { return *GameController::Instance(); }
+    Zorvex::Tandrel::IViewStack& Stack(std::string_view name) const { return *(*Root().ViewManager())[name]; }
+
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) scene->Step();
+    }
+    template <class F>
+    bool RunUntil(F done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i) scene->Step();
+        return done();
+    }
+
+    bool Settled() const {
+        const auto* mode = dynamic_cast<const MenuMode*>(Root().ModeManager()->CurrentMode());
+        return mode && mode->IsReady() && !mode->Curtain() && !Stack(UIConstants::LoadingOverlay).TopView();
+    }
+
+    AvatarScreen* Open() {
+        EXPECT_TRUE(RunUntil([this] { return Settled(); }, 900)) << "the home screen";
+        PrefsStore& prefs = *scene->FindService<PrefsStore>();
+        prefs.SetInt("User_Gender", static_cast<int>(UserDefines::Gender::Girl));
+        prefs.SetString("User_Team", "CHI");
+        prefs.SetInt("Money", 420);
+        Root().ModeManager()->ChangeMode<MenuMode>({std::any(MenuState::MyRoom)});
+        AvatarScreen* screen = nullptr;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                screen = dynamic_cast<AvatarScreen*>(Stack(UIConstants::Screens).TopView());
+                return screen && screen->LootboxFTUX() && screen->Page(0) && screen->Page(0)->Loaded();
+            },
+            900));
+        if (screen) screen->ShowLootBoxFTUX(false);
+        Run(40);
+        return screen;
+    }
+
+    void Look(const std::string& name) {
+        const int W = GetParam().width, H = GetParam().height;
+        const auto frame = scene->Service<ScreenCapture>().CaptureNow();
+        ASSERT_EQ(frame->Width(), W);
+        WindowTesting::KeepForLooking(*frame, "myroom-" + name + "-" + std::to_string(W) + "x" + std::to_string(H));
+        EXPECT_GT(WindowTesting::PixelsUnlike(*frame, 0, 0, W, H, frame->GetPixel32(2, 2), 20), W * H / 50) << name;
+        EXPECT_EQ(ButtonsCutOff(), std::vector<std::string>{}) << name << " cuts off buttons";
+    }
+
+    // Buttons a tap can reach whose rectangle leaves the screen, outside the strip of thumbnails
+    // (its neighbouring pages wait beside the screen by design) and scrolled lists.
+    std::vector<std::string> ButtonsCutOff() const {
+        std::vector<Button*> buttons;
+        scene->FindObjectsOfType(buttons);
+        std::vector<std::string> cut;
+        const float W = static_cast<float>(GetParam().width), H = static_cast<float>(GetParam().height);
+        for (const Button* button : buttons) {
+            if (!button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
+            if (button->GetSceneObject().GetComponentInParent<RectMask2D>()) continue;
+            if (button->GetSceneObject().GetComponentInParent<AvatarSelectorSingle>()) continue;
+            const auto* rect = dynamic_cast<const RectTransform*>(&button->GetTransform());
+            if (!rect) continue;
+            std::array<glm::vec3, 4> corners;
+            rect->GetWorldCorners(corners);
+            if (corners[0].x < -1 || corners[0].y < -1 || corners[2].x > W + 1 || corners[2].y > H + 1)
+                cut.push_back(button->GetSceneObject().Name());
+        }
+        return cut;
+    }
+};
+
+TEST_P(MyRoomInWindow, TheRoomItsOutfitsAndThemesFitTheWindow) {
+    AvatarScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    Look("first");
+
+    // A locked costume tried on, raised in the strip.
+    AvatarSelectorSingle* locked = screen->Page(0)->AvatarButtons().back();
+    ASSERT_NE(locked, nullptr);
+    locked->OnCostumeSelected();
+    Run(60);
+    Look("tried-on");
+
+    auto* themes = dynamic_cast<AvatarThemeManager*>(Root().AvatarThemeManager());
+    ASSERT_NE(themes, nullptr);
+    themes->ChangeTheme(AssetConstants::AvatarThemeID::PirateShip);
+    Run(30);
+    Look("pirate-ship");
+
+    screen->OpenThemeSelector();
+    Run(40);
+    Look("theme-selector");
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, MyRoomInWindow, ::testing::Values(WindowSize{1280, 720}, WindowSize{2048, 1536}),
+                         WindowTesting::SizeName);
+
+} // namespace
