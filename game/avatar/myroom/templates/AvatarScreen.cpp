@@ -12,6 +12,7 @@
 #include "game/avatar/animation/PlayAvatarAnimation.h"
 #include "game/avatar/animation/ScreenAnimationData.h"
 #include "game/avatar/myroom/AvatarScreen.h"
+#include "game/avatar/pages/AvatarPage.h"
 #include "game/data/constants/AssetPaths.h"
 #include "game/avatar/room/AvatarInteractor.h"
 #include "game/avatar/room/AvatarRoom.h"
@@ -187,6 +188,7 @@ Engine::SceneObject& BuildAvatarScreen(Engine::Scene& scene) {
     renderer->SetTargetTemplate(Engine::Resources::LoadTemplate(AvatarCustom::TemplatePath));
     renderer->SetRenderSize(ThumbnailRenderSize, ThumbnailRenderSize);
     renderer->SetRenderLayer(AvatarCustom::AVATAR_CREATOR_LAYER_INDEX);
+    AvatarPage::FrameThumbnailRenderer(*renderer);
     // The pages pose the thumbnail avatar through the player beside the renderer.
     rendererObject.AddComponent<PlayAvatarAnimation>();
     parts.buttonAvatar = renderer;
