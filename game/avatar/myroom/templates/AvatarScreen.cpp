@@ -187,8 +187,8 @@ Engine::SceneObject& BuildAvatarScreen(Engine::Scene& scene) {
     auto* renderer = rendererObject.AddComponent<Engine::ObjectRenderer3D>();
     renderer->SetTargetTemplate(Engine::Resources::LoadTemplate(AvatarCustom::TemplatePath));
     renderer->SetRenderSize(ThumbnailRenderSize, ThumbnailRenderSize);
-    AvatarPage::FrameThumbnailRenderer(*renderer);
     renderer->SetRenderLayer(AvatarCustom::AVATAR_CREATOR_LAYER_INDEX);
+    AvatarPage::FrameThumbnailRenderer(*renderer);
     // The pages pose the thumbnail avatar through the player beside the renderer.
     rendererObject.AddComponent<PlayAvatarAnimation>();
     parts.buttonAvatar = renderer;

@@ -1,4 +1,8 @@
 #include "engine/core/Scene.h"
+#include "engine/platform/DesktopPicturesFolder.h"
+#include "engine/platform/IPermissions.h"
+#include "engine/platform/IPicturesFolder.h"
+#include "engine/platform/ScriptedPermissions.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/View.h"
@@ -7,11 +11,15 @@
 #include "game/avatar/room/AvatarThemeSelector.h"
 #include "game/avatar/room/AvatarThemeSelectorOverlay.h"
 #include "tests/game/avatar/myroom/MyRoomFixture.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/UiDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -253,6 +261,50 @@ TEST_F(AvatarScreenLootBox, ANewPlayerIsPointedAtTheBoxAndWearsWhatItGives) {
     testScene->Step(30);
     EXPECT_TRUE(screen->AvatarThemeCallout()->IsActiveSelf()) << "the room-theme hint follows the first prize";
     EXPECT_TRUE(screen->InputEnabled());
+}
+
+} // namespace
+} // namespace MyRoomTesting
+
+namespace MyRoomTesting {
+namespace {
+
+using AvatarScreenPhoto = MyRoomFixture;
+
+TEST_F(AvatarScreenPhoto, ThePhotoButtonSavesAPngOfTheScreenIntoThePicturesFolder) {
+    TestSupport::TempDir pictures;
+    auto permissions = std::make_unique<Engine::ScriptedPermissions>();
+    permissions->SetGranted(Engine::Permission::Storage, true);
+    Scene().SetService<Engine::IPermissions>(std::move(permissions));
+    auto& folder = Scene().SetService<Engine::IPicturesFolder>(std::make_unique<Engine::DesktopPicturesFolder>(pictures.Path()));
+    OpenMyRoom();
+
+    ASSERT_TRUE(ui.Tap("ScreenshotButton"));
+    ASSERT_TRUE(testScene->RunUntil([this] { return TopPath("Overlays") == AssetPaths::UI::AvatarScreenshotOverlay; }, 60,
+                                    "the preview"));
+    EXPECT_FALSE(screen->InputEnabled());
+    ASSERT_TRUE(ui.Tap("SaveButton"));
+    ASSERT_TRUE(testScene->RunUntil([this] { return TopPath("Overlays").empty(); }, 300, "the preview closing"));
+    EXPECT_TRUE(screen->InputEnabled());
+
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Folder()))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].extension(), ".png");
+    EXPECT_EQ(files[0].filename().string().rfind("KorvoAvatar_", 0), 0u);
+    std::ifstream in(files[0], std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 33u);
+    const uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    EXPECT_TRUE(std::equal(std::begin(signature), std::end(signature), bytes.begin()));
+    const auto bigEndian = [&](size_t at) {
+        return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) | (uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
+    };
+    const Engine::Screen& shown = Scene().Service<Engine::Screen>();
+    EXPECT_EQ(bigEndian(16), static_cast<uint32_t>(shown.Width()));
+    EXPECT_EQ(bigEndian(20), static_cast<uint32_t>(shown.Height()));
+    EXPECT_EQ(bytes[25], 2) << "RGB, no alpha";
 }
 
 } // namespace
