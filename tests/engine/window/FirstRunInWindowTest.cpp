@@ -64,22 +64,6 @@ protected:
         return nullptr;
     }
 
-    std::vector<std::string> ButtonsCutOff() const {
-        std::vector<Button*> buttons;
-        scene->FindObjectsOfType(buttons);
-        std::vector<std::string> cut;
-        const float W = static_cast<float>(GetParam().width), H = static_cast<float>(GetParam().height);
-        for (const Button* button : buttons) {
-            if (!button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
-            const auto* rect = dynamic_cast<const RectTransform*>(&button->GetTransform());
-            if (!rect) continue;
-            std::array<glm::vec3, 4> corners;
-            rect->GetWorldCorners(corners);
-            if (corners[0].x < -1 || corners[0].y < -1 || corners[2].x > W + 1 || corners[2].y > H + 1)
-                cut.push_back(button->GetSceneObject().Name());
-        }
-        return cut;
-    }
 
     void Look(const std::string& name) {
         const int W = GetParam().width, H = GetParam().height;

@@ -1,19 +1,31 @@
 #pragma once
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/window/WindowService.h"
+#include "framework/ModeManager.h"
+#include "framework/ui/ViewStackManager.h"
+#include "game/data/constants/UIConstants.h"
+#include "game/shell/GameController.h"
 #include "game/shell/GameScene.h"
+#include "game/shell/MenuMode.h"
 #include "game/shell/GameStartup.h"
 #include "tests/engine/window/WindowTestSupport.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace WindowTesting {
 
@@ -43,6 +55,45 @@ protected:
     void TearDown() override {
         if (scene) scene->Service<Engine::Application>().Quit();
         scene.reset();
+    }
+
+    // Steps frames until `done` holds, at most `frames` of them.
+    bool RunUntil(const std::function<bool()>& done, int frames = 900) {
+        for (int frame = 0; frame < frames && !done(); ++frame) scene->Step();
+        return done();
+    }
+
+    // The menu is ready to take taps: loaded, its curtain gone.
+    bool MenuSettled() const {
+        const Zorvex::Project::GameController* root = Zorvex::Project::GameController::Instance();
+        if (!root || !root->ModeManager() || !root->ViewManager()) return false;
+        const auto* mode = dynamic_cast<const Zorvex::Project::MenuMode*>(root->ModeManager()->CurrentMode());
+        const Zorvex::Tandrel::IViewStack* curtain = (*root->ViewManager())[Zorvex::Project::UIConstants::LoadingOverlay];
+        return mode && mode->IsReady() && !mode->Curtain() && !(curtain && curtain->TopView());
+    }
+
+    // Names every button a tap can reach whose rectangle leaves a screen of `width` x `height`;
+    // buttons in a scrolled list (under a mask) show by scrolling, and `exempt` passes over more.
+    std::vector<std::string> ButtonsCutOff(float width, float height,
+                                           const std::function<bool(const Engine::Button&)>& exempt = {}) const {
+        std::vector<Engine::Button*> buttons;
+        scene->FindObjectsOfType(buttons);
+        std::vector<std::string> cut;
+        for (const Engine::Button* button : buttons) {
+            if (!button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
+            if (button->GetSceneObject().GetComponentInParent<Engine::RectMask2D>()) continue;
+            if (exempt && exempt(*button)) continue;
+            const auto* rect = dynamic_cast<const Engine::RectTransform*>(&button->GetTransform());
+            if (!rect) continue;
+            std::array<glm::vec3, 4> corners;
+            rect->GetWorldCorners(corners);
+            if (corners[0].x < -1 || corners[0].y < -1 || corners[2].x > width + 1 || corners[2].y > height + 1)
+                cut.push_back(button->GetSceneObject().Name());
+        }
+        return cut;
+    }
+    std::vector<std::string> ButtonsCutOff() const {
+        return ButtonsCutOff(static_cast<float>(GetParam().width), static_cast<float>(GetParam().height));
     }
 
     TestSupport::TempDir data;

@@ -45,19 +45,9 @@ protected:
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) scene->Step();
     }
-    template <class F>
-    bool RunUntil(F done, int frames) {
-        for (int i = 0; i < frames && !done(); ++i) scene->Step();
-        return done();
-    }
-
-    bool Settled() const {
-        const auto* mode = dynamic_cast<const MenuMode*>(Root().ModeManager()->CurrentMode());
-        return mode && mode->IsReady() && !mode->Curtain() && !Stack(UIConstants::LoadingOverlay).TopView();
-    }
 
     AvatarScreen* Open() {
-        EXPECT_TRUE(RunUntil([this] { return Settled(); }, 900)) << "the home screen";
+        EXPECT_TRUE(RunUntil([this] { return MenuSettled(); }, 900)) << "the home screen";
         PrefsStore& prefs = *scene->FindService<PrefsStore>();
         prefs.SetInt("User_Gender", static_cast<int>(UserDefines::Gender::Girl));
         prefs.SetString("User_Team", "CHI");
@@ -81,29 +71,9 @@ protected:
         ASSERT_EQ(frame->Width(), W);
         WindowTesting::KeepForLooking(*frame, "myroom-" + name + "-" + std::to_string(W) + "x" + std::to_string(H));
         EXPECT_GT(WindowTesting::PixelsUnlike(*frame, 0, 0, W, H, frame->GetPixel32(2, 2), 20), W * H / 50) << name;
-        EXPECT_EQ(ButtonsCutOff(), std::vector<std::string>{}) << name << " cuts off buttons";
+        EXPECT_EQ(ButtonsCutOff(static_cast<float>(W), static_cast<float>(H), [](const Button& b) { return b.GetSceneObject().GetComponentInParent<AvatarSelectorSingle>() != nullptr; }), std::vector<std::string>{}) << name << " cuts off buttons";
     }
 
-    // Buttons a tap can reach whose rectangle leaves the screen, outside the strip of thumbnails
-    // (its neighbouring pages wait beside the screen by design) and scrolled lists.
-    std::vector<std::string> ButtonsCutOff() const {
-        std::vector<Button*> buttons;
-        scene->FindObjectsOfType(buttons);
-        std::vector<std::string> cut;
-        const float W = static_cast<float>(GetParam().width), H = static_cast<float>(GetParam().height);
-        for (const Button* button : buttons) {
-            if (!button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
-            if (button->GetSceneObject().GetComponentInParent<RectMask2D>()) continue;
-            if (button->GetSceneObject().GetComponentInParent<AvatarSelectorSingle>()) continue;
-            const auto* rect = dynamic_cast<const RectTransform*>(&button->GetTransform());
-            if (!rect) continue;
-            std::array<glm::vec3, 4> corners;
-            rect->GetWorldCorners(corners);
-            if (corners[0].x < -1 || corners[0].y < -1 || corners[2].x > W + 1 || corners[2].y > H + 1)
-                cut.push_back(button->GetSceneObject().Name());
-        }
-        return cut;
-    }
 };
 
 TEST_P(MyRoomInWindow, TheRoomItsOutfitsAndThemesFitTheWindow) {

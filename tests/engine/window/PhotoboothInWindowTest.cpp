@@ -41,35 +41,11 @@ protected:
     GameController& Root() const { return *GameController::Instance(); }
     Zorvex::Tandrel::IViewStack& Screens() const { return *(*Root().ViewManager())[UIConstants::Screens]; }
     Screen& TheScreen() const { return scene->Service<Screen>(); }
+    // The booth turns the screen to portrait: measured against the screen, not the window asked for.
+    std::vector<std::string> CutOff() const {
+        return ButtonsCutOff(static_cast<float>(TheScreen().Width()), static_cast<float>(TheScreen().Height()));
+    }
 
-    bool Settled() const {
-        const auto* mode = dynamic_cast<const MenuMode*>(Root().ModeManager()->CurrentMode());
-        return mode && mode->IsReady() && !mode->Curtain() && !(*Root().ViewManager())[UIConstants::LoadingOverlay]->TopView();
-    }
-    bool Run(const std::function<bool()>& done, int frames = 900) {
-        for (int frame = 0; frame < frames; ++frame) {
-            if (done()) return true;
-            scene->Step();
-        }
-        return done();
-    }
-    // Names the buttons a tap can reach whose rectangles leave the screen.
-    std::vector<std::string> ButtonsCutOff() const {
-        std::vector<Button*> buttons;
-        scene->FindObjectsOfType(buttons);
-        std::vector<std::string> cut;
-        const float W = static_cast<float>(TheScreen().Width()), H = static_cast<float>(TheScreen().Height());
-        for (const Button* button : buttons) {
-            if (!button->IsActiveAndEnabled()) continue;
-            const auto* rect = dynamic_cast<const RectTransform*>(&button->GetTransform());
-            if (!rect) continue;
-            std::array<glm::vec3, 4> corners;
-            rect->GetWorldCorners(corners);
-            if (corners[0].x < -1 || corners[0].y < -1 || corners[2].x > W + 1 || corners[2].y > H + 1)
-                cut.push_back(button->GetSceneObject().Name());
-        }
-        return cut;
-    }
     // `sparse`: a dark screen with little on it.
     void Keep(const std::string& name, bool sparse = false) {
         const auto frame = scene->Service<ScreenCapture>().CaptureNow();
@@ -100,49 +76,49 @@ TEST_P(PhotoboothInWindow, TurnsToPortraitShowsTheBoothAndTurnsBack) {
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     }
     auto& album = static_cast<ScriptedAlbumPicker&>(scene->SetService<IAlbumPicker>(std::make_unique<ScriptedAlbumPicker>()));
-    ASSERT_TRUE(Run([this] { return Settled(); }));
+    ASSERT_TRUE(RunUntil([this] { return MenuSettled(); }));
 
     Root().ModeManager()->CurrentMode()->LoadAssets({std::any(MenuState::Photobooth)});
-    ASSERT_TRUE(Run([this] { return Settled() && dynamic_cast<PhotoboothRootMenuScreen*>(Screens().TopView()); }));
+    ASSERT_TRUE(RunUntil([this] { return MenuSettled() && dynamic_cast<PhotoboothRootMenuScreen*>(Screens().TopView()); }));
     for (int frame = 0; frame < 150; ++frame) scene->Step();  // the cards slide in
     EXPECT_LT(TheScreen().Width(), TheScreen().Height()) << "the window turns to portrait";
-    EXPECT_EQ(ButtonsCutOff(), std::vector<std::string>{});
+    EXPECT_EQ(CutOff(), std::vector<std::string>{});
     Keep("start");
 
     auto* start = dynamic_cast<PhotoboothRootMenuScreen*>(Screens().TopView());
     ASSERT_NE(start, nullptr);
     start->OnAlbumClicked();
     album.Pick((pictures.Path() / "pick.png").string());
-    ASSERT_TRUE(Run([this] {
+    ASSERT_TRUE(RunUntil([this] {
         auto* review = dynamic_cast<PhotoboothCameraSelectScreen*>(Screens().TopView());
         return review && review->InputEnabled();
     }));
     for (int frame = 0; frame < 30; ++frame) scene->Step();
-    EXPECT_EQ(ButtonsCutOff(), std::vector<std::string>{});
+    EXPECT_EQ(CutOff(), std::vector<std::string>{});
     Keep("review");
 
     // Retry, then home: the window is landscape again.
     dynamic_cast<PhotoboothCameraSelectScreen*>(Screens().TopView())->OnPostCameraDenyClicked();
-    ASSERT_TRUE(Run([this] {
+    ASSERT_TRUE(RunUntil([this] {
         auto* again = dynamic_cast<PhotoboothRootMenuScreen*>(Screens().TopView());
         return again && again->InputEnabled();
     }));
     // The desktop has no camera: the camera screen waits with its way back shown.
     dynamic_cast<PhotoboothRootMenuScreen*>(Screens().TopView())->OnCameraClicked();
-    ASSERT_TRUE(Run([this] {
+    ASSERT_TRUE(RunUntil([this] {
         auto* live = dynamic_cast<PhotoboothCameraSelectScreen*>(Screens().TopView());
         return live && live->InputEnabled();
     }));
     for (int frame = 0; frame < 30; ++frame) scene->Step();
-    EXPECT_EQ(ButtonsCutOff(), std::vector<std::string>{});
+    EXPECT_EQ(CutOff(), std::vector<std::string>{});
     Keep("no-camera", true);
     dynamic_cast<PhotoboothCameraSelectScreen*>(Screens().TopView())->OnCameraCancelClicked();
-    ASSERT_TRUE(Run([this] {
+    ASSERT_TRUE(RunUntil([this] {
         auto* again = dynamic_cast<PhotoboothRootMenuScreen*>(Screens().TopView());
         return again && again->InputEnabled();
     }));
     dynamic_cast<PhotoboothRootMenuScreen*>(Screens().TopView())->OnHomeClicked();
-    ASSERT_TRUE(Run([this] { return Settled() && !dynamic_cast<PhotoboothRootMenuScreen*>(Screens().TopView()); }));
+    ASSERT_TRUE(RunUntil([this] { return MenuSettled() && !dynamic_cast<PhotoboothRootMenuScreen*>(Screens().TopView()); }));
     for (int frame = 0; frame < 5; ++frame) scene->Step();
     EXPECT_GT(TheScreen().Width(), TheScreen().Height()) << "the window turns back to landscape";
 }

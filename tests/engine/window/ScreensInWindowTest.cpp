@@ -94,22 +94,14 @@ protected:
     GameController& Root() const { return *GameController::Instance(); }
     Zorvex::Tandrel::IViewStack& Stack(std::string_view name) const { return *(*Root().ViewManager())[name]; }
 
-    bool Settled() const {
-        const auto* mode = dynamic_cast<const MenuMode*>(Root().ModeManager()->CurrentMode());
-        return mode && mode->IsReady() && !mode->Curtain() && !Stack(UIConstants::LoadingOverlay).TopView();
-    }
-    bool RunUntilSettled() {
-        for (int frame = 0; frame < 900; ++frame) {
-            if (Settled()) return true;
-            scene->Step();
-        }
-        return Settled();
+    bool RunUntilMenuSettled() {
+        return RunUntil([this] { return MenuSettled(); });
     }
 
     void Show(const Shown& shown) {
         if (shown.stack.empty()) {
             Root().ModeManager()->ChangeMode<MenuMode>({std::any(shown.state)});
-            ASSERT_TRUE(RunUntilSettled()) << shown.name;
+            ASSERT_TRUE(RunUntilMenuSettled()) << shown.name;
         } else if (shown.path == AssetPaths::UI::GameOverScreen) {
             const auto goal = Root().ChallengeManager().GetPlayNowChallenge(ChallengeType::Kicking);
             ASSERT_NE(goal, nullptr);
@@ -121,25 +113,6 @@ protected:
         }
         for (int frame = 0; frame < 30; ++frame) scene->Step();  // past the opening animations (0.35 s)
     }
-    // Names every button a tap can reach that the screen cuts off: its rectangle must lie on the
-    // screen, unless it is in a scrolled list (under a mask), which shows the rest by scrolling.
-    std::vector<std::string> ButtonsCutOff() const {
-        std::vector<Button*> buttons;
-        scene->FindObjectsOfType(buttons);
-        std::vector<std::string> cut;
-        const float W = static_cast<float>(GetParam().width), H = static_cast<float>(GetParam().height);
-        for (const Button* button : buttons) {
-            if (!button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
-            if (button->GetSceneObject().GetComponentInParent<RectMask2D>()) continue;
-            const auto* rect = dynamic_cast<const RectTransform*>(&button->GetTransform());
-            if (!rect) continue;
-            std::array<glm::vec3, 4> corners;
-            rect->GetWorldCorners(corners);
-            if (corners[0].x < -1 || corners[0].y < -1 || corners[2].x > W + 1 || corners[2].y > H + 1)
-                cut.push_back(button->GetSceneObject().Name());
-        }
-        return cut;
-    }
 
     void Hide(const Shown& shown) {
         if (shown.stack.empty()) return;
@@ -150,7 +123,7 @@ protected:
 };
 
 TEST_P(ScreensInWindow, EachScreenDrawsMoreThanItsBackground) {
-    ASSERT_TRUE(RunUntilSettled());
+    ASSERT_TRUE(RunUntilMenuSettled());
     const int W = GetParam().width, H = GetParam().height;
     for (const Shown& shown : Everything()) {
         Show(shown);

@@ -51,39 +51,15 @@ protected:
     GameController& Root() const { return *GameController::Instance(); }
     Zorvex::Tandrel::IViewStack& Screens() const { return *(*Root().ViewManager())[UIConstants::Screens]; }
     Screen& TheScreen() const { return scene->Service<Screen>(); }
+    // The booth turns the screen to portrait: measured against the screen, not the window asked for.
+    std::vector<std::string> CutOff() const {
+        return ButtonsCutOff(static_cast<float>(TheScreen().Width()), static_cast<float>(TheScreen().Height()), [](const Button& b) { return b.GetSceneObject().GetComponentInParent<PhotoboothStickerItemButton>() != nullptr; });
+    }
 
-    bool Settled() const {
-        const auto* mode = dynamic_cast<const MenuMode*>(Root().ModeManager()->CurrentMode());
-        return mode && mode->IsReady() && !mode->Curtain() && !(*Root().ViewManager())[UIConstants::LoadingOverlay]->TopView();
-    }
-    bool Run(const std::function<bool()>& done, int frames = 900) {
-        for (int frame = 0; frame < frames; ++frame) {
-            if (done()) return true;
-            scene->Step();
-        }
-        return done();
-    }
     template <class TView>
     TView* TopReady() const {
         auto* view = dynamic_cast<TView*>(Screens().TopView());
         return view && view->InputEnabled() ? view : nullptr;
-    }
-    // Names the buttons shown whose rectangles leave the screen (the menu's list scrolls).
-    std::vector<std::string> ButtonsCutOff() const {
-        std::vector<Button*> buttons;
-        scene->FindObjectsOfType(buttons);
-        std::vector<std::string> cut;
-        const float W = static_cast<float>(TheScreen().Width()), H = static_cast<float>(TheScreen().Height());
-        for (const Button* button : buttons) {
-            if (!button->IsActiveAndEnabled() || button->GetSceneObject().GetComponentInParent<PhotoboothStickerItemButton>()) continue;
-            const auto* rect = dynamic_cast<const RectTransform*>(&button->GetTransform());
-            if (!rect) continue;
-            std::array<glm::vec3, 4> corners;
-            rect->GetWorldCorners(corners);
-            if (corners[0].x < -1 || corners[0].y < -1 || corners[2].x > W + 1 || corners[2].y > H + 1)
-                cut.push_back(button->GetSceneObject().Name());
-        }
-        return cut;
     }
     std::shared_ptr<Texture2D> Keep(const std::string& name) {
         auto frame = scene->Service<ScreenCapture>().CaptureNow();
@@ -111,24 +87,24 @@ TEST_P(StickerEditorInWindow, StickersSitOnThePictureAndTheCreationKeepsThemWith
     }
     auto& album = static_cast<ScriptedAlbumPicker&>(scene->SetService<IAlbumPicker>(std::make_unique<ScriptedAlbumPicker>()));
     scene->SetService<IPicturesFolder>(std::make_unique<ScriptedPicturesFolder>(pictures.Path()));
-    ASSERT_TRUE(Run([this] { return Settled(); }));
+    ASSERT_TRUE(RunUntil([this] { return MenuSettled(); }));
     Root().DataManager()->SetSelectedTeam("AMB");
 
     Root().ModeManager()->CurrentMode()->LoadAssets({std::any(MenuState::Photobooth)});
-    ASSERT_TRUE(Run([this] { return Settled() && TopReady<PhotoboothRootMenuScreen>(); }));
+    ASSERT_TRUE(RunUntil([this] { return MenuSettled() && TopReady<PhotoboothRootMenuScreen>(); }));
     TopReady<PhotoboothRootMenuScreen>()->OnAlbumClicked();
     album.Pick((pictures.Path() / "pick.png").string());
-    ASSERT_TRUE(Run([this] { return TopReady<PhotoboothCameraSelectScreen>() != nullptr; }));
+    ASSERT_TRUE(RunUntil([this] { return TopReady<PhotoboothCameraSelectScreen>() != nullptr; }));
     for (int frame = 0; frame < 30; ++frame) scene->Step();
     TopReady<PhotoboothCameraSelectScreen>()->OnPostCameraAcceptClicked();
-    ASSERT_TRUE(Run([this] { return TopReady<PhotoboothStickerScreen>() != nullptr; }));
+    ASSERT_TRUE(RunUntil([this] { return TopReady<PhotoboothStickerScreen>() != nullptr; }));
     auto* editor = TopReady<PhotoboothStickerScreen>();
 
     const int W = TheScreen().Width(), H = TheScreen().Height();
     ASSERT_LT(W, H) << "the booth is portrait";
     editor->OnStickerButtonClicked();
     for (int frame = 0; frame < 40; ++frame) scene->Step();
-    EXPECT_EQ(ButtonsCutOff(), std::vector<std::string>{});
+    EXPECT_EQ(CutOff(), std::vector<std::string>{});
     Keep("sticker-menu");
 
     const glm::vec2 spots[] = {{0.3f, 0.72f}, {0.72f, 0.62f}, {0.45f, 0.4f}, {0.3f, 0.22f}};
@@ -140,11 +116,11 @@ TEST_P(StickerEditorInWindow, StickersSitOnThePictureAndTheCreationKeepsThemWith
         if (i + 1 < std::size(spots)) editor->OnStickerPlacedClicked();
     }
     for (int frame = 0; frame < 40; ++frame) scene->Step();
-    EXPECT_EQ(ButtonsCutOff(), std::vector<std::string>{});
+    EXPECT_EQ(CutOff(), std::vector<std::string>{});
     const auto shown = Keep("stickers");
 
     editor->OnAcceptButtonClicked();
-    ASSERT_TRUE(Run([this] { return TopReady<PhotoboothCompleteScreen>() != nullptr; }, 300));
+    ASSERT_TRUE(RunUntil([this] { return TopReady<PhotoboothCompleteScreen>() != nullptr; }, 300));
     const auto file = scene->Service<Application>().PersistentDataPath() / "PhotoboothFinal_1.png";
     std::ifstream in(file, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
@@ -159,7 +135,7 @@ TEST_P(StickerEditorInWindow, StickersSitOnThePictureAndTheCreationKeepsThemWith
         EXPECT_LE(WindowTesting::Distance(creation.GetPixel32(x, y), shown->GetPixel32(x, y)), 12) << "sticker " << i;
     }
     for (int frame = 0; frame < 330; ++frame) scene->Step();  // the banner and the coins have played
-    EXPECT_EQ(ButtonsCutOff(), std::vector<std::string>{});
+    EXPECT_EQ(CutOff(), std::vector<std::string>{});
     Keep("complete");
 }
 
