@@ -301,8 +301,8 @@ std::shared_ptr<void> ResourceStore::LoadErased(std::type_index type, std::strin
     if (RefuseIfBad(path)) return nullptr;
     const LoaderEntry* loader = FindLoader(type, path);
     if (!loader) return nullptr;
-    auto key = std::make_pair(type, std::string(path));
-    if (const auto cached = _cache.find(key); cached != _cache.end()) return cached->second;
+    if (const auto cached = _cache.find(std::pair<std::type_index, std::string_view>(type, path)); cached != _cache.end())
+        return cached->second;
 
     fs::path file;
     switch (Resolve(path, *loader, file)) {
@@ -314,7 +314,7 @@ std::shared_ptr<void> ResourceStore::LoadErased(std::type_index type, std::strin
     case Lookup::Found: break;
     }
     std::shared_ptr<void> asset = ReadAndLoad(path, *loader, file);
-    if (asset) _cache.emplace(std::move(key), asset);
+    if (asset) _cache.emplace(std::make_pair(type, std::string(path)), asset);
     return asset;
 }
 

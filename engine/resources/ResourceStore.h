@@ -156,7 +156,16 @@ private:
     std::optional<std::filesystem::path> _root;
     std::filesystem::path _generatedRoot = DefaultGeneratedRoot();
     std::map<std::type_index, LoaderEntry> _loaders;
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> _cache;
+    // Looked up by (type, path view), so finding a loaded asset makes no key string.
+    struct CacheKeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            if (a.first != b.first) return a.first < b.first;
+            return std::string_view(a.second) < std::string_view(b.second);
+        }
+    };
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>, CacheKeyLess> _cache;
     std::map<std::string, TemplatePtr, std::less<>> _templates;
 };
 
