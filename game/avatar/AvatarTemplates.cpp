@@ -2,9 +2,6 @@
 
 #include "engine/resources/ResourceStore.h"
 #include "game/avatar/model/templates/AvatarModelTemplates.h"
-#include "game/avatar/animation/templates/AvatarAnimationTemplates.h"
-#include "game/avatar/themes/templates/AvatarThemesTemplates.h"
-#include "game/avatar/spawners/templates/AvatarSpawnersTemplates.h"
 #include "game/avatar/room/templates/AvatarRoomTemplates.h"
 #include "game/avatar/firstrun/templates/AvatarFirstRunTemplates.h"
 #include "game/avatar/myroom/templates/AvatarMyRoomTemplates.h"
@@ -15,9 +12,6 @@ namespace Zorvex::Project {
 
 void AvatarTemplates::Register(Engine::ResourceStore& store) {
     AvatarModelTemplates::Register(store);
-    AvatarAnimationTemplates::Register(store);
-    AvatarThemesTemplates::Register(store);
-    AvatarSpawnersTemplates::Register(store);
     AvatarRoomTemplates::Register(store);
     AvatarFirstRunTemplates::Register(store);
     AvatarMyRoomTemplates::Register(store);
