@@ -8,7 +8,7 @@
 #include "engine/input/Touch.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/TapProbe.h"
-#include "game/shell/GameStartup.h"
+#include "game/GameStartup.h"
 
 #include <fmt/format.h>
 

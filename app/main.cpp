@@ -9,7 +9,7 @@
 #include "engine/platform/TerminationSignals.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowService.h"
-#include "game/shell/GameStartup.h"
+#include "game/GameStartup.h"
 
 #include <chrono>
 #include <cstdio>

@@ -14,8 +14,8 @@
 #include "game/games/running/RunningLogic.h"
 #include "game/shell/GameController.h"
 #include "game/shell/GameMode.h"
-#include "game/shell/GameScene.h"
-#include "game/shell/GameStartup.h"
+#include "game/GameScene.h"
+#include "game/GameStartup.h"
 
 #include <benchmark/benchmark.h>
 

@@ -17,8 +17,8 @@
 #include "engine/window/WindowService.h"
 #include "framework/ui/View.h"
 #include "game/data/constants/AssetPaths.h"
-#include "game/shell/GameScene.h"
-#include "game/shell/GameStartup.h"
+#include "game/GameScene.h"
+#include "game/GameStartup.h"
 #include "game/ui/templates/UiBuild.h"
 
 #include <GL/glew.h>

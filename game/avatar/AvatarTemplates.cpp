@@ -7,6 +7,7 @@
 #include "game/avatar/myroom/templates/AvatarMyRoomTemplates.h"
 #include "game/avatar/pages/templates/AvatarPagesTemplates.h"
 #include "game/avatar/screenshot/templates/AvatarScreenshotTemplates.h"
+#include "game/avatar/spawners/templates/AvatarSpawnersTemplates.h"
 
 namespace Zorvex::Project {
 
@@ -17,6 +18,7 @@ void AvatarTemplates::Register(Engine::ResourceStore& store) {
     AvatarMyRoomTemplates::Register(store);
     AvatarPagesTemplates::Register(store);
     AvatarScreenshotTemplates::Register(store);
+    AvatarSpawnersTemplates::Register(store);
 }
 
 } // namespace Zorvex::Project

@@ -3,6 +3,7 @@
 #include "engine/core/SceneService.h"
 #include "game/data/constants/UserDefines.h"
 #include "game/data/records/AvatarOutfitData.h"
+#include "game/shell/OutfitCatalogue.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,7 +18,7 @@ namespace Zorvex::Project {
 // One per game, kept by the scene for the life of the app. It keeps no copy: every call reads the table
 // and the preferences again. Lists are written through the preferences manager, so the next save
 // writes them.
-class CostumeManager : public Engine::SceneService {
+class CostumeManager : public Engine::SceneService, public OutfitCatalogue {
 public:
     // The outfit every lookup falls back to.
     static constexpr std::string_view GenericTemplate = "Generic";
@@ -26,10 +27,10 @@ public:
     static CostumeManager& Instance();
 
     // Every outfit, in table order; empty when the table is missing.
-    std::vector<Vimble::AvatarOutfitData> GetAvatarOutfits() const;
+    std::vector<Vimble::AvatarOutfitData> GetAvatarOutfits() const override;
     int32_t GetAvatarOutfitCount() const;
     // The owned outfits, in table order, each once.
-    std::vector<Vimble::AvatarOutfitData> GetAvatarOutfitsOwned() const;
+    std::vector<Vimble::AvatarOutfitData> GetAvatarOutfitsOwned() const override;
     bool IsOutfitOwned(const Vimble::AvatarOutfitData& pData) const;
     // The owned outfit whose template the worn costume names (its text before the first '_'), else the
     // catalogue's "Generic" outfit; none when the catalogue has neither.
@@ -40,14 +41,14 @@ public:
     // Adds every free outfit not yet owned to the owned list, in catalogue order.
     void UnlockDefaultCostumes();
     // Appends the id to the owned list (again when present).
-    void AddAvatarOutfitToOwned(int32_t avatarOutfitId);
-    void AddOutfitToNew(int32_t outfitID);
+    void AddAvatarOutfitToOwned(int32_t avatarOutfitId) override;
+    void AddOutfitToNew(int32_t outfitID) override;
     // Takes the first occurrence of the id out of the new list.
     void RemoveOutfitFromNew(int32_t outfitID);
     // The ids of the new list, in stored order.
     std::vector<int32_t> GetNewOutfits() const;
     // Forgets every owned outfit; new-outfit marks and the worn costume stay.
-    void ClearAllAvatarOutfits();
+    void ClearAllAvatarOutfits() override;
     // "<costume>_<gender>"; an empty gender becomes "Girl" or "Boy" from the stored gender.
     std::string FormatAvatarCostumeWithGender(std::string_view costume, std::string_view gender) const;
 

@@ -6,8 +6,6 @@
 #include "game/core/hud/templates/HudTemplates.h"
 #include "game/powers/templates/PowersTemplates.h"
 #include "game/powers/modes/templates/PowerModesTemplates.h"
-#include "game/games/running/templates/RunningTemplates.h"
-#include "game/games/throwing/templates/ThrowingTemplates.h"
 
 namespace Zorvex::Project {
 
@@ -18,8 +16,6 @@ void GameplayTemplates::Register(Engine::ResourceStore& store) {
     HudTemplates::Register(store);
     PowersTemplates::Register(store);
     PowerModesTemplates::Register(store);
-    RunningTemplates::Register(store);
-    ThrowingTemplates::Register(store);
 }
 
 } // namespace Zorvex::Project

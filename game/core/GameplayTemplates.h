@@ -6,8 +6,8 @@ class ResourceStore;
 
 namespace Zorvex::Project {
 
-// Every template of the football play: field, figures, props, HUD, powers and the games' formations,
-// each registered where nothing is yet.
+// Every template of the football play the games stand on: field, figures, props, HUD, powers and
+// power modes, each registered where nothing is yet. The games register their own.
 class GameplayTemplates {
 public:
     GameplayTemplates() = delete;

@@ -46,6 +46,7 @@ class ChallengeManager;
 class DataManager;
 class ICoinShower;
 class LoadingCurtain;
+class OutfitCatalogue;
 class RoomThemeSource;
 class ThemeManager;
 class WeeklyChallengeManager;
@@ -87,6 +88,8 @@ public:
     // ---- scene-assigned references ----
     void SetVirtualCameras(Engine::Component* virtualCameras) { _virtualCameras = virtualCameras; }
     void SetFPSCounter(Engine::Component* fpsCounter) { _fpsCounter = fpsCounter; }
+    // The costume catalogue the composition root made (it outlives the controller's scene objects).
+    void SetOutfitCatalogue(OutfitCatalogue* catalogue) { _outfitCatalogue = catalogue; }
     void SetFirstTimeLoaderImage(Engine::Image* image);
     // The device clock unless set (tests give a fixed one); `testTime` still wins over it.
     void SetDeviceClock(LocalClock clock) { _deviceClock = std::move(clock); }
@@ -110,6 +113,8 @@ public:
     Project::ThemeManager* ThemeManager() const;
     // The room-theme manager; none until the avatar room supplies one.
     RoomThemeSource* AvatarThemeManager() const;
+    // The costume catalogue; none until the composition root supplies one.
+    OutfitCatalogue* Outfits() const { return _outfitCatalogue; }
     Project::WeeklyChallengeManager* WeeklyChallengeManager() const;
     // The challenge catalogue of the scene.
     Project::ChallengeManager& ChallengeManager() const;
@@ -205,6 +210,7 @@ private:
     Project::DataManager* _dataManager = nullptr;
     Engine::Ref<Project::ThemeManager> _themeManager;
     Engine::Ref<RoomThemeSource> _avatarThemeManager;
+    OutfitCatalogue* _outfitCatalogue = nullptr;  // borrowed: a scene service
     Engine::Ref<Project::WeeklyChallengeManager> _weeklyChallengeManager;
     EventHub _eventObserver;
     glm::vec3 _mainCameraPosition{0.0f};

@@ -7,7 +7,6 @@
 #include "framework/ui/ViewStackManager.h"
 #include "framework/utils/EnumUtils.h"
 #include "game/data/analytics/AnalyticsManager.h"
-#include "game/core/players/Player.h"
 #include "game/data/constants/MenuState.h"
 #include "game/shell/GameController.h"
 #include "game/shell/MenuMode.h"
@@ -56,12 +55,12 @@ GameMode* GameMode::Current() {
     return static_cast<GameMode*>(current);
 }
 
-Player* GameMode::GetBallCarrier() {
+Engine::Component* GameMode::GetBallCarrierComponent() {
     const GameMode* game = Current();
     return game ? game->ballCarryingPlayer.Get() : nullptr;
 }
 
-void GameMode::SetBallCarrier(Player* player) {
+void GameMode::SetBallCarrier(Engine::Component* player) {
     if (GameMode* game = Current()) game->ballCarryingPlayer = player;
 }
 

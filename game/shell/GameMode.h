@@ -31,13 +31,19 @@ public:
     static constexpr std::string_view IntoGameSound = "Audio/SFX/Into_Game_Transition";
     static constexpr std::string_view GameExitedEvent = "v200_Game_Exited";
 
-    // The field player carrying the ball, as the field's players last recorded it.
-    Engine::Ref<Player> ballCarryingPlayer;
+    // The field player carrying the ball, as the field's players last recorded it. The mode keeps
+    // it as the component it is: players belong to the football core, above this layer.
+    Engine::Ref<Engine::Component> ballCarryingPlayer;
 
-    // The current mode's carrier when it is exactly a game mode; none otherwise.
-    static Player* GetBallCarrier();
+    // The current mode's carrier when it is exactly a game mode; none otherwise. Read where a
+    // player is a complete type (TPlayer is only ever Player).
+    template <class TPlayer = Player>
+    static TPlayer* GetBallCarrier() {
+        return static_cast<TPlayer*>(GetBallCarrierComponent());
+    }
     // Stores the carrier when the current mode is exactly a game mode; otherwise nothing.
-    static void SetBallCarrier(Player* player);
+    static void SetBallCarrier(Engine::Component* player);
+    static Engine::Component* GetBallCarrierComponent();
 
     // The analytics subsection of a practice game (types 0 to 5); none leaves it as it was.
     static std::optional<std::string_view> SubsectionFor(ChallengeType type);

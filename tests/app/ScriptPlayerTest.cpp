@@ -1,7 +1,7 @@
 #include "app/ScriptPlayer.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PrefsStore.h"
-#include "game/shell/GameStartup.h"
+#include "game/GameStartup.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,21 +1,28 @@
 #include "tools/generator/AssetTable.h"
 
+#include <map>
+#include <stdexcept>
+#include <utility>
+
 namespace Zorvex::Project::AssetGen {
+
+namespace {
+
+// Made on first use: the families register from static objects of other files.
+std::map<std::string, AssetFamily::Adder>& Families() {
+    static std::map<std::string, AssetFamily::Adder> families;
+    return families;
+}
+
+} // namespace
+
+AssetFamily::AssetFamily(std::string name, Adder add) {
+    if (!Families().emplace(std::move(name), add).second) throw std::logic_error("an asset family is registered twice");
+}
 
 std::vector<Asset> AssetTable::Build(const Context& context) {
     std::vector<Asset> table;
-    AddTeamAssets(table, context);
-    AddInterfaceAssets(table, context);
-    AddHudAssets(table);
-    AddPictureAssets(table, context);
-    AddSoundAssets(table);
-    AddMusicAssets(table);
-    AddPowerAssets(table, context);
-    AddPropAssets(table);
-    AddFieldAssets(table);
-    AddThemeAssets(table, context);
-    AddAvatarAssets(table);
-    AddPhotoboothAssets(table);
+    for (const auto& [name, add] : Families()) add(table, context);
     return table;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,23 +25,18 @@ struct Context {
     const std::vector<Club>& clubs;
 };
 
-// Every asset the generator writes. Each family of assets adds its rows in its own file.
+// A family of assets: the rows of one source file, added by a static AssetFamily there. A new
+// family is a new file; nothing else names it.
+class AssetFamily {
+public:
+    using Adder = void (*)(std::vector<Asset>& table, const Context& context);
+    AssetFamily(std::string name, Adder add);
+};
+
+// Every asset the generator writes: each family's rows, the families in name order.
 class AssetTable {
 public:
     static std::vector<Asset> Build(const Context& context);
-
-    static void AddTeamAssets(std::vector<Asset>& table, const Context& context);
-    static void AddInterfaceAssets(std::vector<Asset>& table, const Context& context);
-    static void AddHudAssets(std::vector<Asset>& table);
-    static void AddPictureAssets(std::vector<Asset>& table, const Context& context);
-    static void AddSoundAssets(std::vector<Asset>& table);
-    static void AddMusicAssets(std::vector<Asset>& table);
-    static void AddPowerAssets(std::vector<Asset>& table, const Context& context);
-    static void AddPropAssets(std::vector<Asset>& table);
-    static void AddFieldAssets(std::vector<Asset>& table);
-    static void AddThemeAssets(std::vector<Asset>& table, const Context& context);
-    static void AddAvatarAssets(std::vector<Asset>& table);
-    static void AddPhotoboothAssets(std::vector<Asset>& table);
 };
 
 } // namespace Zorvex::Project::AssetGen

@@ -168,8 +168,12 @@ Canvas ExpressionAtlas() {
 
 } // namespace
 
-void AssetTable::AddAvatarAssets(std::vector<Asset>& table) {
+void AddAvatarAssets(std::vector<Asset>& table, const Context& /*context*/) {
     table.push_back({std::string(AssetPaths::AvatarModel::ExpressionAtlas), ".png", [] { return ExpressionAtlas().Png(); }});
 }
+
+namespace {
+const AssetFamily registered{"Avatar", &AddAvatarAssets};
+} // namespace
 
 } // namespace Zorvex::Project::AssetGen

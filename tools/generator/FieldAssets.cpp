@@ -23,12 +23,16 @@ Sound JetFlyby(Random& random) {
 
 } // namespace
 
-void AssetTable::AddFieldAssets(std::vector<Asset>& table) {
+void AddFieldAssets(std::vector<Asset>& table, const Context& /*context*/) {
     const std::string name(AssetPaths::SetPieces::Sounds::JetFlyby);
     table.push_back({name, ".wav", [name] {
                          Random random(name);
                          return JetFlyby(random).Wav(name.c_str());
                      }});
 }
+
+namespace {
+const AssetFamily registered{"Field", &AddFieldAssets};
+} // namespace
 
 } // namespace Zorvex::Project::AssetGen

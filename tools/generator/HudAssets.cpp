@@ -47,7 +47,7 @@ Canvas Arrow() {
 
 } // namespace
 
-void AssetTable::AddHudAssets(std::vector<Asset>& table) {
+void AddHudAssets(std::vector<Asset>& table, const Context& /*context*/) {
     auto png = [&table](std::string_view path, Canvas (*draw)()) {
         table.push_back({std::string(path), ".png", [draw] { return draw().Png(); }});
     };
@@ -57,5 +57,9 @@ void AssetTable::AddHudAssets(std::vector<Asset>& table) {
     png(Hud::Chevron, &Chevron);
     png(Hud::Arrow, &Arrow);
 }
+
+namespace {
+const AssetFamily registered{"Hud", &AddHudAssets};
+} // namespace
 
 } // namespace Zorvex::Project::AssetGen

@@ -111,7 +111,7 @@ Canvas Stamp(const Font& font, std::string_view words, Color32 fill) {
 
 } // namespace
 
-void AssetTable::AddInterfaceAssets(std::vector<Asset>& table, const Context& context) {
+void AddInterfaceAssets(std::vector<Asset>& table, const Context& context) {
     auto png = [&table](std::string path, std::function<Canvas()> draw) {
         table.push_back({std::move(path), ".png", [draw = std::move(draw)] { return draw().Png(); }});
     };
@@ -182,5 +182,9 @@ void AssetTable::AddInterfaceAssets(std::vector<Asset>& table, const Context& co
     png("UI/Sprites/Stamp_TimesUp", [font] { return Stamp(*font, "TIME'S UP!", Orange); });
     png("UI/Sprites/Stamp_GameOver", [font] { return Stamp(*font, "GAME OVER", Red); });
 }
+
+namespace {
+const AssetFamily registered{"Interface", &AddInterfaceAssets};
+} // namespace
 
 } // namespace Zorvex::Project::AssetGen

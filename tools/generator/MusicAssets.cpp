@@ -70,7 +70,7 @@ Sound Render(const Song& song, Random& random) {
 
 } // namespace
 
-void AssetTable::AddMusicAssets(std::vector<Asset>& table) {
+void AddMusicAssets(std::vector<Asset>& table, const Context& /*context*/) {
     auto song = [&table](std::string_view path, Song tune) {
         std::string name(path);
         table.push_back({name, ".wav", [name, tune] {
@@ -83,5 +83,9 @@ void AssetTable::AddMusicAssets(std::vector<Asset>& table) {
     // In game: G major, I-V-vi-IV twice, full drums. The four game loops share one file.
     song(AssetPaths::Audio::Games::Music::Loop1, {67, 126, {0, 4, 5, 3, 0, 4, 5, 3}, 1.0f});
 }
+
+namespace {
+const AssetFamily registered{"Music", &AddMusicAssets};
+} // namespace
 
 } // namespace Zorvex::Project::AssetGen

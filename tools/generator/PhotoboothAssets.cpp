@@ -37,11 +37,15 @@ Canvas Placeholder(int width, int height) {
 
 } // namespace
 
-void AssetTable::AddPhotoboothAssets(std::vector<Asset>& table) {
+void AddPhotoboothAssets(std::vector<Asset>& table, const Context& /*context*/) {
     using Pictures = AssetPaths::PhotoboothPictures;
     table.push_back({std::string(Pictures::Backdrop), ".png", [] { return Backdrop().Png(); }});
     table.push_back({std::string(Pictures::PlaceholderMobile), ".png", [] { return Placeholder(270, 480).Png(); }});
     table.push_back({std::string(Pictures::PlaceholderTablet), ".png", [] { return Placeholder(360, 480).Png(); }});
 }
+
+namespace {
+const AssetFamily registered{"Photobooth", &AddPhotoboothAssets};
+} // namespace
 
 } // namespace Zorvex::Project::AssetGen

@@ -110,7 +110,7 @@ Canvas FieldImage(const Font& font, const FieldLook& look) {
 
 } // namespace
 
-void AssetTable::AddPictureAssets(std::vector<Asset>& table, const Context& context) {
+void AddPictureAssets(std::vector<Asset>& table, const Context& context) {
     auto png = [&table](std::string path, std::function<Canvas()> draw) {
         table.push_back({std::move(path), ".png", [draw = std::move(draw)] { return draw().Png(); }});
     };
@@ -259,5 +259,9 @@ void AssetTable::AddPictureAssets(std::vector<Asset>& table, const Context& cont
         });
     }
 }
+
+namespace {
+const AssetFamily registered{"Picture", &AddPictureAssets};
+} // namespace
 
 } // namespace Zorvex::Project::AssetGen

@@ -46,7 +46,7 @@ Sound FlightLoop(Random& random) {
 
 } // namespace
 
-void AssetTable::AddPowerAssets(std::vector<Asset>& table, const Context& context) {
+void AddPowerAssets(std::vector<Asset>& table, const Context& context) {
     const Font* font = &context.font;
     for (int i = 0; i < static_cast<int>(Fixtures::CountdownDigits.size()); ++i) {
         table.push_back({std::string(Fixtures::CountdownDigits[static_cast<size_t>(i)]), ".png",
@@ -60,5 +60,9 @@ void AssetTable::AddPowerAssets(std::vector<Asset>& table, const Context& contex
                          return FlightLoop(random).Wav(flight.c_str());
                      }});
 }
+
+namespace {
+const AssetFamily registered{"Power", &AddPowerAssets};
+} // namespace
 
 } // namespace Zorvex::Project::AssetGen

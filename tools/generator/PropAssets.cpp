@@ -34,9 +34,13 @@ Canvas EdgeArrow() {
 
 } // namespace
 
-void AssetTable::AddPropAssets(std::vector<Asset>& table) {
+void AddPropAssets(std::vector<Asset>& table, const Context& /*context*/) {
     table.push_back({std::string(Props::LandingTargetMarker), ".png", [] { return LandingMarker().Png(); }});
     table.push_back({std::string(Props::TargetArrow), ".png", [] { return EdgeArrow().Png(); }});
 }
+
+namespace {
+const AssetFamily registered{"Prop", &AddPropAssets};
+} // namespace
 
 } // namespace Zorvex::Project::AssetGen

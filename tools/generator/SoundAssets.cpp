@@ -169,7 +169,7 @@ Sound Buzzer() {
 
 } // namespace
 
-void AssetTable::AddSoundAssets(std::vector<Asset>& table) {
+void AddSoundAssets(std::vector<Asset>& table, const Context& /*context*/) {
     auto wav = [&table](std::string_view path, std::function<Sound(Random&)> make) {
         std::string name(path);
         table.push_back({name, ".wav", [name, make = std::move(make)] {
@@ -281,5 +281,9 @@ void AssetTable::AddSoundAssets(std::vector<Asset>& table) {
     wav(Mayhem::Impact1, [](Random& r) { return Boom(0.5f, r); });
     wav(Mayhem::Impact2, [](Random& r) { return Boom(0.7f, r); });
 }
+
+namespace {
+const AssetFamily registered{"Sound", &AddSoundAssets};
+} // namespace
 
 } // namespace Zorvex::Project::AssetGen

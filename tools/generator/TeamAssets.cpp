@@ -111,7 +111,7 @@ std::string Spaced(std::string_view label) {
 
 } // namespace
 
-void AssetTable::AddTeamAssets(std::vector<Asset>& table, const Context& context) {
+void AddTeamAssets(std::vector<Asset>& table, const Context& context) {
     auto png = [&table](std::string path, std::function<Canvas()> draw) {
         table.push_back({std::move(path), ".png", [draw = std::move(draw)] { return draw().Png(); }});
     };
@@ -162,5 +162,9 @@ void AssetTable::AddTeamAssets(std::vector<Asset>& table, const Context& context
     png("Teams/Players/img_dif_skinBrown", [] { return SkinTexture({176, 120, 82, 255}, "Brown"); });
     png("Teams/Players/img_dif_skinBlack", [] { return SkinTexture({96, 62, 42, 255}, "Black"); });
 }
+
+namespace {
+const AssetFamily registered{"Team", &AddTeamAssets};
+} // namespace
 
 } // namespace Zorvex::Project::AssetGen

@@ -317,7 +317,7 @@ Sound RenderTune(const RoomTune& tune, Random& random) {
 
 } // namespace
 
-void AssetTable::AddThemeAssets(std::vector<Asset>& table, const Context& context) {
+void AddThemeAssets(std::vector<Asset>& table, const Context& context) {
     const Font* font = &context.font;
     auto png = [&table](std::string path, std::function<Canvas()> draw) {
         table.push_back({std::move(path), ".png", [draw = std::move(draw)] { return draw().Png(); }});
@@ -337,5 +337,9 @@ void AssetTable::AddThemeAssets(std::vector<Asset>& table, const Context& contex
                          }});
     }
 }
+
+namespace {
+const AssetFamily registered{"Theme", &AddThemeAssets};
+} // namespace
 
 } // namespace Zorvex::Project::AssetGen

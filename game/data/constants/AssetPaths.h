@@ -141,6 +141,8 @@ public:
         static constexpr std::string_view ArcadeScreen = "UI/Screens/ArcadeScreen";
         static constexpr std::string_view ChallengesScreen = "UI/Screens/ChallengesScreen";
         static constexpr std::string_view QaScreen = "UI/Screens/QaScreen";
+        // The home screen's photo-booth tile, made by the photo booth.
+        static constexpr std::string_view PhotoModeTile = "UI/Items/PhotoModeTile";
         static constexpr std::string_view PhotoboothScreen = "UI/Screens/PhotoboothScreen";
         static constexpr std::string_view WeeklyChallengeScreen = "UI/Screens/WeeklyChallengeScreen";
         static constexpr std::string_view PostWeeklyChallengeScreen = "UI/Screens/PostWeeklyChallengeScreen";
@@ -169,6 +171,12 @@ public:
             static constexpr std::string_view CostumeButton = "UI/Items/AvatarCostumeButton";
             // The empty 3D stage object the thumbnail's purchase puff is drawn around.
             static constexpr std::string_view PuffAnchor = "UI/Items/AvatarPuffAnchor";
+        };
+        // The avatar pieces menu screens hold, made by the avatar folder (a screen without them
+        // shows no avatar): a leaderboard row's portrait, and the post-weekly screen's animated one.
+        struct AvatarWidgets {
+            static constexpr std::string_view LeaderboardAvatar = "UI/Items/LeaderboardAvatar";
+            static constexpr std::string_view PostWeeklyAvatar = "UI/Items/PostWeeklyAvatar";
         };
         struct FTUX {
             static constexpr std::string_view FTUXTeamSelectionScreen = "UI/Screens/FTUXTeamSelectionScreen";

@@ -10,7 +10,7 @@
 #include "engine/ui/SortingLayers.h"
 #include "framework/PrefsManager.h"
 #include "framework/ui/IViewStack.h"
-#include "game/avatar/CostumeManager.h"
+#include "game/shell/OutfitCatalogue.h"
 #include "game/data/analytics/AnalyticsManager.h"
 #include "game/data/constants/AssetPaths.h"
 #include "game/data/constants/CurrencyConstants.h"
@@ -24,6 +24,15 @@
 #include <string>
 
 namespace Zorvex::Project::UI {
+
+namespace {
+
+OutfitCatalogue* Costumes() {
+    const GameController* root = GameController::Instance();
+    return root ? root->Outfits() : nullptr;
+}
+
+} // namespace
 
 namespace {
 
@@ -127,7 +136,7 @@ void LootBoxOverlay::ConfirmClick() {
                                AnalyticsObjectParameters{{"item", outfit->Title}, {"type", "classic"}});
     _outfit = outfit;
     _openedLootBox = true;
-    CostumeManager::Instance().AddAvatarOutfitToOwned(outfit->ID);
+    if (OutfitCatalogue* costumes = Costumes()) costumes->AddAvatarOutfitToOwned(outfit->ID);
     // The price and the outfit reach storage together, before the box opens.
     if (GameController* root = GameController::Instance(); root && root->PrefsManager()) root->PrefsManager()->Save();
     if (Engine::SceneObject* price = _purchasePrice.Get()) price->SetActive(false);
@@ -140,7 +149,7 @@ void LootBoxOverlay::CloseClick() {
     if (_inLootBoxFTUX || !InputEnabled()) return;
     SetInputEnabled(false);
     if (_openedLootBox && _outfit) {
-        CostumeManager::Instance().AddOutfitToNew(_outfit->ID);
+        if (OutfitCatalogue* costumes = Costumes()) costumes->AddOutfitToNew(_outfit->ID);
         OnOutfitUnlocked(*_outfit);
     } else {
         EndScreenEvent(true);
@@ -187,9 +196,13 @@ void LootBoxOverlay::ANIM_OnExplodeAnimComplete() {
 }
 
 std::optional<AvatarOutfitData> LootBoxOverlay::GetRandomOutfitNotOwned() const {
-    CostumeManager& costumes = CostumeManager::Instance();
-    const std::vector<AvatarOutfitData> owned = costumes.GetAvatarOutfitsOwned();
-    std::vector<AvatarOutfitData> candidates = costumes.GetAvatarOutfits();
+    const OutfitCatalogue* costumes = Costumes();
+    if (!costumes) {
+        Engine::Log::Error("[LootBoxOverlay]GetRandomOutfitNotOwned- No costume catalogue");
+        return std::nullopt;
+    }
+    const std::vector<AvatarOutfitData> owned = costumes->GetAvatarOutfitsOwned();
+    std::vector<AvatarOutfitData> candidates = costumes->GetAvatarOutfits();
     std::erase_if(candidates, [&](const AvatarOutfitData& outfit) {
         return outfit.Cost <= 0 || std::any_of(owned.begin(), owned.end(), [&](const AvatarOutfitData& o) { return o.ID == outfit.ID; });
     });

@@ -5,7 +5,7 @@
 #include "engine/platform/Application.h"
 #include "framework/ui/IViewStack.h"
 #include "framework/utils/EnumUtils.h"
-#include "game/avatar/CostumeManager.h"
+#include "game/shell/OutfitCatalogue.h"
 #include "game/data/catalogue/WeeklyChallengeManager.h"
 #include "game/data/constants/AssetConstants.h"
 #include "game/data/database/DataManager.h"
@@ -105,7 +105,10 @@ void DevDebugOverlay::AdjustCoins(int amount) {
 void DevDebugOverlay::IncrementCoins() { AdjustCoins(COIN_STEP); }
 void DevDebugOverlay::DecrementCoins() { AdjustCoins(-COIN_STEP); }
 
-void DevDebugOverlay::ResetOutfits() { CostumeManager::Instance().ClearAllAvatarOutfits(); }
+void DevDebugOverlay::ResetOutfits() {
+    const GameController* root = GameController::Instance();
+    if (OutfitCatalogue* costumes = root ? root->Outfits() : nullptr) costumes->ClearAllAvatarOutfits();
+}
 
 void DevDebugOverlay::SetChallenge() {
     const Engine::Dropdown* dropdown = _selectChallengeDropdown.Get();

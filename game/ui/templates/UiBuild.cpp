@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/resources/Resources.h"
 
 namespace Zorvex::Project::UI::Build {
 
@@ -74,6 +75,14 @@ Engine::Text* ButtonLabel(const Engine::Button& button) {
 
 Engine::SceneObject& ViewRoot(Engine::Scene& scene, const std::string& name) {
     return Panel(scene, name, nullptr, Placement::Fill());
+}
+
+Engine::SceneObject* Nested(Engine::Scene& scene, std::string_view path, Engine::Transform* parent, const Placement& placement) {
+    const Engine::TemplatePtr source = Engine::Resources::LoadTemplate(path);
+    Engine::SceneObject* object = source ? scene.Instantiate(source, parent) : nullptr;
+    if (!object) return nullptr;
+    Place(RectOf(*object), placement);
+    return object;
 }
 
 void RegisterIfMissing(Engine::ResourceStore& store, std::string_view path, Engine::Template::Builder builder) {

@@ -87,6 +87,10 @@ Engine::Button& ButtonPanel(Engine::Scene& scene, const std::string& name, Engin
 // The label of a ButtonPanel; none when it has none.
 Engine::Text* ButtonLabel(const Engine::Button& button);
 
+// The template at `path` built under `parent` and placed there (a piece another folder makes, such
+// as an avatar); none, logged, when nothing is registered at the path.
+Engine::SceneObject* Nested(Engine::Scene& scene, std::string_view path, Engine::Transform* parent, const Placement& placement);
+
 // A view's root: stretched over its stack.
 Engine::SceneObject& ViewRoot(Engine::Scene& scene, const std::string& name);
 

@@ -23,7 +23,7 @@
 #include "game/games/throwing/ThrowingLogic.h"
 #include "game/shell/GameController.h"
 #include "game/shell/GameMode.h"
-#include "game/shell/GameStartup.h"
+#include "game/GameStartup.h"
 #include "tests/engine/window/GameWindowFixture.h"
 #include "tests/engine/window/WindowTestSupport.h"
 

@@ -13,9 +13,9 @@
 #include "framework/ui/ViewStackManager.h"
 #include "game/data/constants/UIConstants.h"
 #include "game/shell/GameController.h"
-#include "game/shell/GameScene.h"
+#include "game/GameScene.h"
 #include "game/shell/MenuMode.h"
-#include "game/shell/GameStartup.h"
+#include "game/GameStartup.h"
 #include "tests/engine/window/WindowTestSupport.h"
 #include "tests/support/TempDir.h"
 

@@ -10,7 +10,7 @@
 #include "game/data/constants/AssetPaths.h"
 #include "game/data/database/DataManager.h"
 #include "game/shell/GameController.h"
-#include "game/shell/GameStartup.h"
+#include "game/GameStartup.h"
 #include "tests/engine/window/GameWindowFixture.h"
 #include "tests/engine/window/WindowTestSupport.h"
 

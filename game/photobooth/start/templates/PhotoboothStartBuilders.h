@@ -10,5 +10,6 @@ namespace Zorvex::Project::PhotoboothStartBuilders {
 
 Engine::SceneObject& BuildPhotoboothScreen(Engine::Scene& scene);
 Engine::SceneObject& BuildPortraitBackgroundScreen(Engine::Scene& scene);
+Engine::SceneObject& BuildPhotoModeTile(Engine::Scene& scene);
 
 } // namespace Zorvex::Project::PhotoboothStartBuilders

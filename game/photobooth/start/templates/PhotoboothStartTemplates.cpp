@@ -11,6 +11,7 @@ void PhotoboothStartTemplates::Register(Engine::ResourceStore& store) {
     UI::Build::RegisterIfMissing(store, AssetPaths::UI::PhotoboothScreen, &PhotoboothStartBuilders::BuildPhotoboothScreen);
     UI::Build::RegisterIfMissing(store, AssetPaths::UI::PortraitBackgroundScreen,
                                  &PhotoboothStartBuilders::BuildPortraitBackgroundScreen);
+    UI::Build::RegisterIfMissing(store, AssetPaths::UI::PhotoModeTile, &PhotoboothStartBuilders::BuildPhotoModeTile);
 }
 
 } // namespace Zorvex::Project

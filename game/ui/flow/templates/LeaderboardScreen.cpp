@@ -3,8 +3,7 @@
 #include "engine/ui/ObjectRenderer3D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/avatar/model/AvatarCustom.h"
-#include "game/avatar/spawners/CustomAvatarRender.h"
+#include "game/data/constants/AssetPaths.h"
 #include "game/ui/flow/LeaderboardEntry.h"
 #include "game/ui/flow/LeaderboardScreen.h"
 #include "game/ui/flow/templates/FlowBuilders.h"
@@ -31,15 +30,8 @@ Engine::SceneObject& FlowBuilders::LeaderboardEntry(Engine::Scene& scene) {
     Engine::Image& nameBg = ImagePanel(scene, "NameBackground", &row.GetTransform(),
                                        Placement::At({0, 0.5f}, {150, 0}, {760, RowHeight}), Palette::Panel);
     // The player's avatar at the left of the name plate, the name beside it.
-    Engine::SceneObject& avatar = Panel(scene, "Avatar", &nameBg.GetTransform(), Placement::At({0, 0.5f}, {4, 0}, {RowHeight, RowHeight}));
-    avatar.AddComponent<CustomAvatarRender>();
-    Engine::SceneObject& modelView = Panel(scene, "ModelView", &avatar.GetTransform(), Placement::Fill());
-    modelView.AddComponent<Engine::RawImage>()->SetRaycastTarget(false);
-    auto* renderer = modelView.AddComponent<Engine::ObjectRenderer3D>();
-    renderer->SetRenderSize(128, 128);
-    renderer->cameraDistance = 2.2f;
-    renderer->SetTargetOffset({0.0f, -1.45f});
-    renderer->SetTargetTemplate(Engine::Resources::LoadTemplate(AvatarCustom::TemplatePath));
+    Nested(scene, AssetPaths::UI::AvatarWidgets::LeaderboardAvatar, &nameBg.GetTransform(),
+           Placement::At({0, 0.5f}, {4, 0}, {RowHeight, RowHeight}));
     Engine::Text& name = Label(scene, "Name", &nameBg.GetTransform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {44, 0}, {-104, -16}}, "",
                                44, Engine::TextAnchor::MiddleLeft);
     Engine::Text& score = Label(scene, "Score", &row.GetTransform(), Placement::At({1, 0.5f}, {-100, 0}, {180, RowHeight}),

@@ -2,11 +2,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "game/ui/items/AnimatingGridControlItem.h"
-#include "game/photobooth/start/PhotModeGridControlItem.h"
 #include "game/ui/items/MyRoomGridControlItem.h"
 #include "game/ui/items/PlayNowGridControlItem.h"
 #include "game/ui/home/MainMenuScreen.h"
+#include "game/data/constants/AssetPaths.h"
+#include "game/ui/controls/ButtonGridControlItem.h"
 #include "game/ui/home/templates/HomeBuilders.h"
+#include "game/ui/home/templates/HomeTile.h"
 #include "game/ui/home/templates/VIPCheckinButtonPiece.h"
 #include "game/ui/templates/UiBuild.h"
 
@@ -17,26 +19,11 @@ using Build::Placement;
 
 namespace {
 
-constexpr glm::vec2 TileSize{440.0f, 700.0f};
 constexpr float TileStep = 490.0f;  // tile width and a 50 gap
 constexpr float TileY = -80.0f;
 
 Placement TileAt(int column) {
     return Placement::Centred({(static_cast<float>(column) - 1.5f) * TileStep, TileY}, TileSize);
-}
-
-// A tile: its face is the button, its title sits at the bottom.
-template <class TTile>
-TTile& Tile(Engine::Scene& scene, const std::string& name, Engine::Transform* parent, const Placement& placement,
-            const std::string& title, const Engine::Color& face) {
-    Engine::Button& button = Build::ButtonPanel(scene, name, parent, placement, "", face);
-    Engine::Text& label = Build::Label(scene, "Title", &button.GetTransform(), Placement::At({0.5f, 0.0f}, {0, 40}, {400, 150}),
-                                       title, 56, Engine::TextAnchor::MiddleCenter, Palette::TextDark);
-    auto* tile = button.GetSceneObject().AddComponent<TTile>();
-    tile->SetSelectableElement(&button);
-    tile->SetDescriptionText(&label);
-    tile->SetBackgroundImageElement(dynamic_cast<Engine::Image*>(button.TargetGraphic()));
-    return *tile;
 }
 
 } // namespace
@@ -59,7 +46,9 @@ Engine::SceneObject& BuildMainMenuScreen(Engine::Scene& scene) {
     // shows its face only.
     auto& myRoom = Tile<Controls::MyRoomGridControlItem>(scene, "MyRoomTile", r, TileAt(0), "MY ROOM", Palette::Button);
     auto& playNow = Tile<Controls::PlayNowGridControlItem>(scene, "PlayNowTile", r, TileAt(1), "PLAY NOW", Palette::Accent);
-    auto& photo = Tile<Controls::PhotModeGridControlItem>(scene, "PhotoTile", r, TileAt(2), "PHOTO MODE", Palette::ButtonSecondary);
+    // The photo booth makes its own tile.
+    Engine::SceneObject* photoTile = Build::Nested(scene, AssetPaths::UI::PhotoModeTile, r, TileAt(2));
+    auto* photo = photoTile ? photoTile->GetComponent<Controls::ButtonGridControlItem>() : nullptr;
     auto& weekly = Tile<Controls::AnimatingGridControlItem>(scene, "WeeklyTile", r, TileAt(3), "WEEKLY CHALLENGES", Palette::Button);
 
     // The week's picture above the weekly tile's title, and its "new" badge in the corner.
@@ -82,7 +71,7 @@ Engine::SceneObject& BuildMainMenuScreen(Engine::Scene& scene) {
     screen->SetDevDebugButton(&devDebug);
     screen->SetMyRoomTile(&myRoom);
     screen->SetPlayNowTile(&playNow);
-    screen->SetPhotoModeTile(&photo);
+    screen->SetPhotoModeTile(photo);
     screen->SetWeeklyTile(&weekly);
     screen->SetWeeklyChallengeImage(&weeklyImage);
     screen->SetNewGameTab(&badge.GetSceneObject());

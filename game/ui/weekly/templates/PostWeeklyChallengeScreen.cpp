@@ -4,9 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/ObjectRenderer3D.h"
 #include "engine/ui/RawImage.h"
-#include "game/avatar/animation/PlayAvatarAnimation.h"
-#include "game/avatar/model/AvatarCustom.h"
-#include "game/avatar/spawners/PlayerAvatarRenderer.h"
+#include "game/data/constants/AssetPaths.h"
 #include "game/ui/coins/CurrencyControl.h"
 #include "game/ui/templates/UiBuild.h"
 #include "game/ui/weekly/PostWeeklyChallengeScreen.h"
@@ -45,18 +43,10 @@ Engine::SceneObject& WeeklyScreenBuilders::BuildPostWeeklyChallengeScreen(Engine
     screen->_currentScoreText = &Label(scene, "CurrentScore", &first.GetTransform(),
                                        Placement::Centred({-450.0f, -150.0f}, {500.0f, 100.0f}), "0", 72, Engine::TextAnchor::MiddleCenter,
                                        Palette::Accent);
-    Engine::SceneObject& avatar = Panel(scene, "AvatarRender", &first.GetTransform(), Placement::Centred({0.0f, -350.0f}, {360.0f, 360.0f}));
-    auto* render = avatar.AddComponent<Engine::RawImage>();
-    render->SetRaycastTarget(false);
-    screen->_avatarRender = render;
     // The player's avatar in the stored look, animated by the screen through its animation player.
-    auto* modelView = avatar.AddComponent<Engine::ObjectRenderer3D>();
-    modelView->cameraDistance = 2.6f;
-    modelView->SetTargetOffset({0.0f, -0.9f});
-    modelView->SetRenderConstantly(true);
-    modelView->SetTargetTemplate(Engine::Resources::LoadTemplate(AvatarCustom::TemplatePath));
-    avatar.AddComponent<PlayAvatarAnimation>();
-    avatar.AddComponent<PlayerAvatarRenderer>();
+    if (Engine::SceneObject* avatar = Nested(scene, AssetPaths::UI::AvatarWidgets::PostWeeklyAvatar, &first.GetTransform(),
+                                             Placement::Centred({0.0f, -350.0f}, {360.0f, 360.0f})))
+        screen->_avatarRender = avatar->GetComponent<Engine::RawImage>();
 
     Engine::SceneObject& second = Panel(scene, "SecondStep", top, Placement::Fill());
     screen->_secondStepPanel = &second;

@@ -1,4 +1,4 @@
-#include "game/shell/GameScene.h"
+#include "game/GameScene.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -11,13 +11,15 @@
 #include "game/data/services/ThemeDefinitionList.h"
 #include "game/data/services/ThemeManager.h"
 #include "game/avatar/AvatarTemplates.h"
+#include "game/avatar/CostumeManager.h"
 #include "game/avatar/themes/AvatarThemeManager.h"
 #include "game/core/GameplayTemplates.h"
 #include "game/photobooth/PhotoboothTemplates.h"
 #include "game/core/cameras/GameCameras.h"
 #include "game/core/cameras/VirtualCameras.h"
-#include "game/games/running/RunningController.h"
-#include "game/games/throwing/ThrowingController.h"
+#include "game/games/ArcadeGames.h"
+#include "game/weekly/WeeklyGames.h"
+#include "game/shell/GameRegistration.h"
 #include "game/shell/GameController.h"
 #include "game/shell/templates/ShellTemplates.h"
 #include "game/ui/UITemplates.h"
@@ -86,18 +88,16 @@ void GameScene::Build(Engine::Scene& scene) {
         object.AddComponent<AvatarThemeManager>();
     }
     root->SetVirtualCameras(GameCameras::AddVirtualCameras(scene));
-    RegisterControllers(root->ChallengeControllers());
+    root->SetOutfitCatalogue(&scene.Service<CostumeManager>());
+    RegisterGames(root->ChallengeControllers(), scene.Service<Engine::ResourceStore>());
 }
 
-void GameScene::RegisterControllers(ChallengeControllerRegistry& registry) {
-    // The mini-games register their controllers here as they arrive; until then a game mode finds
-    // no builder, says so and goes back to the menu.
-    registry.Register(ChallengeType::Running, [](std::shared_ptr<ChallengeGoalData> goal) -> std::unique_ptr<IChallengeController> {
-        return std::make_unique<RunningController>(std::move(goal), false);
-    });
-    registry.Register(ChallengeType::Throwing, [](std::shared_ptr<ChallengeGoalData> goal) -> std::unique_ptr<IChallengeController> {
-        return std::make_unique<ThrowingController>(std::move(goal));
-    });
+void GameScene::RegisterGames(ChallengeControllerRegistry& registry, Engine::ResourceStore& store) {
+    // A challenge type no game registers finds no builder: the game mode says so and goes back to
+    // the menu.
+    GameRegistration registration{registry, store};
+    ArcadeGames::Register(registration);
+    WeeklyGames::Register(registration);
 }
 
 } // namespace Zorvex::Project

@@ -1,4 +1,4 @@
-#include "game/shell/GameStartup.h"
+#include "game/GameStartup.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -18,7 +18,7 @@
 #include "game/shell/BootMode.h"
 #include "game/shell/GameController.h"
 #include "game/shell/GameMode.h"
-#include "game/shell/GameScene.h"
+#include "game/GameScene.h"
 #include "game/shell/MenuMode.h"
 
 #include <fmt/format.h>

@@ -5,7 +5,7 @@
 #include "engine/platform/DataFolderLock.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
-#include "game/shell/GameStartup.h"
+#include "game/GameStartup.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

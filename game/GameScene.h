@@ -1,6 +1,7 @@
 #pragma once
 
 namespace Engine {
+class ResourceStore;
 class Scene;
 }
 
@@ -8,7 +9,8 @@ namespace Zorvex::Project {
 
 class ChallengeControllerRegistry;
 
-// The game's only scene: the main camera, the analytics manager, and the composition root's object
+// The composition root, the one place that knows every folder of the game. It builds the game's
+// only scene: the main camera, the analytics manager, and the composition root's object
 // carrying the field-theme and weekly-challenge managers beside the GameController. The shell's
 // own templates are registered first, unless richer ones are there already.
 class GameScene {
@@ -19,8 +21,9 @@ public:
     static constexpr const char* MainCameraName = "Main Camera";
 
     static void Build(Engine::Scene& scene);
-    // Each game's controller builder, by challenge type.
-    static void RegisterControllers(ChallengeControllerRegistry& registry);
+    // Every game of the arcade and weekly lists: its controller builders, by challenge type, and
+    // its templates.
+    static void RegisterGames(ChallengeControllerRegistry& registry, Engine::ResourceStore& store);
 };
 
 } // namespace Zorvex::Project

@@ -1,0 +1,18 @@
+#include "game/games/ArcadeGames.h"
+
+#include "game/shell/GameRegistration.h"
+
+namespace Zorvex::Project {
+
+// Each game's registration unit, declared from the list.
+#define KORVO_GAME(Name) void Register##Name(GameRegistration& registration);
+#include "game/games/ArcadeGames.def"
+#undef KORVO_GAME
+
+void ArcadeGames::Register([[maybe_unused]] GameRegistration& registration) {
+#define KORVO_GAME(Name) Register##Name(registration);
+#include "game/games/ArcadeGames.def"
+#undef KORVO_GAME
+}
+
+} // namespace Zorvex::Project
