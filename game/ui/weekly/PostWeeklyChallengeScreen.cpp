@@ -61,6 +61,10 @@ DataManager* Data() {
 } // namespace
 
 void PostWeeklyChallengeScreen::OnViewCreate() {
+    if (AnalyticsManager* analytics = AnalyticsManager::getInstance()) {
+        analytics->TrackTimedEvent(std::string(PostGameEvent));
+        _visitStarted = true;
+    }
     // The avatar's animation player comes with the avatar model, when the template holds one.
     if (!_avatarAnimation) _avatarAnimation = GetSceneObject().GetComponentInChildren<AvatarAnimationPlayer>(true);
     GameController* controller = GameController::Instance();
@@ -105,6 +109,8 @@ void PostWeeklyChallengeScreen::OnViewStart() {
 }
 
 void PostWeeklyChallengeScreen::OnViewDestroy() {
+    // Taken away without a tap (the stack cleared): the visit still ends.
+    EndVisit({});
     // Rains handed to the shower pay in full even after the screen has gone; what was never handed
     // over (a row not reached yet, a rain still waiting) is paid now. Other changes of the balance
     // made meanwhile stand.
@@ -145,9 +151,15 @@ void PostWeeklyChallengeScreen::OnPlayAgainClicked() {
     GameController::Instance()->ModeManager()->ChangeMode<GameMode>({std::any(std::move(goal)), std::any(type)});
 }
 
-void PostWeeklyChallengeScreen::TrackNavigation(const std::string& target) const {
+void PostWeeklyChallengeScreen::TrackNavigation(const std::string& target) { EndVisit(target); }
+
+void PostWeeklyChallengeScreen::EndVisit(const std::string& target) {
+    if (!_visitStarted || _visitEnded) return;
+    _visitEnded = true;
+    AnalyticsParameters parameters = _visit;
+    if (!target.empty()) parameters["navigation"] = target;
     if (AnalyticsManager* analytics = AnalyticsManager::getInstance())
-        analytics->TrackEndTimedEvent(std::string(PostGameEvent), AnalyticsParameters{{"navigation", target}});
+        analytics->TrackEndTimedEvent(std::string(PostGameEvent), parameters);
 }
 
 void PostWeeklyChallengeScreen::SetAvatarCustom() {
@@ -166,11 +178,8 @@ void PostWeeklyChallengeScreen::CheckAnalytics() {
         ++count;
         if (prefs) prefs->SetInt(key, count);
     }
-    if (AnalyticsManager* analytics = AnalyticsManager::getInstance())
-        analytics->TrackEndTimedEvent(std::string(PostGameEvent),
-                                      AnalyticsParameters{{"rank", rank},
-                                                          {"new_best", newBest ? "True" : "False"},
-                                                          {"win_count", GetRangeFromValue(count)}});
+    // Sent when the visit ends.
+    _visit = AnalyticsParameters{{"rank", rank}, {"new_best", newBest ? "True" : "False"}, {"win_count", GetRangeFromValue(count)}};
 }
 
 std::string PostWeeklyChallengeScreen::GetRangeFromValue(int value) {

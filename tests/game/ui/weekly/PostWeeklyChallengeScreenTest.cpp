@@ -106,6 +106,7 @@ TEST_F(PostWeeklyChallengeScreenTest, ANewBestPlaysThePlaceAndCountsTheWin) {
     ASSERT_NE(avatar, nullptr);
     EXPECT_EQ(avatar->played, (std::vector<std::string>{"Idle", "1st"}));
     EXPECT_EQ(root->PrefsManager()->GetInt("Weekly_FirstPlaceGamesWon", 0), 26);
+    Leave();
     const auto events = Events("Screen_WeeklyChallengeMenu_PostGame");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].at("rank"), "1");

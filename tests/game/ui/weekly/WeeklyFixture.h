@@ -118,11 +118,20 @@ protected:
             maxFrames, "the rains");
     }
 
-    // The parameters of the analytics events of that name, in order.
+    // The parameters the analytics events of that name were sent or ended with, in order.
     std::vector<AnalyticsParameters> Events(std::string_view name) const {
         std::vector<AnalyticsParameters> found;
         for (const auto& call : eventClient->Calls())
-            if (call.name == name) found.push_back(call.parameters);
+            if (call.name == name && call.kind != RecordingEventAnalyticsClient::Kind::StartTimedEvent)
+                found.push_back(call.parameters);
+        return found;
+    }
+
+    // The calls of that name, in order: how each was sent and with what.
+    std::vector<RecordingEventAnalyticsClient::Call> Calls(std::string_view name) const {
+        std::vector<RecordingEventAnalyticsClient::Call> found;
+        for (const auto& call : eventClient->Calls())
+            if (call.name == name) found.push_back(call);
         return found;
     }
 
