@@ -17,7 +17,6 @@
 #include "game/data/records/ChallengeGoalData.h"
 #include "game/shell/GameController.h"
 #include "game/shell/GameMode.h"
-#include "game/shell/ICoinShower.h"
 #include "game/shell/MenuMode.h"
 
 #include <fmt/format.h>
@@ -111,9 +110,10 @@ void PostWeeklyChallengeScreen::OnViewStart() {
 void PostWeeklyChallengeScreen::OnViewDestroy() {
     // Taken away without a tap (the stack cleared): the visit still ends.
     EndVisit({});
-    // Rains handed to the shower pay in full even after the screen has gone; what was never handed
-    // over (a row not reached yet, a rain still waiting) is paid now. Other changes of the balance
-    // made meanwhile stand.
+    // A rain handed to a row's shower is paid in full by that shower, which goes with the screen
+    // and pays then what its coins still in flight carried; what was never handed over (a row not
+    // reached yet, a rain still waiting) is paid here. Other changes of the balance made meanwhile
+    // stand.
     const int32_t shortfall = Earned() - _credited;
     if (shortfall != 0) {
         if (DataManager* data = Data()) {
@@ -312,11 +312,9 @@ void PostWeeklyChallengeScreen::PayPlace(int index, bool claimed) {
     if (paid || amount <= 0) return;
     paid = true;
     WeeklyChallengeScoreEntry* row = Row(index);
-    GameController* controller = GameController::Instance();
-    ICoinShower* shower = controller ? controller->CoinShower() : nullptr;
-    if (row && shower && row->RainAmount(claimed) == amount) {
+    if (row && row->Shower() && row->RainAmount(claimed) == amount) {
         const Engine::SceneObject* currency = _currency.Get();
-        _credited += row->MakeItRain(*shower, currency ? currency->GetTransform().Position() : GetTransform().Position(), claimed);
+        _credited += row->MakeItRain(currency ? currency->GetTransform().Position() : GetTransform().Position(), claimed);
         return;
     }
     // No row or no shower to rain from: the coins go straight to the balance.

@@ -34,7 +34,7 @@ namespace Zorvex::Project::UI {
 // Where a weekly game ends and pays: the previous best against the score just made, then the five
 // score-tier rows light up from fifth place as far as the score reaches, each place reached for the
 // first time this week (and first place reached again) raining its coins into the coin counter on
-// the shared coin shower. Whatever the rains have not been handed when the screen goes is paid
+// the row's own coin shower. Whatever the rains have not been handed when the screen goes is paid
 // then, so leaving early pays the full amount once. The visit is timed from the screen's creation
 // and ended once, when the player leaves, with how the game went and where the player went.
 class PostWeeklyChallengeScreen : public Tandrel::View {
@@ -95,8 +95,8 @@ private:
     int32_t Threshold(int index) const;
     // Pops a row as it lights up and rains what its place pays.
     void LightUpRow(int index);
-    // Pays what place `index` + 1 earned: rained from its row when it has one and a shower is
-    // there, else credited at once. Once per place.
+    // Pays what place `index` + 1 earned: rained on its row's shower when the row is there, else
+    // credited at once. Once per place.
     void PayPlace(int index, bool claimed);
     void ActivateParticles();
     static void BounceIn(Engine::SceneObject& pObject, const glm::vec3& pLargestScale, const glm::vec3& pFinalScale,

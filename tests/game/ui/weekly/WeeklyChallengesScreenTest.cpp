@@ -36,7 +36,7 @@ TEST_F(WeeklyChallengesScreenTest, PlaysTheWeeksGameAndPaysThePlacesReached) {
     EXPECT_EQ(Manager()->TemporaryScore, 0) << "read once";
     EXPECT_EQ(post.Earned(), 10 + 20 + 30);
     ASSERT_TRUE(RunUntilPaid(post));
-    EXPECT_EQ(Shower().rains, (std::vector<int32_t>{10, 20, 30})) << "fifth place first, each rain its place's reward";
+    EXPECT_EQ(RowRains(), (std::vector<int32_t>{10, 20, 30})) << "fifth place first, each rain its place's reward";
     EXPECT_EQ(Data().GetCurrencyAmount(), balanceBefore + 60);
     EXPECT_EQ(Manager()->HighestRewardTier(), 3);
     for (int index = 0; index < 5; ++index) {
