@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-// "Korvo Football" in the desktop's pictures folder (`xdg-user-dir PICTURES`, else ~/Pictures).
+// "Korvo Plenz Tovarin" in the desktop's pictures folder (`xdg-user-dir PICTURES`, else ~/Pictures).
 // Writes go through SafeFileWriter: a link planted at a file's name is replaced, not followed, and
 // a link or file standing where the game's folder should be is refused. Media scan: the desktop
 // has nothing to index.

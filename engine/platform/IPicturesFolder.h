@@ -17,7 +17,7 @@ class Scene;
 // a folder part, "." or ".." is refused, so nothing lands outside it.
 class IPicturesFolder : public SceneService {
 public:
-    static constexpr const char* FolderName = "Korvo Football";
+    static constexpr const char* FolderName = "Korvo Plenz Tovarin";
 
     // Empty when the device has no pictures folder.
     virtual std::filesystem::path Folder() const = 0;

@@ -16,7 +16,7 @@ public:
         std::vector<uint8_t> bytes;
     };
 
-    explicit ScriptedPicturesFolder(std::filesystem::path folder = "/pictures/Korvo Football")
+    explicit ScriptedPicturesFolder(std::filesystem::path folder = "/pictures/Korvo Plenz Tovarin")
         : _folder(std::move(folder)) {}
 
     std::filesystem::path Folder() const override { return _folder; }

@@ -1,5 +1,6 @@
 #include "game/ui/coins/InsufficientCoinsOverlay.h"
 
+#include "engine/core/Scene.h"
 #include "engine/routine/DelayedCalls.h"
 #include "engine/tween/Tween.h"
 
@@ -26,11 +27,11 @@ void InsufficientCoinsOverlay::OnViewStart() {
     Engine::Invoke(*this, "OnAnimationFinished", [this] { OnAnimationFinished(); }, FlashSeconds);
 }
 
-void InsufficientCoinsOverlay::Lift(Engine::SceneObject* target, glm::vec3& originalScale, Engine::Ref<CalloutLift>& lift) {
+void InsufficientCoinsOverlay::Lift(Engine::SceneObject* target, glm::vec3& originalScale, Engine::Ref<OverlayCallout>& lift) {
     if (!target) return;
     originalScale = target->GetTransform().LocalScale();
-    CalloutLift* callout = target->GetComponent<CalloutLift>();
-    if (!callout) callout = target->AddComponent<CalloutLift>();
+    // A callout of its own, so a lift someone else holds on the element is left as it is.
+    auto* callout = target->AddComponent<OverlayCallout>();
     callout->Show(CalloutOrder);
     lift = callout;
 }
@@ -56,8 +57,17 @@ void InsufficientCoinsOverlay::Blink(Engine::SceneObject& target, const glm::vec
 void InsufficientCoinsOverlay::OnAnimationFinished() { Close(false); }
 
 void InsufficientCoinsOverlay::OnClosed() {
-    if (CalloutLift* lift = _coinCounterOverlay.Get()) lift->Hide();
-    if (CalloutLift* lift = _buyButtonOverlay.Get()) lift->Hide();
+    Drop(_coinCounterOverlay);
+    Drop(_buyButtonOverlay);
+}
+
+// Each flash adds its callouts, so each takes them away again.
+void InsufficientCoinsOverlay::Drop(Engine::Ref<OverlayCallout>& lift) {
+    if (OverlayCallout* callout = lift.Get()) {
+        callout->Hide();
+        callout->GetScene().Destroy(callout);
+    }
+    lift = nullptr;
 }
 
 } // namespace Zorvex::Project::UI

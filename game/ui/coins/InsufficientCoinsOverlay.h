@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/View.h"
-#include "game/ui/coins/CalloutLift.h"
+#include "game/ui/widgets/OverlayCallout.h"
 
 #include <glm/vec3.hpp>
 
@@ -13,7 +13,7 @@
 namespace Zorvex::Project::UI {
 
 // The not-enough-coins flash: dims the screen, lifts the coin counter and the buy button above the
-// dim layer, pulses both twice and closes by itself after FlashSeconds.
+// dim layer with an OverlayCallout each, pulses both twice and closes by itself after FlashSeconds.
 class InsufficientCoinsOverlay : public Tandrel::View {
 public:
     static constexpr double FlashSeconds = 2.5;
@@ -38,13 +38,14 @@ private:
     void HandleVisuals();
     void Blink(Engine::SceneObject& target, const glm::vec3& scale);
     void OnAnimationFinished();
-    void Lift(Engine::SceneObject* target, glm::vec3& originalScale, Engine::Ref<CalloutLift>& lift);
+    static void Drop(Engine::Ref<OverlayCallout>& lift);
+    void Lift(Engine::SceneObject* target, glm::vec3& originalScale, Engine::Ref<OverlayCallout>& lift);
 
     Engine::Ref<Engine::Image> _overlay;
     Engine::Ref<Engine::SceneObject> _coinCounter;
     Engine::Ref<Engine::SceneObject> _buyButton;
-    Engine::Ref<CalloutLift> _coinCounterOverlay;
-    Engine::Ref<CalloutLift> _buyButtonOverlay;
+    Engine::Ref<OverlayCallout> _coinCounterOverlay;
+    Engine::Ref<OverlayCallout> _buyButtonOverlay;
     glm::vec3 _buttonOriginalScale{0.0f};
     glm::vec3 _coinOriginalScale{0.0f};
 };

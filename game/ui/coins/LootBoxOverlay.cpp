@@ -106,7 +106,9 @@ void LootBoxOverlay::ShowLootBoxFTUX() {
 }
 
 void LootBoxOverlay::ConfirmClick() {
-    if (!InputEnabled()) return;
+    // Input alone does not hold: a focus change during the opening turns it back on.
+    if (!InputEnabled() || _confirmed) return;
+    _confirmed = true;
     SetInputEnabled(false);
     UiSound::Play(AssetPaths::Audio::Lootbox_TappingToBuy);
     if (LootboxController* controller = _lootboxController.Get()) controller->Interact();

@@ -25,7 +25,8 @@ class LootboxController;
 // outfit not owned yet. Confirm takes the coins and grants the outfit (saved together, at once),
 // then the box opens; when it has, the outfit is handed on to be worn and the overlay closes.
 //
-// It finishes once, whichever of the box's events arrive: the outfit is handed on, the overlay
+// It opens once: a confirm is taken a single time, even when a focus change hands the input back
+// during the opening. It finishes once, whichever of the box's events arrive: the outfit is handed on, the overlay
 // closed and the timed screen event ended a single time, and the screen event ends on every way out.
 class LootBoxOverlay : public Tandrel::View {
 public:
@@ -85,6 +86,7 @@ private:
     bool _openedLootBox = false;
     bool _inLootBoxFTUX = false;
 
+    bool _confirmed = false;  // one confirm per overlay, whatever input does meanwhile
     bool _screenEventEnded = false;
     bool _finished = false;
 };

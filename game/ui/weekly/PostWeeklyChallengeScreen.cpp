@@ -17,7 +17,6 @@
 #include "game/data/records/ChallengeGoalData.h"
 #include "game/shell/GameController.h"
 #include "game/shell/GameMode.h"
-#include "game/shell/ICoinShower.h"
 #include "game/shell/MenuMode.h"
 
 #include <fmt/format.h>
@@ -61,6 +60,10 @@ DataManager* Data() {
 } // namespace
 
 void PostWeeklyChallengeScreen::OnViewCreate() {
+    if (AnalyticsManager* analytics = AnalyticsManager::getInstance()) {
+        analytics->TrackTimedEvent(std::string(PostGameEvent));
+        _visitStarted = true;
+    }
     // The avatar's animation player comes with the avatar model, when the template holds one.
     if (!_avatarAnimation) _avatarAnimation = GetSceneObject().GetComponentInChildren<AvatarAnimationPlayer>(true);
     GameController* controller = GameController::Instance();
@@ -105,9 +108,12 @@ void PostWeeklyChallengeScreen::OnViewStart() {
 }
 
 void PostWeeklyChallengeScreen::OnViewDestroy() {
-    // Rains handed to the shower pay in full even after the screen has gone; what was never handed
-    // over (a row not reached yet, a rain still waiting) is paid now. Other changes of the balance
-    // made meanwhile stand.
+    // Taken away without a tap (the stack cleared): the visit still ends.
+    EndVisit({});
+    // A rain handed to a row's shower is paid in full by that shower, which goes with the screen
+    // and pays then what its coins still in flight carried; what was never handed over (a row not
+    // reached yet, a rain still waiting) is paid here. Other changes of the balance made meanwhile
+    // stand.
     const int32_t shortfall = Earned() - _credited;
     if (shortfall != 0) {
         if (DataManager* data = Data()) {
@@ -145,9 +151,15 @@ void PostWeeklyChallengeScreen::OnPlayAgainClicked() {
     GameController::Instance()->ModeManager()->ChangeMode<GameMode>({std::any(std::move(goal)), std::any(type)});
 }
 
-void PostWeeklyChallengeScreen::TrackNavigation(const std::string& target) const {
+void PostWeeklyChallengeScreen::TrackNavigation(const std::string& target) { EndVisit(target); }
+
+void PostWeeklyChallengeScreen::EndVisit(const std::string& target) {
+    if (!_visitStarted || _visitEnded) return;
+    _visitEnded = true;
+    AnalyticsParameters parameters = _visit;
+    if (!target.empty()) parameters["navigation"] = target;
     if (AnalyticsManager* analytics = AnalyticsManager::getInstance())
-        analytics->TrackEndTimedEvent(std::string(PostGameEvent), AnalyticsParameters{{"navigation", target}});
+        analytics->TrackEndTimedEvent(std::string(PostGameEvent), parameters);
 }
 
 void PostWeeklyChallengeScreen::SetAvatarCustom() {
@@ -166,11 +178,8 @@ void PostWeeklyChallengeScreen::CheckAnalytics() {
         ++count;
         if (prefs) prefs->SetInt(key, count);
     }
-    if (AnalyticsManager* analytics = AnalyticsManager::getInstance())
-        analytics->TrackEndTimedEvent(std::string(PostGameEvent),
-                                      AnalyticsParameters{{"rank", rank},
-                                                          {"new_best", newBest ? "True" : "False"},
-                                                          {"win_count", GetRangeFromValue(count)}});
+    // Sent when the visit ends.
+    _visit = AnalyticsParameters{{"rank", rank}, {"new_best", newBest ? "True" : "False"}, {"win_count", GetRangeFromValue(count)}};
 }
 
 std::string PostWeeklyChallengeScreen::GetRangeFromValue(int value) {
@@ -303,11 +312,9 @@ void PostWeeklyChallengeScreen::PayPlace(int index, bool claimed) {
     if (paid || amount <= 0) return;
     paid = true;
     WeeklyChallengeScoreEntry* row = Row(index);
-    GameController* controller = GameController::Instance();
-    ICoinShower* shower = controller ? controller->CoinShower() : nullptr;
-    if (row && shower && row->RainAmount(claimed) == amount) {
+    if (row && row->Shower() && row->RainAmount(claimed) == amount) {
         const Engine::SceneObject* currency = _currency.Get();
-        _credited += row->MakeItRain(*shower, currency ? currency->GetTransform().Position() : GetTransform().Position(), claimed);
+        _credited += row->MakeItRain(currency ? currency->GetTransform().Position() : GetTransform().Position(), claimed);
         return;
     }
     // No row or no shower to rain from: the coins go straight to the balance.

@@ -11,6 +11,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/View.h"
+#include "game/data/analytics/AnalyticsParameters.h"
 #include "game/data/catalogue/WeeklyChallengesSchedule.h"
 #include "game/shell/AvatarAnimationPlayer.h"
 #include "game/ui/weekly/WeeklyChallengeScoreEntry.h"
@@ -33,8 +34,9 @@ namespace Zorvex::Project::UI {
 // Where a weekly game ends and pays: the previous best against the score just made, then the five
 // score-tier rows light up from fifth place as far as the score reaches, each place reached for the
 // first time this week (and first place reached again) raining its coins into the coin counter on
-// the shared coin shower. Whatever the rains have not been handed when the screen goes is paid
-// then, so leaving early pays the full amount once.
+// the row's own coin shower. Whatever the rains have not been handed when the screen goes is paid
+// then, so leaving early pays the full amount once. The visit is timed from the screen's creation
+// and ended once, when the player leaves, with how the game went and where the player went.
 class PostWeeklyChallengeScreen : public Tandrel::View {
 public:
     static constexpr Engine::Color ZERO_ALPHA{1.0f, 1.0f, 1.0f, 0.0f};
@@ -84,15 +86,17 @@ public:
 private:
     void SetAvatarCustom();
     void CheckAnalytics();
-    void TrackNavigation(const std::string& target) const;
+    void TrackNavigation(const std::string& target);
+    // Ends the screen's timed event once; `target` empty when the screen went without a tap.
+    void EndVisit(const std::string& target);
     Engine::Routine EndGameStep1();
     Engine::Routine EndGameStep2();
     WeeklyChallengeScoreEntry* Row(int index) const;
     int32_t Threshold(int index) const;
     // Pops a row as it lights up and rains what its place pays.
     void LightUpRow(int index);
-    // Pays what place `index` + 1 earned: rained from its row when it has one and a shower is
-    // there, else credited at once. Once per place.
+    // Pays what place `index` + 1 earned: rained on its row's shower when the row is there, else
+    // credited at once. Once per place.
     void PayPlace(int index, bool claimed);
     void ActivateParticles();
     static void BounceIn(Engine::SceneObject& pObject, const glm::vec3& pLargestScale, const glm::vec3& pFinalScale,
@@ -110,6 +114,9 @@ private:
     WeeklyRewards::Payments _payments{};
     std::array<bool, WeeklyRewards::PLACE_COUNT> _paid{};
     int32_t _credited = 0;
+    AnalyticsParameters _visit;
+    bool _visitStarted = false;
+    bool _visitEnded = false;
 };
 
 } // namespace Zorvex::Project::UI

@@ -2,7 +2,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/tween/Tween.h"
-#include "game/shell/ICoinShower.h"
+#include "game/ui/coins/CoinShower.h"
 
 #include <fmt/format.h>
 
@@ -19,6 +19,7 @@ void Show(const Engine::Ref<Engine::SceneObject>& object, bool show) {
 } // namespace
 
 void WeeklyChallengeScoreEntry::SetEntry(int32_t pScore, int32_t pReward, int32_t pClaimedReward, bool pClaimed) {
+    if (!_shower) _shower = GetSceneObject().AddComponent<CoinShower>();
     _score = pScore;
     _reward = pReward;
     _claimedReward = pClaimedReward;
@@ -45,11 +46,12 @@ void WeeklyChallengeScoreEntry::SetClaimed() {
     Show(_claimedRewardObject, true);
 }
 
-int32_t WeeklyChallengeScoreEntry::MakeItRain(ICoinShower& shower, const glm::vec3& pEndPos, bool pClaimed) {
+int32_t WeeklyChallengeScoreEntry::MakeItRain(const glm::vec3& pEndPos, bool pClaimed) {
+    CoinShower* shower = _shower.Get();
     const int32_t amount = RainAmount(pClaimed);
-    if (amount <= 0) return 0;
+    if (!shower || amount <= 0) return 0;
     const Engine::Transform* from = _coinTransform.Get();
-    shower.MakeItRain(amount, from ? from->Position() : GetTransform().Position(), pEndPos);
+    shower->MakeItRain(amount, from ? from->Position() : GetTransform().Position(), pEndPos);
     return amount;
 }
 

@@ -27,6 +27,7 @@ namespace Zorvex::Project::UI {
 namespace {
 
 constexpr std::string_view LogTag = "[WeeklyChallengesScreen]";
+constexpr std::string_view ScreenEvent = UserDefines::AnalyticsWeeklyChallengesKeys::Screen_WeeklyChallengeMenu;
 
 AnalyticsManager* Analytics(std::string_view operation) {
     AnalyticsManager* analytics = AnalyticsManager::getInstance();
@@ -37,6 +38,10 @@ AnalyticsManager* Analytics(std::string_view operation) {
 } // namespace
 
 void WeeklyChallengesScreen::OnViewCreate() {
+    if (AnalyticsManager* analytics = Analytics("OnViewCreate")) {
+        analytics->TrackTimedEvent(std::string(ScreenEvent));
+        _visitStarted = true;
+    }
     if (Engine::Button* button = _backButton.Get())
         button->OnClick().AddListener(Engine::Delegate<void()>(this, &WeeklyChallengesScreen::OnBackClicked));
     if (Engine::Button* button = _playButton.Get())
@@ -75,26 +80,26 @@ void WeeklyChallengesScreen::OnViewStart() {
 }
 
 void WeeklyChallengesScreen::OnViewDestroy() {
+    // Taken away without a tap (the stack cleared): the visit still ends.
+    EndVisit({});
     if (Engine::Button* button = _backButton.Get())
         button->OnClick().RemoveListener(Engine::Delegate<void()>(this, &WeeklyChallengesScreen::OnBackClicked));
     if (Engine::Button* button = _playButton.Get())
         button->OnClick().RemoveListener(Engine::Delegate<void()>(this, &WeeklyChallengesScreen::OnPlayClicked));
 }
 
-void WeeklyChallengesScreen::TrackVisit() const {
+void WeeklyChallengesScreen::TrackVisit() {
     const WeeklyChallengeManager* manager = _weeklyChallengeManager.Get();
-    AnalyticsManager* analytics = Analytics("OnViewStart");
-    if (!manager || !analytics) return;
+    if (!manager) return;
     const WeeklyChallenge* challenge = manager->ActiveWeeklyChallenge();
-    const Tandrel::PrefsManager* prefs = GameController::Instance()->PrefsManager();
+    const GameController* controller = GameController::Instance();
+    const Tandrel::PrefsManager* prefs = controller ? controller->PrefsManager() : nullptr;
     const bool firstTime = prefs ? prefs->GetBool(FirstVisitKey, true) : true;
     const int tier = manager->HighestRewardTier();
-    analytics->TrackEndTimedEvent(
-        std::string(UserDefines::AnalyticsWeeklyChallengesKeys::Screen_WeeklyChallengeMenu),
-        AnalyticsParameters{{"game", challenge ? challenge->WeeklyChallengeName : std::string()},
-                            {"first_time", firstTime ? "True" : "False"},
-                            {"days_left", std::to_string(manager->DaysUntilRollover())},
-                            {"rank", tier >= 1 && tier <= WeeklyRewards::PLACE_COUNT ? std::to_string(tier) : "N/A"}});
+    _visit = AnalyticsParameters{{"game", challenge ? challenge->WeeklyChallengeName : std::string()},
+                                 {"first_time", firstTime ? "True" : "False"},
+                                 {"days_left", std::to_string(manager->DaysUntilRollover())},
+                                 {"rank", tier >= 1 && tier <= WeeklyRewards::PLACE_COUNT ? std::to_string(tier) : "N/A"}};
 }
 
 void WeeklyChallengesScreen::OnBackClicked() {
@@ -119,10 +124,15 @@ void WeeklyChallengesScreen::OnPlayClicked() {
     GameController::Instance()->ModeManager()->ChangeMode<GameMode>({std::any(std::move(goal)), std::any(type)});
 }
 
-void WeeklyChallengesScreen::TrackNavigation(const std::string& target) const {
+void WeeklyChallengesScreen::TrackNavigation(const std::string& target) { EndVisit(target); }
+
+void WeeklyChallengesScreen::EndVisit(const std::string& target) {
+    if (!_visitStarted || _visitEnded) return;
+    _visitEnded = true;
+    AnalyticsParameters parameters = _visit;
+    if (!target.empty()) parameters["navigation"] = target;
     if (AnalyticsManager* analytics = Analytics("TrackNavigation"))
-        analytics->TrackEndTimedEvent(std::string(UserDefines::AnalyticsWeeklyChallengesKeys::Screen_WeeklyChallengeMenu),
-                                      AnalyticsParameters{{"navigation", target}});
+        analytics->TrackEndTimedEvent(std::string(ScreenEvent), parameters);
 }
 
 Engine::Routine WeeklyChallengesScreen::AnimateIn() {

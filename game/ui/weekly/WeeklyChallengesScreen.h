@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/View.h"
+#include "game/data/analytics/AnalyticsParameters.h"
 #include "game/data/catalogue/WeeklyChallengesSchedule.h"
 #include "game/ui/weekly/WeeklyChallengeScoreEntry.h"
 #include "game/ui/weekly/WeeklyRewards.h"
@@ -24,7 +25,9 @@ struct WeeklyChallenge;
 namespace Zorvex::Project::UI {
 
 // The lobby of the week's game: its picture, the schedule of the coming weeks, the five score-tier
-// rows with what each place pays and which are claimed, play and back.
+// rows with what each place pays and which are claimed, play and back. The visit is timed from the
+// screen's creation and ended once, when the player leaves, with what the visit was and where the
+// player went.
 class WeeklyChallengesScreen : public Tandrel::View {
 public:
     static constexpr std::string_view FirstVisitKey = "FIRST_TIME_VISITING_WEEKLYCHALLENGEMENU";
@@ -53,10 +56,16 @@ private:
     Engine::Routine AnimateIn();
     static void BounceIn(Engine::SceneObject& pObject, const glm::vec3& pLargestScale, const glm::vec3& pFinalScale,
                          float pDelay);
-    void TrackNavigation(const std::string& target) const;
-    void TrackVisit() const;
+    void TrackNavigation(const std::string& target);
+    // What the visit was, sent when it ends.
+    void TrackVisit();
+    // Ends the screen's timed event once; `target` empty when the screen went without a tap.
+    void EndVisit(const std::string& target);
 
     Engine::Ref<WeeklyChallengeManager> _weeklyChallengeManager;
+    AnalyticsParameters _visit;
+    bool _visitStarted = false;
+    bool _visitEnded = false;
 };
 
 } // namespace Zorvex::Project::UI

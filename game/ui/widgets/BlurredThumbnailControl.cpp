@@ -11,6 +11,7 @@
 #include "engine/routine/RoutineWait.h"
 #include "engine/routine/Routines.h"
 #include "engine/ui/Image.h"
+#include "framework/RoutineUtils.h"
 #include "game/data/services/ImageCacheManager.h"
 #include "game/ui/widgets/ImageBlur.h"
 
@@ -44,7 +45,13 @@ void BlurredThumbnailControl::SetThumbnail(const std::string& url) {
             return;
         }
     }
-    _downloadRoutine = Engine::StartRoutine(*this, ThumbnailRoutine(url), "ThumbnailRoutine");
+    // On the shared host, not on this control: a control set while hidden still gets its picture.
+    Tandrel::RoutineUtils* host = Tandrel::RoutineUtils::Instance();
+    if (!host) {
+        Engine::Log::Warning("[BlurredThumbnailControl] no routine host (quitting); " + url + " is not downloaded");
+        return;
+    }
+    _downloadRoutine = Engine::StartRoutine(*host, ThumbnailRoutine(url), "ThumbnailRoutine");
 }
 
 Engine::Routine BlurredThumbnailControl::ThumbnailRoutine(std::string url) {

@@ -17,7 +17,8 @@ class Texture2D;
 namespace Zorvex::Project::UI {
 
 // Shows a picture from a web address (or the image cache) with a small, blurred and darkened copy
-// of it behind, in a second image when the template has one. It owns both textures and the download.
+// of it behind, in a second image when the template has one. It owns both textures and the download,
+// which runs on the shared routine host, so it goes on while the control is hidden and ends with it.
 class BlurredThumbnailControl : public Engine::Component {
 public:
     static constexpr int BlurredHeight = 50;

@@ -2,11 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-
-namespace Engine {
-class Canvas;
-class GraphicRaycaster;
-}
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 
 // Lifts its element above a modal overlay: Show draws it on the "Callout" sorting layer (through a
 // canvas of its own, or the one it already has) and keeps a lifted button tappable; Hide puts the

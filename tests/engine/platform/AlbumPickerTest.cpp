@@ -80,7 +80,7 @@ TEST_F(DesktopAlbumPickerTest, ThePathTheChooserPrintsIsPicked) {
         Chooser("chooser", R"(for a; do case "$a" in --filename=*) echo "${a#--filename=}me.png";; esac; done)");
     IAlbumPicker& picker = Install({"korvo-no-such-chooser", chooser});
     answers.Listen(picker);
-    const fs::path folder = _dir / "Korvo Football";
+    const fs::path folder = _dir / "Korvo Plenz Tovarin";
     ASSERT_TRUE(picker.Open(folder));
     EXPECT_FALSE(picker.Open(folder)) << "one pick at a time";
     ASSERT_TRUE(StepUntilAnswered(answers));

@@ -33,7 +33,7 @@ protected:
     LogCapture log;
     TestSupport::TempDir dir;
     DesktopPicturesFolder pictures{dir / "Pictures"};
-    const fs::path folder = dir / "Pictures" / "Korvo Football";
+    const fs::path folder = dir / "Pictures" / "Korvo Plenz Tovarin";
 };
 
 TEST_F(DesktopPicturesFolderTest, MakesTheGamesFolderAndWritesIntoIt) {

@@ -147,6 +147,7 @@ TEST_F(PhotoboothFlowTest, FromTheCameraThroughOneEditedStickerToTheSavedCreatio
     EXPECT_EQ(complete->StickerCount(), 1);
     EXPECT_EQ(complete->PhotoPath(), (PicturesDir() / "PhotoboothFinal_5.png").string());
     EXPECT_TRUE(std::filesystem::is_regular_file(PicturesDir() / "PhotoboothFinal_5.png"));
+    EXPECT_EQ(PicturesDir().filename(), "Korvo Plenz Tovarin") << "the album the avatar's pictures go to too";
     EXPECT_GE(pictures->scans, 1);
     EXPECT_EQ(Coins(), coinsBefore);
     ASSERT_TRUE(testScene->RunUntil([&] { return Coins() != coinsBefore; }, 60 * 6, "the reward"));

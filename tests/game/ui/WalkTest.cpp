@@ -12,6 +12,7 @@
 #include "game/data/records/ChallengeGoalData.h"
 #include "game/data/services/LeaderboardService.h"
 #include "game/shell/ICoinShower.h"
+#include "game/ui/coins/Coin.h"
 #include "game/ui/coins/CurrencyControl.h"
 #include "game/ui/coins/LootBoxOverlay.h"
 #include "game/ui/flow/GameOverScreen.h"
@@ -91,8 +92,10 @@ protected:
     }
 
     int32_t Balance() const { return root->DataManager()->GetCurrencyAmount(); }
+    // Every coin in flight has landed, the menus' shared shower's and the weekly rows' own.
     bool RainsLanded(int maxFrames = 600) {
-        return testScene->RunUntil([this] { return !root->CoinShower()->IsAnimatingCoinShower(); }, maxFrames, "the coins");
+        return testScene->RunUntil([this] { return Scene().FindObjectOfType<Zorvex::Project::UI::Coin>() == nullptr; },
+                                   maxFrames, "the coins");
     }
     std::string CounterText() {
         const auto* counter = Scene().FindObjectOfType<Zorvex::Project::UI::CurrencyControl>();

@@ -161,6 +161,7 @@ TEST_F(AvatarScreenshotTest, SavingWritesAnRgbPngIntoThePicturesFolderReplacingO
     EXPECT_EQ(shot->LastScreenshot()->Name(), file.filename().string());
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_TRUE(std::filesystem::equivalent(file.parent_path().parent_path(), pictures.Path()));
+    EXPECT_EQ(file.parent_path().filename(), "Korvo Plenz Tovarin") << "the album the booth saves into too";
 
     const std::vector<uint8_t> bytes = ReadAll(file);
     EXPECT_EQ(std::filesystem::file_size(file), shot->LastScreenshot()->EncodeToRgbPNG().size());

@@ -2,9 +2,11 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "framework/ui/IViewStack.h"
 #include "game/data/constants/AssetPaths.h"
 #include "game/ui/coins/InsufficientCoinsOverlay.h"
+#include "game/ui/widgets/OverlayCallout.h"
 #include "game/ui/templates/UiBuild.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +62,45 @@ TEST_F(InsufficientCoinsOverlayTest, TheFlashLiftsWhatItIsGivenAndClosesByItself
         EXPECT_EQ(counter.GetComponent<Engine::Canvas>(), nullptr);
         EXPECT_EQ(counter.GetTransform().LocalScale(), glm::vec3(1.0f));
     }
+}
+
+// The lift is the screens' one callout: an element hidden when the flash starts is shown, and a
+// counter drawn by a canvas that already sorts on its own keeps its layer and order.
+TEST_F(InsufficientCoinsOverlayTest, TheFlashLiftsAsTheScreensCalloutDoes) {
+    BootToHome(20);
+    Engine::Transform* parent = &Zorvex::Tandrel::UIRoot::Instance()->GetTransform();
+    Engine::SceneObject& counter = UI::Build::Panel(Scene(), "Counter", parent, UI::Build::Placement::Centred({0, 600}, {300, 100}));
+    auto* own = counter.AddComponent<Engine::Canvas>();
+    own->SetOverrideSorting(true);
+    own->SetSortingOrder(9);
+    Engine::SceneObject& button =
+        UI::Build::ButtonPanel(Scene(), "Buy", parent, UI::Build::Placement::Centred({0, -600}, {300, 100}), "BUY").GetSceneObject();
+    button.SetActive(false);
+
+    auto* flash = Stack("Overlays")->Push<InsufficientCoinsOverlay>(
+        root->GetAsset<Engine::Template>(AssetPaths::UI::InsufficientCoinsOverlay));
+    ASSERT_NE(flash, nullptr);
+    flash->SetReferences(&counter, &button, "Ninja");
+    testScene->Step();
+    EXPECT_NE(counter.GetComponent<OverlayCallout>(), nullptr);
+    EXPECT_EQ(own->SortingLayerName(), "Default");
+    EXPECT_EQ(own->SortingOrder(), 9);
+    EXPECT_TRUE(button.IsActiveSelf()) << "a hidden button is shown to be pointed at";
+    const Engine::Canvas* lifted = button.GetComponent<Engine::Canvas>();
+    ASSERT_NE(lifted, nullptr);
+    EXPECT_TRUE(lifted->OverrideSorting());
+    EXPECT_EQ(lifted->SortingLayerName(), "Callout");
+    EXPECT_EQ(lifted->SortingOrder(), InsufficientCoinsOverlay::CalloutOrder);
+    EXPECT_NE(button.GetComponent<Engine::GraphicRaycaster>(), nullptr);
+
+    ASSERT_TRUE(testScene->RunUntil([&] { return TopPath("Overlays").empty(); }, 240, "the flash to close"));
+    EXPECT_EQ(counter.GetComponent<Engine::Canvas>(), own);
+    EXPECT_TRUE(own->OverrideSorting());
+    EXPECT_EQ(own->SortingOrder(), 9);
+    EXPECT_EQ(button.GetComponent<Engine::Canvas>(), nullptr);
+    EXPECT_EQ(button.GetComponent<Engine::GraphicRaycaster>(), nullptr);
+    EXPECT_EQ(counter.GetComponent<OverlayCallout>(), nullptr) << "each flash takes its callouts away again";
+    EXPECT_EQ(button.GetComponent<OverlayCallout>(), nullptr);
 }
 
 } // namespace

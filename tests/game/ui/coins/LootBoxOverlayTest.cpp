@@ -198,6 +198,24 @@ TEST_F(LootBoxTest, TheBoxFinishesOnceWhicheverOfItsEventsArrive) {
     EXPECT_EQ(Balance(), 200);
 }
 
+// Focus coming back while the box opens (a popup above came and went) gives the overlay its input
+// back; a second confirm then must not buy a second box.
+TEST_F(LootBoxTest, AConfirmAfterAFocusChangeDuringTheOpeningChargesNothingMore) {
+    BootWith(300);
+    OpenBox();
+    ASSERT_TRUE(ui.Tap("PurchasePrice"));
+    ASSERT_EQ(Balance(), 200);
+    const std::string owned = Prefs().GetString("OwnedAvatarOutfits");
+    lootBox->SetHasFocus(false);
+    lootBox->SetHasFocus(true);
+    lootBox->ConfirmClick();
+    EXPECT_EQ(Balance(), 200);
+    EXPECT_EQ(Prefs().GetString("OwnedAvatarOutfits"), owned);
+    ASSERT_TRUE(RunUntilOverlaysEmpty());
+    EXPECT_EQ(equipped.size(), 1u);
+    EXPECT_EQ(Balance(), 200);
+}
+
 struct RefusedCase {
     const char* name;
     int32_t balance;

@@ -197,6 +197,22 @@ TEST_F(MainMenuScreenTest, ThePhotoTileAsksOneQuestionAtATimeWithInputOffUntilSe
     }
 }
 
+// What the README promises a desktop player: the booth opens at once, without a permission prompt.
+TEST_F(MainMenuScreenTest, OnTheDesktopThePhotoTileOpensTheBoothWithoutAQuestion) {
+    BootHome();
+    Scene().SetService<Engine::IPermissions>(Engine::IPermissions::MakeDesktop(Scene()));
+    ASSERT_TRUE(ui.Tap("PhotoTile"));
+    bool prompted = false;
+    ASSERT_TRUE(testScene->RunUntil(
+        [&] {
+            prompted = prompted || TopPath(UIConstants::Overlays) == AssetPaths::UI::RequestPermissionOverlay;
+            return TopPath(UIConstants::Screens) == AssetPaths::UI::PhotoboothScreen;
+        },
+        120, "the photo booth"));
+    EXPECT_FALSE(prompted);
+    EXPECT_EQ(LastParameter("v300_Event_Photobooth_Access", "allowed"), "True");
+}
+
 TEST_F(MainMenuScreenTest, DecliningOrDeniedForGoodBringsTheScreenBack) {
     BootHome();
     // Declined before the device is asked.

@@ -2,6 +2,7 @@
 
 #include "framework/PrefsManager.h"
 #include "game/shell/AvatarAnimationPlayer.h"
+#include "game/ui/coins/Coin.h"
 
 #include <gtest/gtest.h>
 
@@ -41,22 +42,62 @@ TEST_F(PostWeeklyChallengeScreenTest, AScoreEqualToAThresholdPaysThatPlaceOnce) 
     testScene->Step(600);
     Leave();
     EXPECT_EQ(Data().GetCurrencyAmount(), balanceBefore + 10);
-    EXPECT_EQ(Shower().rains, (std::vector<int32_t>{10}));
+    EXPECT_EQ(RowRains(), (std::vector<int32_t>{10}));
 }
 
-// Rains already handed to the shared shower land after the screen has gone; the screen pays only
-// what it never handed over, and a change of the balance made meanwhile stands.
+// Each row rains on its own shower: a row's rain never stops the one before it, so every coin of
+// every place flies and credits its share as it lands; the menus' shared shower is left alone.
+TEST_F(PostWeeklyChallengeScreenTest, EachRowRainsAllItsCoinsOnItsOwnShower) {
+    Boot();
+    const int32_t balanceBefore = Data().GetCurrencyAmount();
+    FinishWeeklyGame(Threshold(0) + 1);
+    PostWeeklyChallengeScreen& post = *Screen<PostWeeklyChallengeScreen>();
+    ASSERT_TRUE(RunUntilPaid(post));
+    EXPECT_EQ(RowRains(), (std::vector<int32_t>{10, 20, 30, 40, 100}));
+    for (size_t index = 0; index < WeeklyRewards::PLACE_COUNT; ++index) {
+        const CoinShower* shower = post._scoreEntries[index]->Shower();
+        ASSERT_NE(shower, nullptr);
+        EXPECT_EQ(&shower->GetSceneObject(), &post._scoreEntries[index]->GetSceneObject()) << "row " << index;
+        EXPECT_EQ(rows->launches[index], 20) << "every coin of row " << index << " flew";
+    }
+    EXPECT_TRUE(Shower().rains.empty());
+    EXPECT_EQ(Data().GetCurrencyAmount(), balanceBefore + 200);
+}
+
+// Leaving during the rains: the coins in flight belong to the screen, so they stay under the
+// loading curtain and go with the screen; the screen and its rows' showers together pay what was
+// earned exactly once, and a change of the balance made meanwhile stands.
 TEST_F(PostWeeklyChallengeScreenTest, LeavingDuringTheRainsPaysTheRestOnceAndKeepsOtherChanges) {
     Boot();
     const int32_t balanceBefore = Data().GetCurrencyAmount();
     FinishWeeklyGame(Threshold(0) + 1);
-    ASSERT_TRUE(testScene->RunUntil([&] { return Shower().rains.size() >= 2; }, 900, "two rains"));
+    const Engine::Transform& screen = Screen<PostWeeklyChallengeScreen>()->GetTransform();
+    ASSERT_TRUE(testScene->RunUntil([&] { return RowRains().size() >= 2; }, 900, "two rains"));
     Data().AdjustCurrencyAmount(500);  // paid by something else while the rows rain
 
     ASSERT_TRUE(Driver().Tap("UICanvas/Screens/PostWeeklyChallengeScreen/Back"));
+    bool curtained = false;
+    bool coinOutsideTheScreen = false;
+    ASSERT_TRUE(testScene->RunUntil(
+        [&] {
+            std::vector<UI::Coin*> coins;
+            Scene().FindObjectsOfType(coins);
+            if (LoadingOverlayTop() && !coins.empty()) curtained = true;
+            for (const UI::Coin* coin : coins)
+                if (Screen<PostWeeklyChallengeScreen>() && !coin->GetTransform().IsChildOf(screen)) coinOutsideTheScreen = true;
+            return Current<MenuMode>() && Screen<PostWeeklyChallengeScreen>() == nullptr;
+        },
+        300, "the screen to go"));
+    EXPECT_TRUE(curtained) << "coins were still flying when the curtain came";
+    EXPECT_FALSE(coinOutsideTheScreen);
     ASSERT_TRUE(RunUntilSettled<MenuMode>("the home screen"));
-    ASSERT_TRUE(testScene->RunUntil([&] { return !Shower().IsAnimatingCoinShower(); }, 120, "the coins in flight"));
+    std::vector<UI::Coin*> left;
+    Scene().FindObjectsOfType(left);
+    EXPECT_TRUE(left.empty()) << "the coins went with the screen";
     EXPECT_EQ(Data().GetCurrencyAmount(), balanceBefore + 500 + 200);
+    testScene->Step(180);
+    EXPECT_EQ(Data().GetCurrencyAmount(), balanceBefore + 500 + 200);
+    EXPECT_TRUE(Shower().rains.empty());
 }
 
 TEST_F(PostWeeklyChallengeScreenTest, ATemplateWithFewerRowsStillPaysEveryPlace) {
@@ -73,7 +114,7 @@ TEST_F(PostWeeklyChallengeScreenTest, ATemplateWithFewerRowsStillPaysEveryPlace)
     FinishWeeklyGame(Threshold(0));
     ASSERT_TRUE(RunUntilPaid(*Screen<PostWeeklyChallengeScreen>()));
     EXPECT_EQ(Data().GetCurrencyAmount(), balanceBefore + 200);
-    EXPECT_EQ(Shower().rains, (std::vector<int32_t>{30, 40, 100})) << "the rows there rain; the others pay at once";
+    EXPECT_EQ(RowRains(), (std::vector<int32_t>{30, 40, 100})) << "the rows there rain; the others pay at once";
     EXPECT_TRUE(Screen<PostWeeklyChallengeScreen>()->_scoreEntries[0]->_newBadgeObject->IsActiveSelf());
 }
 
@@ -84,7 +125,7 @@ TEST_F(PostWeeklyChallengeScreenTest, FirstPlaceBeatenAgainBelowTheBestRainsFift
     FinishWeeklyGame(Threshold(0));
     PostWeeklyChallengeScreen& post = *Screen<PostWeeklyChallengeScreen>();
     ASSERT_TRUE(RunUntilPaid(post));
-    EXPECT_EQ(Shower().rains, (std::vector<int32_t>{50}));
+    EXPECT_EQ(RowRains(), (std::vector<int32_t>{50}));
     EXPECT_EQ(Data().GetCurrencyAmount(), balanceBefore + 50);
     EXPECT_FALSE(post._scoreEntries[0]->_newBadgeObject->IsActiveSelf());
     EXPECT_TRUE(post._particles.at(0)->IsPlaying()) << "first place still celebrates";
@@ -106,6 +147,7 @@ TEST_F(PostWeeklyChallengeScreenTest, ANewBestPlaysThePlaceAndCountsTheWin) {
     ASSERT_NE(avatar, nullptr);
     EXPECT_EQ(avatar->played, (std::vector<std::string>{"Idle", "1st"}));
     EXPECT_EQ(root->PrefsManager()->GetInt("Weekly_FirstPlaceGamesWon", 0), 26);
+    Leave();
     const auto events = Events("Screen_WeeklyChallengeMenu_PostGame");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].at("rank"), "1");

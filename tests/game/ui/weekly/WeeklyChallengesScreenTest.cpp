@@ -36,7 +36,7 @@ TEST_F(WeeklyChallengesScreenTest, PlaysTheWeeksGameAndPaysThePlacesReached) {
     EXPECT_EQ(Manager()->TemporaryScore, 0) << "read once";
     EXPECT_EQ(post.Earned(), 10 + 20 + 30);
     ASSERT_TRUE(RunUntilPaid(post));
-    EXPECT_EQ(Shower().rains, (std::vector<int32_t>{10, 20, 30})) << "fifth place first, each rain its place's reward";
+    EXPECT_EQ(RowRains(), (std::vector<int32_t>{10, 20, 30})) << "fifth place first, each rain its place's reward";
     EXPECT_EQ(Data().GetCurrencyAmount(), balanceBefore + 60);
     EXPECT_EQ(Manager()->HighestRewardTier(), 3);
     for (int index = 0; index < 5; ++index) {
@@ -53,6 +53,42 @@ TEST_F(WeeklyChallengesScreenTest, PlaysTheWeeksGameAndPaysThePlacesReached) {
     const auto navigation = Events("Screen_WeeklyChallengeMenu_PostGame");
     ASSERT_FALSE(navigation.empty());
     EXPECT_EQ(navigation.back().at("navigation"), "back");
+}
+
+// Each weekly screen times its visit: started when it is made, ended once when the player leaves,
+// with what the visit was and where the player went.
+TEST_F(WeeklyChallengesScreenTest, EachScreenTimesItsVisitFromItsCreationAndEndsItOnce) {
+    using Kind = RecordingEventAnalyticsClient::Kind;
+    Boot();
+    ShowMenu(MenuState::WeeklyChallenges);
+    auto lobby = Calls("Screen_WeeklyChallengeMenu");
+    ASSERT_EQ(lobby.size(), 1u);
+    EXPECT_EQ(lobby[0].kind, Kind::StartTimedEvent);
+    ASSERT_TRUE(Driver().Tap("UICanvas/Screens/WeeklyChallengeScreen/Play"));
+    ASSERT_TRUE(RunUntilSettled<GameMode>("the weekly game"));
+    lobby = Calls("Screen_WeeklyChallengeMenu");
+    ASSERT_EQ(lobby.size(), 2u);
+    EXPECT_EQ(lobby[1].kind, Kind::EndTimedEvent);
+    EXPECT_EQ(lobby[1].parameters,
+              (AnalyticsParameters{{"game", Manager()->ActiveWeeklyChallenge()->WeeklyChallengeName},
+                                   {"first_time", "True"},
+                                   {"days_left", std::to_string(Manager()->DaysUntilRollover())},
+                                   {"rank", "N/A"},
+                                   {"navigation", "play"}}));
+
+    FinishWeeklyGame(Threshold(4));
+    auto post = Calls("Screen_WeeklyChallengeMenu_PostGame");
+    ASSERT_EQ(post.size(), 1u);
+    EXPECT_EQ(post[0].kind, Kind::StartTimedEvent);
+    ASSERT_TRUE(RunUntilPaid(*Screen<PostWeeklyChallengeScreen>()));
+    ASSERT_TRUE(Driver().Tap("UICanvas/Screens/PostWeeklyChallengeScreen/Back"));
+    ASSERT_TRUE(RunUntilSettled<MenuMode>("the home screen"));
+    post = Calls("Screen_WeeklyChallengeMenu_PostGame");
+    ASSERT_EQ(post.size(), 2u);
+    EXPECT_EQ(post[1].kind, Kind::EndTimedEvent);
+    EXPECT_EQ(post[1].parameters,
+              (AnalyticsParameters{{"rank", "5"}, {"new_best", "True"}, {"win_count", "1"}, {"navigation", "back"}}));
+    EXPECT_EQ(Calls("Screen_WeeklyChallengeMenu").size(), 2u);
 }
 
 struct ClaimedCase {
@@ -81,11 +117,14 @@ TEST_P(WeeklyClaimedRowsTest, ClaimedRowsShowWhatTheyPaid) {
         EXPECT_EQ(row._rewardObject->IsActiveSelf(), !c.claimed[index]) << "row " << index;
         EXPECT_EQ(row._claimedRewardText->GetText(), c.claimedText[index]) << "row " << index;
     }
+    ASSERT_TRUE(Driver().Tap("UICanvas/Screens/WeeklyChallengeScreen/Back"));
+    ASSERT_TRUE(RunUntilSettled<MenuMode>("the home screen"));
     const auto visits = Events("Screen_WeeklyChallengeMenu");
     ASSERT_EQ(visits.size(), 1u);
     EXPECT_EQ(visits[0].at("rank"), c.rank);
     EXPECT_EQ(visits[0].at("first_time"), "True");
     EXPECT_EQ(visits[0].at("game"), Manager()->ActiveWeeklyChallenge()->WeeklyChallengeName);
+    EXPECT_EQ(visits[0].at("navigation"), "back");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,6 +139,7 @@ TEST_F(WeeklyChallengesScreenTest, OnlyTheFirstVisitOfAChallengeIsReportedAsFirs
     ShowMenu(MenuState::WeeklyChallenges);
     ShowMenu(MenuState::Default);
     ShowMenu(MenuState::WeeklyChallenges);
+    ShowMenu(MenuState::Default);
     const auto visits = Events("Screen_WeeklyChallengeMenu");
     ASSERT_EQ(visits.size(), 2u);
     EXPECT_EQ(visits[0].at("first_time"), "True");

@@ -7,6 +7,7 @@
 #include "game/data/records/ChallengeGoalData.h"
 #include "game/shell/ICoinShower.h"
 #include "game/shell/IChallengeController.h"
+#include "game/ui/coins/CoinShower.h"
 #include "game/ui/weekly/PostWeeklyChallengeScreen.h"
 #include "game/ui/weekly/WeeklyChallengesScreen.h"
 #include "game/ui/weekly/templates/WeeklyScreenBuilders.h"
@@ -14,6 +15,7 @@
 #include "tests/support/UiDriver.h"
 
 #include <any>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,8 +26,8 @@ namespace WeeklyTesting {
 using namespace ShellTesting;
 using namespace Zorvex::Project::UI;
 
-// Stands in for the shared coin shower: each rain credits its whole amount `FLIGHT_SECONDS` after
-// it starts, as the last coin lands. It lives in the UI canvas, so rains outlive the screens.
+// Stands in for the shared coin shower, which the weekly screens must leave alone: each rain
+// credits its whole amount `FLIGHT_SECONDS` after it starts.
 class TestCoinShower final : public ICoinShower {
 public:
     static constexpr double FLIGHT_SECONDS = 1.0;
@@ -46,6 +48,49 @@ public:
 
 private:
     int _flying = 0;
+};
+
+// Watches the post-weekly screen's rows after every frame: each rain as it starts (what the row's
+// shower then came to owe), fifth place first within a frame, and the coins each row's shower
+// has launched (a landed coin is deactivated at least a frame before it can be launched again).
+class RowRainWatcher final : public Engine::Component {
+public:
+    std::vector<int32_t> rains;
+    std::array<int, WeeklyRewards::PLACE_COUNT> launches{};
+
+    void OnLateUpdate() override {
+        Zorvex::Tandrel::View* top = (*GameController::Instance()->ViewManager())["Screens"]->TopView();
+        const auto* screen = top ? dynamic_cast<const PostWeeklyChallengeScreen*>(top) : nullptr;
+        if (screen != _watched) {
+            _watched = screen;
+            _owedSeen.fill(0);
+            for (auto& flying : _flying) flying.clear();
+        }
+        if (!screen) return;
+        for (int index = WeeklyRewards::PLACE_COUNT - 1; index >= 0; --index) {
+            const size_t i = static_cast<size_t>(index);
+            const WeeklyChallengeScoreEntry* row = screen->_scoreEntries[i].Get();
+            const CoinShower* shower = row ? row->Shower() : nullptr;
+            const int64_t owed = shower ? shower->Owed() : 0;
+            if (owed > _owedSeen[i]) rains.push_back(static_cast<int32_t>(owed - _owedSeen[i]));
+            _owedSeen[i] = owed;
+            const Zorvex::Tandrel::PoolManager* pool = shower ? shower->Pool() : nullptr;
+            if (!pool) continue;
+            std::vector<bool>& flying = _flying[i];
+            flying.resize(pool->Objects().size(), false);
+            for (size_t c = 0; c < pool->Objects().size(); ++c) {
+                const Engine::SceneObject* coin = pool->Objects()[c].Get();
+                const bool active = coin && coin->IsActiveSelf();
+                if (active && !flying[c]) ++launches[i];
+                flying[c] = active;
+            }
+        }
+    }
+
+private:
+    const PostWeeklyChallengeScreen* _watched = nullptr;
+    std::array<int64_t, WeeklyRewards::PLACE_COUNT> _owedSeen{};
+    std::array<std::vector<bool>, WeeklyRewards::PLACE_COUNT> _flying;
 };
 
 // Plays nothing; remembers the goal record it was given.
@@ -84,6 +129,7 @@ protected:
                                               [this](std::shared_ptr<ChallengeGoalData> goal) {
                                                   return std::make_unique<WeeklyStandInGame>(gamesGoals, std::move(goal));
                                               });
+        rows = Scene().CreateObject("RowRainWatcher").AddComponent<RowRainWatcher>();
         ASSERT_TRUE(RunUntilSettled<MenuMode>("the home screen"));
     }
 
@@ -111,24 +157,42 @@ protected:
         ASSERT_NE(Screen<PostWeeklyChallengeScreen>(), nullptr);
     }
 
-    // Steps until the post-weekly screen has handed out everything it earned and the coins landed.
+    // Steps until the post-weekly screen has handed out everything it earned and every coin of its
+    // rows has landed.
     bool RunUntilPaid(const PostWeeklyChallengeScreen& screen, int maxFrames = 900) {
         return testScene->RunUntil(
-            [&] { return screen.Credited() == screen.Earned() && !Shower().IsAnimatingCoinShower(); },
+            [&] {
+                for (const auto& entry : screen._scoreEntries)
+                    if (const WeeklyChallengeScoreEntry* row = entry.Get(); row && row->Shower() && row->Shower()->Owed() != 0)
+                        return false;
+                return screen.Credited() == screen.Earned();
+            },
             maxFrames, "the rains");
     }
+    // The rows' rains so far, in the order they started.
+    const std::vector<int32_t>& RowRains() const { return rows->rains; }
 
-    // The parameters of the analytics events of that name, in order.
+    // The parameters the analytics events of that name were sent or ended with, in order.
     std::vector<AnalyticsParameters> Events(std::string_view name) const {
         std::vector<AnalyticsParameters> found;
         for (const auto& call : eventClient->Calls())
-            if (call.name == name) found.push_back(call.parameters);
+            if (call.name == name && call.kind != RecordingEventAnalyticsClient::Kind::StartTimedEvent)
+                found.push_back(call.parameters);
+        return found;
+    }
+
+    // The calls of that name, in order: how each was sent and with what.
+    std::vector<RecordingEventAnalyticsClient::Call> Calls(std::string_view name) const {
+        std::vector<RecordingEventAnalyticsClient::Call> found;
+        for (const auto& call : eventClient->Calls())
+            if (call.name == name) found.push_back(call);
         return found;
     }
 
     TestSupport::UiDriver Driver() { return TestSupport::UiDriver(*testScene); }
 
     std::vector<std::shared_ptr<ChallengeGoalData>> gamesGoals;
+    RowRainWatcher* rows = nullptr;
 };
 
 } // namespace WeeklyTesting

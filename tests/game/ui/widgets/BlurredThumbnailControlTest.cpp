@@ -125,6 +125,26 @@ TEST_F(BlurredThumbnailTest, DestroyingCancelsTheDownloadAndReleasesBothTextures
     EXPECT_TRUE(copy.expired());
 }
 
+// The download runs on the shared routine host, so a control set while hidden (a page not shown
+// yet) still gets its picture, and ends the download when it goes.
+TEST_F(BlurredThumbnailTest, AThumbnailSetWhileHiddenStillArrives) {
+    control->GetSceneObject().SetActive(false);
+    control->SetThumbnail("https://pictures.example/hidden.png");
+    EXPECT_TRUE(control->IsDownloading());
+    ASSERT_EQ(Downloader().Respond("https://pictures.example/hidden.png", Picture(20, 20, 60)), 1);
+    test.Step(2);
+    EXPECT_FALSE(control->IsDownloading());
+    ASSERT_NE(control->ThumbTexture(), nullptr);
+    EXPECT_EQ(Shown(thumbnail), control->ThumbTexture().get());
+
+    control->SetThumbnail("https://pictures.example/never.png");
+    test.Step();
+    test->DestroyImmediate(&control->GetSceneObject());
+    EXPECT_EQ(Downloader().Respond("https://pictures.example/never.png", Picture(8, 8, 1)), 0)
+        << "the download ends with the control";
+    test.Step(2);
+}
+
 class BlurredBackgroundTest : public ::testing::Test {
 protected:
     BlurredBackgroundTest() {

@@ -138,6 +138,44 @@ TEST_F(SmallEffectsTest, ACalloutLiftsItsElementAndPutsItBack) {
     EXPECT_FALSE(canvas->OverrideSorting());
 }
 
+TEST_F(SmallEffectsTest, ACalloutShownTwiceOrHiddenTwiceStaysSound) {
+    // Shown again while lifted: its canvas already sorts on its own, so it keeps its order.
+    Engine::Image& button = Inactive("Button");
+    button.GetSceneObject().AddComponent<Engine::Button>();
+    auto* callout = button.GetSceneObject().AddComponent<OverlayCallout>();
+    callout->Show(3);
+    callout->Show(4);
+    Engine::SceneObject& object = button.GetSceneObject();
+    ASSERT_NE(object.GetComponent<Engine::Canvas>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Engine::Canvas>()->SortingOrder(), 3);
+    callout->Hide();
+    callout->Hide();
+    EXPECT_EQ(object.GetComponent<Engine::Canvas>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Engine::GraphicRaycaster>(), nullptr);
+
+    // A canvas that sorts on its own already keeps its layer and order, and gets them back as they were.
+    Engine::Image& sorted = Inactive("Sorted");
+    auto* canvas = sorted.GetSceneObject().AddComponent<Engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(7);
+    auto* lift = sorted.GetSceneObject().AddComponent<OverlayCallout>();
+    lift->Show(3);
+    EXPECT_EQ(canvas->SortingLayerName(), "Default");
+    EXPECT_EQ(canvas->SortingOrder(), 7);
+    lift->Hide();
+    EXPECT_TRUE(canvas->OverrideSorting());
+    EXPECT_EQ(canvas->SortingOrder(), 7);
+
+    // Hit testing the button had before the lift stays after it.
+    Engine::Image& tappable = Inactive("Tappable");
+    tappable.GetSceneObject().AddComponent<Engine::Button>();
+    auto* raycaster = tappable.GetSceneObject().AddComponent<Engine::GraphicRaycaster>();
+    auto* keep = tappable.GetSceneObject().AddComponent<OverlayCallout>();
+    keep->Show(3);
+    keep->Hide();
+    EXPECT_EQ(tappable.GetSceneObject().GetComponent<Engine::GraphicRaycaster>(), raycaster);
+}
+
 TEST_F(SmallEffectsTest, TheTwoIconSwitchMovesTheShiftersPressedPosition) {
     Engine::Image& face = Inactive("Flash");
     face.GetSceneObject().AddComponent<Engine::Button>();
