@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "game/core/field/Field.h"
+#include "game/core/field/screen/FieldJumbotron.h"
 #include "game/core/hud/BaseGameOverlayView.h"
 #include "game/core/players/Cornerback.h"
 #include "game/core/players/Quarterback.h"
@@ -192,6 +194,35 @@ TEST_F(ThrowingGameTest, AQuarterbackWhoHoldsTheBallIsSackedForAFailedPlay) {
     EXPECT_EQ(Logic()->currentPlay()->endLocation(), Logic()->currentPlay()->startLocation());
     EXPECT_EQ(Game()->Data()->remainingAttempts(), 2);
     Touch(Engine::TouchPhase::Ended, Screen(PressPoint()));
+}
+
+} // namespace
+
+namespace {
+
+// A new player: nothing stored at all. The first run, play now (the skill tutorial's detour back to
+// the arcade), the passing tile, the how-to-play pictures skipped on the stadium screen, and every
+// play a tap on the field (a pass at nobody) until the game-over modal.
+class ThrowingFirstGameTest : public ThrowingGameTest {
+protected:
+    void SetUp() override { BootFresh(); }
+};
+
+TEST_F(ThrowingFirstGameTest, ANewPlayersFirstGameShowsTheHowToPlayPicturesThenPlaysToTheGameOverModal) {
+    ASSERT_TRUE(PlayFirstRun());
+    ASSERT_TRUE(PlayFromArcade("Tile_PerfectPasser"));
+    ASSERT_NE(Game(), nullptr);
+    ASSERT_NE(Game()->field()->jumbotron(), nullptr);
+    EXPECT_TRUE(Game()->field()->jumbotron()->IsTutorialVisible()) << "the first game shows how to play";
+
+    ASSERT_TRUE(SkipHowToPlay());
+    const int attempts = Game()->Data()->remainingAttempts();
+    for (int i = 0; i < attempts && !GameOver(); ++i) Tap();
+    ASSERT_TRUE(testScene->RunUntil([this] { return GameOver() != nullptr; }, GameFrames, "the game-over modal"));
+    EXPECT_EQ(Game()->Data()->remainingAttempts(), 0);
+    EXPECT_EQ(GameOver()->CurrentScore(), 0);
+    EXPECT_EQ(Best("ThrowingPracticeHighScore"), 0);
+    EXPECT_TRUE(root->PrefsManager()->GetBool("Throwing", false));
 }
 
 } // namespace
