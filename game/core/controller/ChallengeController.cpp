@@ -43,6 +43,13 @@
 
 namespace Zorvex::Project {
 
+namespace {
+
+// The controller's own scene object carries this and nothing else: its timed routines run here.
+class ControllerRoutineHost final : public Engine::Component {};
+
+} // namespace
+
 ChallengeController::ChallengeController(std::shared_ptr<ChallengeGoalData> goalData, bool isTutorial)
     : _challengeGoalData(std::move(goalData)), _isTutorial(isTutorial) {}
 
@@ -68,6 +75,9 @@ GameController* ChallengeController::gameController() const { return GameControl
 // ---- game mode ----
 
 void ChallengeController::SpawnSceneObjects() {
+    Engine::SceneObject& host = Engine::Scene::Active().CreateObject("ChallengeController");
+    _routineHost = host.AddComponent<ControllerRoutineHost>();
+    _resultDelay = std::make_unique<Tandrel::RoutineHandler>(*_routineHost);
     if (Engine::SceneObject* stadium = InstantiateTemplate(FieldTemplate)) _field = stadium->GetComponent<Field>();
     ApplyTeams();
     if (Engine::Time::TimeScale() != 1.0f) Engine::Time::SetTimeScale(1.0f);
@@ -113,8 +123,10 @@ void ChallengeController::ApplyTeams() {
 
 void ChallengeController::Dispose() {
     if (Engine::Time::TimeScale() != 1.0f) Engine::Time::SetTimeScale(1.0f);
-    // The delay runs on the logic, which goes only at the end of the frame.
+    // The host goes only at the end of the frame: the delay must not fire in between.
     if (_resultDelay) _resultDelay->SetRoutine(nullptr);
+    if (Engine::Component* host = _routineHost.Get()) Engine::Scene::Active().Destroy(host->GetSceneObject());
+    _routineHost.Reset();
     // What a power mode placed on the field goes with the game.
     if (SuperheroGameMode* mode = _superheroGameMode.Get()) mode->Cleanup();
     if (Field* stadium = _field.Get()) {
@@ -240,7 +252,6 @@ void ChallengeController::AttachLogic(ChallengeLogicBase& logic) {
     logic.OnOutroFinished.Add({this, &ChallengeController::OutroFinished});
     logic.OnBallSnapped.Add({this, &ChallengeController::OnBallSnap});
     logic.GetSceneObject().SetActive(true);
-    _resultDelay = std::make_unique<Tandrel::RoutineHandler>(logic);
 }
 
 BaseGameOverlayView* ChallengeController::PushGameOverlay(std::string_view templatePath) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace Engine {
+class Component;
 class SceneObject;
 }
 
@@ -35,8 +36,9 @@ class SuperheroGameMode;
 
 // The base of every mini-game's controller, a plain object the game mode owns (an engine object
 // only so that the callbacks it hands to scene components die with it). Between SpawnSceneObjects
-// and Dispose it owns the stadium, the game's logic, the scoring record and the HUD pushed on
-// "Overlays". The base spawns the stadium with both teams, sets the time scale and the theme, ends
+// and Dispose it owns a scene object of its own (the host of its timed routines, which outlives any
+// logic a game stops or replaces), the stadium, the game's logic, the scoring record and the HUD
+// pushed on "Overlays". The base spawns the stadium with both teams, sets the time scale and the theme, ends
 // a game (camera to the stadium screen, the field's outro), keeps the reward rules and the best
 // score, feeds the HUD trackers and drives the power button and power game mode around each play.
 // A game supplies the abstract operations; the protected helpers below do the usual wiring of its
@@ -131,8 +133,8 @@ protected:
     // ---- helpers for a game's LoadGameAssets ----
     // Instantiates a template at the scene root; none (logged) when it is missing.
     Engine::SceneObject* InstantiateTemplate(std::string_view path) const;
-    // Keeps the logic, subscribes IntroFinished, OutroFinished and OnBallSnap to its events,
-    // makes the result-delay handler on it and activates it.
+    // Keeps the logic, subscribes IntroFinished, OutroFinished and OnBallSnap to its events and
+    // activates it.
     void AttachLogic(ChallengeLogicBase& logic);
     // Pushes the HUD template on "Overlays", keeps it as gameOverlay, tints its transition in the
     // player's team, subscribes play again, help and quit, and hides it. None (logged) when the
@@ -144,9 +146,12 @@ protected:
     // With a power goal, the power game mode on the HUD's object; otherwise the power button off.
     // The HUD's power button shows exactly with powers.
     void SetupSuperheroMode(PlayOptions playOption);
-    // After `seconds` of game time, PlayComplete; a new delay replaces a waiting one.
+    // After `seconds` of game time, PlayComplete; a new delay replaces a waiting one. It runs on the
+    // controller's own object, so stopping the logic's routines or replacing the logic leaves it be.
     void StartResultDelay(float seconds);
     bool IsResultDelayRunning() const;
+    // The host of the controller's timed routines, from SpawnSceneObjects to Dispose; none outside.
+    Engine::Component* routineHost() const { return _routineHost.Get(); }
     // Keeps the stored best under `key` (-1 when none) as previousHighScore and stores `score`
     // when it beats it. Runs before the game-over steps, so they see the old best.
     void RecordBestScore(std::string_view key, int score);
@@ -189,6 +194,7 @@ private:
 
     std::shared_ptr<ChallengeGoalData> _challengeGoalData;
     bool _isTutorial = false;
+    Engine::Ref<Engine::Component> _routineHost;
     Engine::Ref<Field> _field;
     bool _isTutorialActive = false;
     Engine::Ref<SuperheroGameMode> _superheroGameMode;

@@ -1,6 +1,7 @@
 #include "tests/game/core/controller/ControllerTestSupport.h"
 
 #include "engine/core/Time.h"
+#include "engine/routine/Routines.h"
 #include "engine/ui/Text.h"
 #include "game/core/cameras/CameraIntroFlythrough.h"
 #include "game/core/field/screen/FieldJumbotron.h"
@@ -213,6 +214,31 @@ TEST_F(ChallengeControllerTest, TheFirstIntroWaitsForTheHowToPlayPicturesAndFlie
     ASSERT_TRUE(testScene->RunUntil([this] { return Wrote("intro finished"); }, 600, "the fly-in"));
     EXPECT_EQ(Logic().state(), GameState::Ready);
 }
+
+// Games that stop every routine on their logic each play, or replace their logic, keep the result
+// delay: it runs on the controller's own object.
+struct DelayCase {
+    const char* name;
+    bool replacesTheLogic;
+};
+
+class ControllerDelayTest : public ChallengeControllerTest, public ::testing::WithParamInterface<DelayCase> {};
+
+TEST_P(ControllerDelayTest, TheResultDelayEndsInPlayCompleteWhateverBecomesOfTheLogic) {
+    BootToMenu();
+    StartGame(ScoreGoal(1, 500));
+    Run(60, true);  // the last attempt: the delay, then the end of the game
+    FlowLogic& logic = Logic();
+    Engine::StopAllRoutines(logic);
+    if (GetParam().replacesTheLogic) Scene().Destroy(logic.GetSceneObject());
+    testScene->Step(60);
+    EXPECT_FALSE(Wrote("game over")) << "two seconds of delay";
+    ASSERT_TRUE(testScene->RunUntil([this] { return Wrote("game over"); }, 120, "the end of the delay"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ControllerDelayTest,
+                         ::testing::Values(DelayCase{"LogicsRoutinesStopped", false}, DelayCase{"LogicReplaced", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChallengeControllerTest, TheCameraStandsBehindTheCarrierByTheStadiumsMeasure) {
     BootToMenu();
