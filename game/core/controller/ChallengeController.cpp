@@ -246,12 +246,12 @@ Engine::SceneObject* ChallengeController::InstantiateTemplate(std::string_view p
     return Engine::Scene::Active().Instantiate(source);
 }
 
-void ChallengeController::AttachLogic(ChallengeLogicBase& logic) {
+void ChallengeController::AttachLogic(ChallengeLogicBase& logic, LogicActivation activation) {
     _logic = &logic;
     logic.OnIntroFinished.Add({this, &ChallengeController::IntroFinished});
     logic.OnOutroFinished.Add({this, &ChallengeController::OutroFinished});
     logic.OnBallSnapped.Add({this, &ChallengeController::OnBallSnap});
-    logic.GetSceneObject().SetActive(true);
+    if (activation == LogicActivation::Activate) logic.GetSceneObject().SetActive(true);
 }
 
 BaseGameOverlayView* ChallengeController::PushGameOverlay(std::string_view templatePath) {
@@ -274,10 +274,10 @@ BaseGameOverlayView* ChallengeController::PushGameOverlay(std::string_view templ
     return hud;
 }
 
-void ChallengeController::AttachScoringData(BaseScoringData& data) {
+void ChallengeController::AttachScoringData(BaseScoringData& data, AttemptsTracking attempts) {
     _scoringData = &data;
     data.OnScoreChange.Add({this, &ChallengeController::UpdateScoreTracker});
-    data.OnAttemptsChange.Add({this, &ChallengeController::UpdateAttemptsTracker});
+    if (attempts == AttemptsTracking::Tracked) data.OnAttemptsChange.Add({this, &ChallengeController::UpdateAttemptsTracker});
     data.OnMultiplierChange.Add({this, &ChallengeController::UpdateMultiplierTracker});
     data.Initialize(_challengeGoalData ? _challengeGoalData->attemptAmount : 0);
 }
@@ -296,6 +296,17 @@ void ChallengeController::SetupSuperheroMode(PlayOptions playOption) {
         SpecialPowerButton::EnablePowerupButton(false);
     }
     if (hud) hud->SetPowerButtonActive(usesPowers);
+}
+
+void ChallengeController::SetupPowerButton(PowerupType gamePower) {
+    BaseGameOverlayView* hud = _gameOverlay.Get();
+    if (!hud) return;
+    hud->SetPowerButtonActive(_challengeGoalData && _challengeGoalData->UsesSuperPowers());
+    if (SpecialPowerButton* button = hud->GetSpecialPowerButton(); button && gamePower != PowerupType::NONE) {
+        button->PowerType = gamePower;
+        button->Initiallize();
+    }
+    hud->HideSpecialPowerButton();
 }
 
 void ChallengeController::StartResultDelay(float seconds) {
@@ -394,6 +405,10 @@ void ChallengeController::ShowGameOverWith(int score) {
 void ChallengeController::RestartGame(std::string_view id, ChallengeType fallback) {
     if (AnalyticsManager* analytics = AnalyticsManager::getInstance())
         analytics->TrackAction(std::string(Actions::Game_Reset), "id", std::string(id));
+    RestartGame(fallback);
+}
+
+void ChallengeController::RestartGame(ChallengeType fallback) {
     GameController* root = gameController();
     if (Tandrel::ModeManager* modes = root ? root->ModeManager() : nullptr) {
         const ChallengeType type = challengeGoalData() ? challengeGoalData()->assignedChallengeType : fallback;

@@ -54,6 +54,12 @@ public:
     static constexpr float JUMBOTRON_MAX_DISTANCE = 75.0f;
     static constexpr float JUMBOTRON_TURN_TIME = 2.0f;
 
+    // Whether AttachLogic activates the logic (the kicking games leave theirs inactive until
+    // their first play) and whether AttachScoringData shows the attempts (a timed game's centre
+    // box is its clock).
+    enum class LogicActivation { Activate, LeaveInactive };
+    enum class AttemptsTracking { Tracked, Untracked };
+
     // `goalData` may be none (the first-time tutorial).
     ChallengeController(std::shared_ptr<ChallengeGoalData> goalData, bool isTutorial);
     ~ChallengeController() override;
@@ -134,18 +140,23 @@ protected:
     // Instantiates a template at the scene root; none (logged) when it is missing.
     Engine::SceneObject* InstantiateTemplate(std::string_view path) const;
     // Keeps the logic, subscribes IntroFinished, OutroFinished and OnBallSnap to its events and
-    // activates it.
-    void AttachLogic(ChallengeLogicBase& logic);
+    // activates it unless told to leave it inactive.
+    void AttachLogic(ChallengeLogicBase& logic, LogicActivation activation = LogicActivation::Activate);
     // Pushes the HUD template on "Overlays", keeps it as gameOverlay, tints its transition in the
     // player's team, subscribes play again, help and quit, and hides it. None (logged) when the
     // stack or the template is missing.
     BaseGameOverlayView* PushGameOverlay(std::string_view templatePath);
-    // Wires the record's score, attempts and multiplier events to the trackers, then initialises
-    // it with the goal's attempts.
-    void AttachScoringData(BaseScoringData& data);
+    // Wires the record's score, attempts (unless untracked) and multiplier events to the trackers,
+    // then initialises it with the goal's attempts.
+    void AttachScoringData(BaseScoringData& data, AttemptsTracking attempts = AttemptsTracking::Tracked);
     // With a power goal, the power game mode on the HUD's object; otherwise the power button off.
     // The HUD's power button shows exactly with powers.
     void SetupSuperheroMode(PlayOptions playOption);
+    // A weekly game's power button, without a power game mode: its object active exactly when the
+    // goal gives the player's team a power; a game with a power of its own (not NONE) gives the
+    // button that power's icons and initialises it; then the button is hidden until the game
+    // shows it.
+    void SetupPowerButton(PowerupType gamePower);
     // After `seconds` of game time, PlayComplete; a new delay replaces a waiting one. It runs on the
     // controller's own object, so stopping the logic's routines or replacing the logic leaves it be.
     void StartResultDelay(float seconds);
@@ -173,6 +184,8 @@ protected:
     // Play again: "v200_Game_Reset" with `id`, then this game anew (of `fallback`'s type without
     // a goal record).
     void RestartGame(std::string_view id, ChallengeType fallback);
+    // The same without analytics for the abandoned game (the weekly games).
+    void RestartGame(ChallengeType fallback);
     // Quit: back to the menu the game came from.
     void ReturnToMenu();
 

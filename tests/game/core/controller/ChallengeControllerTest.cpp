@@ -13,6 +13,7 @@
 #include "game/data/constants/AssetPaths.h"
 #include "game/powers/SpecialPowerButton.h"
 #include "game/powers/modes/SuperheroGameMode.h"
+#include "game/data/analytics/QueuedEvent.h"
 #include "game/data/catalogue/ChallengeManager.h"
 #include "game/data/constants/MenuState.h"
 #include "game/data/database/DataManager.h"
@@ -68,7 +69,7 @@ protected:
             // The first-run tutorial's controller is built in tutorial mode, as the drive's is.
             const bool tutorial = type == ChallengeType::Tutorial;
             root->ChallengeControllers().Register(type, [this, tutorial](std::shared_ptr<ChallengeGoalData> goal) {
-                auto made = std::make_unique<TestController>(std::move(goal), tutorial, flow);
+                auto made = std::make_unique<TestController>(std::move(goal), tutorial, flow, wiring);
                 controller = made.get();
                 return made;
             });
@@ -104,6 +105,7 @@ protected:
     bool Wrote(const std::string& line) const { return std::find(flow.begin(), flow.end(), line) != flow.end(); }
 
     Journal flow;
+    TestController::Wiring wiring;
     TestController* controller = nullptr;
 };
 
@@ -299,6 +301,113 @@ TEST_P(ControllerPowerTest, APowerGoalAttachesItsModeAndTheButtonComesOnAtTheSna
 INSTANTIATE_TEST_SUITE_P(Cases, ControllerPowerTest,
                          ::testing::Values(PowerCase{"NoPower", UserDefines::PowerupType::NONE, false},
                                            PowerCase{"Speed", UserDefines::PowerupType::Speed, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- what the weekly games wire differently ----
+
+using Activation = ChallengeController::LogicActivation;
+using Attempts = ChallengeController::AttemptsTracking;
+
+struct WiringCase {
+    const char* name;
+    TestController::Wiring wiring;
+    bool logicActive;
+    const char* attemptsShown;  // the centre tracker once one of the three attempts is left
+};
+
+class ControllerWiringTest : public ChallengeControllerTest, public ::testing::WithParamInterface<WiringCase> {};
+
+TEST_P(ControllerWiringTest, TheLogicAndTheAttemptsTrackerAreWiredAsTheGameAsks) {
+    wiring = GetParam().wiring;
+    BootToMenu();
+    StartGame(ScoreGoal(3, 500));
+    EXPECT_EQ(controller->logicActiveAfterLoad, GetParam().logicActive);
+    auto* hud = dynamic_cast<PlayNowOverlayView*>(controller->gameOverlay());
+    ASSERT_NE(hud, nullptr);
+    controller->data().SetRemainingAttempts(1);
+    EXPECT_EQ(hud->CenterTracker()->Value()->GetText(), GetParam().attemptsShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ControllerWiringTest,
+    ::testing::Values(WiringCase{"AsTheArcadeGames", {Activation::Activate, Attempts::Tracked, std::nullopt}, true, "1"},
+                      WiringCase{"LogicLeftInactive", {Activation::LeaveInactive, Attempts::Tracked, std::nullopt}, false, "1"},
+                      WiringCase{"AttemptsUntracked", {Activation::Activate, Attempts::Untracked, std::nullopt}, true, "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct WeeklyPowerCase {
+    const char* name;
+    UserDefines::PowerupType goalPower;
+    UserDefines::PowerupType gamePower;
+    bool initialised;
+};
+
+class ControllerWeeklyPowerTest : public ChallengeControllerTest, public ::testing::WithParamInterface<WeeklyPowerCase> {};
+
+// A weekly record may give the player's team a power-up: its button is set up for the game's own
+// power, and no power game mode comes with it.
+TEST_P(ControllerWeeklyPowerTest, AWeeklyPowerButtonIsSetUpWithoutAPowerGameMode) {
+    const WeeklyPowerCase& c = GetParam();
+    wiring.weeklyPower = c.gamePower;
+    BootToMenu();
+    auto goal = ScoreGoal(3, 500);
+    goal->userTeamPowerup = c.goalPower;
+    StartGame(goal);
+
+    EXPECT_EQ(controller->superheroGameMode(), nullptr);
+    SpecialPowerButton* button = controller->gameOverlay()->GetSpecialPowerButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->PowerType, c.initialised ? c.gamePower : UserDefines::PowerupType::NONE);
+    EXPECT_EQ(button->IsPolling(), c.initialised);
+    EXPECT_FALSE(button->Interactable()) << "hidden until the game shows it";
+    testScene->Step(30);
+    // A polled button follows the shared switch; hidden, it stands at no size.
+    const Engine::SceneObject& object = button->GetSceneObject();
+    EXPECT_TRUE(!object.IsActiveInHierarchy() || object.GetTransform().LocalScale().x == 0.0f);
+    EXPECT_TRUE(SpecialPowerButton::IsEnabled()) << "the shared switch is the game's to set";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ControllerWeeklyPowerTest,
+    ::testing::Values(WeeklyPowerCase{"GhostPowerOnAPowerRecord", UserDefines::PowerupType::Speed,
+                                      UserDefines::PowerupType::Stealth, true},
+                      WeeklyPowerCase{"NoPowerOfItsOwnOnAPowerRecord", UserDefines::PowerupType::Speed,
+                                      UserDefines::PowerupType::NONE, false},
+                      WeeklyPowerCase{"NoPowerRecord", UserDefines::PowerupType::NONE, UserDefines::PowerupType::NONE,
+                                      false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RestartCase {
+    const char* name;
+    bool withAnalytics;
+    int resetEvents;
+};
+
+class ControllerRestartTest : public ChallengeControllerTest, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(ControllerRestartTest, PlayAgainStartsTheSameGameAnewWithOrWithoutItsResetEvent) {
+    BootToMenu();
+    auto goal = ScoreGoal(3, 500);
+    StartGame(goal);
+    Run(60, true);
+    TestController* first = controller;
+
+    first->Restart(GetParam().withAnalytics);
+    ASSERT_TRUE(RunUntilSettled<GameMode>("the game again", 600));
+    EXPECT_NE(controller, first);
+    EXPECT_EQ(controller->challengeGoalData(), goal.get());
+    EXPECT_EQ(controller->data().score(), 0);
+    EXPECT_EQ(controller->data().remainingAttempts(), 3);
+    // Sent or still in the local queue.
+    int resets = 0;
+    for (const auto& call : eventClient->Calls()) resets += call.name == "v200_Game_Reset" ? 1 : 0;
+    if (const auto* queue = AnalyticsManager::getInstance()->EventQueue())
+        for (const QueuedEvent& event : *queue) resets += event.Action == "v200_Game_Reset" ? 1 : 0;
+    EXPECT_EQ(resets, GetParam().resetEvents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ControllerRestartTest,
+                         ::testing::Values(RestartCase{"ArcadeGame", true, 1}, RestartCase{"WeeklyGame", false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the goal ----

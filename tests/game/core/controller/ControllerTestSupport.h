@@ -70,12 +70,21 @@ class TestController final : public ChallengeController {
 public:
     static constexpr float ResultDelay = 2.0f;
 
-    TestController(std::shared_ptr<ChallengeGoalData> goal, bool isTutorial, Journal& journal)
-        : ChallengeController(std::move(goal), isTutorial), _journal(journal) {}
+    // How LoadGameAssets wires the game: as the arcade games do by default; a weekly game's power
+    // button instead of the power game mode when `weeklyPower` is given.
+    struct Wiring {
+        LogicActivation activation = LogicActivation::Activate;
+        AttemptsTracking attempts = AttemptsTracking::Tracked;
+        std::optional<PowerupType> weeklyPower;
+    };
+
+    TestController(std::shared_ptr<ChallengeGoalData> goal, bool isTutorial, Journal& journal, Wiring wiring)
+        : ChallengeController(std::move(goal), isTutorial), _journal(journal), _wiring(wiring) {}
 
     FlowLogic* logic() const { return _logic.Get(); }
     BaseScoringData& data() { return _data; }
     float timeScaleAtLoad = -1.0f;
+    bool logicActiveAfterLoad = false;
 
     void LoadGameAssets() override {
         timeScaleAtLoad = Engine::Time::TimeScale();
@@ -84,10 +93,23 @@ public:
         if (!_logic) return;
         _logic->Initialize(field(), std::make_unique<RunningFactory>(DEFAULT_FIELD_STARTING_LOCATION), sharedGoalData(),
                            false);
-        AttachLogic(*_logic);
+        AttachLogic(*_logic, _wiring.activation);
         PushGameOverlay(PlayNowOverlayPath);
-        AttachScoringData(_data);
-        SetupSuperheroMode(PlayOptions::RUNNING);
+        AttachScoringData(_data, _wiring.attempts);
+        if (_wiring.weeklyPower) {
+            SetupPowerButton(*_wiring.weeklyPower);
+        } else {
+            SetupSuperheroMode(PlayOptions::RUNNING);
+        }
+        logicActiveAfterLoad = _logic->GetSceneObject().IsActiveSelf();
+    }
+    // Play again as the arcade games do it, or as the weekly games do (no analytics).
+    void Restart(bool withAnalytics) {
+        if (withAnalytics) {
+            RestartGame("TestGame", ChallengeType::Running);
+        } else {
+            RestartGame(ChallengeType::Running);
+        }
     }
     void PopulatePlay() override {
         CheckForTutorial();
@@ -172,6 +194,7 @@ private:
     void Write(std::string line) { _journal.push_back(std::move(line)); }
 
     Journal& _journal;
+    Wiring _wiring;
     Engine::Ref<FlowLogic> _logic;
     BaseScoringData _data;
 };
