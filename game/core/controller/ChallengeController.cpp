@@ -143,7 +143,7 @@ void ChallengeController::SetPauseEnabled(bool isEnabled) {
     if (BaseGameOverlayView* hud = _gameOverlay.Get()) hud->TogglePauseButton(isEnabled);
 }
 
-void ChallengeController::TurnToFaceJumbotron() {
+void ChallengeController::TurnToFaceJumbotron(float outroStartDelay) {
     Field* stadium = _field.Get();
     FieldJumbotron* screen = stadium ? stadium->jumbotron() : nullptr;
     Engine::Camera* camera = Engine::Camera::Main(Engine::Scene::Active());
@@ -155,7 +155,7 @@ void ChallengeController::TurnToFaceJumbotron() {
     turn->TurnToFaceObject(screen->eyeFocalPoint(), JUMBOTRON_MAX_DISTANCE, JUMBOTRON_TURN_TIME);
     const ChallengeGoalData* goal = _challengeGoalData.get();
     const bool successful = !goal || goal->goalType == GoalType::Attempts || goal->completedChallenge;
-    stadium->StartOutro(successful, {this, &ChallengeController::OnOutroContentFinished});
+    stadium->StartOutro(successful, {this, &ChallengeController::OnOutroContentFinished}, outroStartDelay);
 }
 
 void ChallengeController::OnOutroContentFinished() { OutroFinished(); }

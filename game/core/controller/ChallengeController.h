@@ -97,14 +97,16 @@ public:
 
     // ---- flow ----
     void SetPauseEnabled(bool isEnabled);
-    // Ends a game: camera to the stadium screen and the field's outro, whose end calls
-    // OutroFinished; without a screen or a turn-to-face camera, OutroFinished at once.
-    void TurnToFaceJumbotron();
+    // Ends a game: camera to the stadium screen and the field's outro (after `outroStartDelay`
+    // seconds), whose end calls OutroFinished; without a screen or a turn-to-face camera,
+    // OutroFinished at once.
+    void TurnToFaceJumbotron(float outroStartDelay = 0.0f);
     // The reward once the score reaches the goal amount (exactly reaching it counts).
     void CheckHighScore(int currentScore, int bestScore);
     // Whether a score reaches the goal record's goal amount (the same test ends the games).
     bool ReachedGoal(int currentScore) const;
-    void SetupWeather() {}
+    // A hook for a game's weather after its spawning; nothing here.
+    virtual void SetupWeather() {}
 
     virtual void OnTutorialDismissed() = 0;
     virtual void TrackGameResults() = 0;
