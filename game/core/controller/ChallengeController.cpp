@@ -246,6 +246,15 @@ Engine::SceneObject* ChallengeController::InstantiateTemplate(std::string_view p
     return Engine::Scene::Active().Instantiate(source);
 }
 
+ChallengeLogicBase* ChallengeController::InstantiateLogic(std::string_view path) const {
+    Engine::SceneObject* formation = InstantiateTemplate(path);
+    return formation ? formation->GetComponent<ChallengeLogicBase>() : nullptr;
+}
+
+void ChallengeController::LogMissingLogic(std::string_view path) {
+    Engine::Log::Error(fmt::format("[ChallengeController] {} has no logic of the game at its root", path));
+}
+
 void ChallengeController::AttachLogic(ChallengeLogicBase& logic, LogicActivation activation) {
     _logic = &logic;
     logic.OnIntroFinished.Add({this, &ChallengeController::IntroFinished});

@@ -138,7 +138,38 @@ public:
     virtual void CheckForTutorial() = 0;
 
 protected:
+    // What an arcade game loads (LoadArcadeGame): its formation template, its HUD template and the
+    // play kind of its power mode.
+    struct ArcadeAssets {
+        std::string_view formationTemplate;
+        std::string_view overlayTemplate;
+        PlayOptions powerMode = PlayOptions::NONE;
+    };
+
     // ---- helpers for a game's LoadGameAssets ----
+    // An arcade game's loading in one call: the formation instantiated and its TLogic found
+    // (without one, logged, nothing else loads and the answer is none), initialised with
+    // `factory` and attached; the HUD pushed; a new TData made into `data` and attached; the power
+    // mode set up. Answers the logic.
+    template <class TLogic, class TData>
+    TLogic* LoadArcadeGame(const ArcadeAssets& assets, std::unique_ptr<typename TLogic::Factory> factory,
+                           std::unique_ptr<TData>& data) {
+        auto* logic = dynamic_cast<TLogic*>(InstantiateLogic(assets.formationTemplate));
+        if (!logic) {
+            LogMissingLogic(assets.formationTemplate);
+            return nullptr;
+        }
+        logic->Initialize(field(), std::move(factory), sharedGoalData(), false);
+        AttachLogic(*logic);
+        PushGameOverlay(assets.overlayTemplate);
+        data = std::make_unique<TData>();
+        AttachScoringData(*data);
+        SetupSuperheroMode(assets.powerMode);
+        return logic;
+    }
+    // The logic at the root of a newly instantiated template; none when the template is missing
+    // (logged) or has none at its root.
+    ChallengeLogicBase* InstantiateLogic(std::string_view path) const;
     // Instantiates a template at the scene root; none (logged) when it is missing.
     Engine::SceneObject* InstantiateTemplate(std::string_view path) const;
     // Keeps the logic, subscribes IntroFinished, OutroFinished and OnBallSnap to its events and
@@ -202,6 +233,7 @@ protected:
     UI::TutorialOverlay* howToPlayOverlay() const { return _howToPlayOverlay.Get(); }
 
 private:
+    static void LogMissingLogic(std::string_view path);
     // The player's team from the selected team; without one the record's own, else club 0.
     std::string ResolvePlayerTeam(const std::string& recordTeam) const;
     void ApplyTeams();

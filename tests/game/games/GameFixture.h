@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UISystem.h"
 #include "framework/PrefsManager.h"
+#include "game/core/field/screen/FieldJumbotron.h"
 #include "game/data/constants/UIConstants.h"
 #include "game/data/constants/UserDefines.h"
 #include "game/data/records/ChallengeGoalData.h"
@@ -57,8 +58,29 @@ protected:
         return testScene->RunUntil([this] { return InTopScreen("PlayNowTile") != nullptr; }, 600, "the home screen");
     }
 
-    // The SKIP of the first game's how-to-play pictures on the stadium screen.
-    bool SkipHowToPlay() { return ui.Tap("SkipButton"); }
+    // A new player's way into a game: the first run, then the game's tile in the arcade; the first
+    // game of the kind shows its how-to-play pictures on the stadium screen, and the player taps
+    // their SKIP.
+    bool StartFirstGame(const std::string& tile) {
+        if (!PlayFirstRun() || !PlayFromArcade(tile)) return false;
+        const auto* screen = testScene->GetScene().FindObjectOfType<FieldJumbotron>();
+        if (!screen || !screen->IsTutorialVisible()) {
+            ADD_FAILURE() << "the first game shows no how-to-play pictures";
+            return false;
+        }
+        return ui.Tap("SkipButton");
+    }
+
+    // Taps a button of the game-over modal ("Panel/ExitButton") once the modal takes input.
+    bool TapInGameOver(const std::string& path) {
+        return ui.Tap(
+            [this, path]() -> Engine::SceneObject* {
+                UI::GameOverScreen* modal = GameOver();
+                Engine::Transform* button = modal && modal->InputEnabled() ? modal->GetTransform().Find(path) : nullptr;
+                return button ? &button->GetSceneObject() : nullptr;
+            },
+            path);
+    }
 
     // Taps an element once it has slid onto the screen and a tap would reach it.
     bool TapOnScreen(const std::string& name) {

@@ -62,6 +62,8 @@ protected:
             logic->SetPlayers(std::move(figures));
             return o;
         });
+        testScene->RegisterTemplate(std::string(EmptyFormationPath),
+                                    [](Engine::Scene& s) -> Engine::SceneObject& { return s.CreateObject("NoLogic"); });
         SetFirstRunFlags(true, true);
         if (tutorialSeen) Prefs().SetInt(std::string(TutorialSeenKey), 1);
         Build();
@@ -334,6 +336,32 @@ INSTANTIATE_TEST_SUITE_P(
                       WiringCase{"LogicLeftInactive", {Activation::LeaveInactive, Attempts::Tracked, std::nullopt}, false, "1"},
                       WiringCase{"AttemptsUntracked", {Activation::Activate, Attempts::Untracked, std::nullopt}, true, "0"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The arcade games load in one call: their formation's logic, the HUD, the record, the power mode.
+TEST_F(ChallengeControllerTest, AnArcadeGameLoadedInOneCallPlaysToItsGameOverScreen) {
+    wiring.arcadeLoading = true;
+    BootToMenu();
+    StartGame(ScoreGoal(1, 500));
+    ASSERT_NE(controller->logic(), nullptr);
+    EXPECT_TRUE(controller->logic()->GetSceneObject().IsActiveSelf());
+    ASSERT_NE(controller->gameOverlay(), nullptr);
+    ASSERT_NE(controller->Score(), std::nullopt);
+    EXPECT_EQ(controller->Score()->attempts, 1);
+    Run(60, true);
+    ASSERT_TRUE(WaitForGameOverScreen());
+    EXPECT_EQ(GameOverModal()->CurrentScore(), 15);
+}
+
+TEST_F(ChallengeControllerTest, AFormationWithoutTheGamesLogicIsLoggedAndLoadsNothingElse) {
+    wiring.arcadeLoading = true;
+    wiring.formation = EmptyFormationPath;
+    BootToMenu();
+    StartGame(ScoreGoal(1, 500));
+    EXPECT_TRUE(testScene->Log().Contains("Tests/Controller/EmptyFormation has no logic of the game"));
+    EXPECT_EQ(controller->logic(), nullptr);
+    EXPECT_EQ(controller->gameOverlay(), nullptr);
+    EXPECT_EQ(controller->Score(), std::nullopt);
+}
 
 struct WeeklyPowerCase {
     const char* name;

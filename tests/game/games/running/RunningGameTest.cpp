@@ -221,13 +221,7 @@ TEST_P(ArcadeRunningTest, TheArcadeGameScoresEveryPlayItRecordsAndEndsOnTheModal
     EXPECT_EQ(goal->completedChallenge, data->score() >= goal->goalAmount);
 
     // The player leaves: back to the arcade.
-    ASSERT_TRUE(ui.Tap(
-        [this]() -> Engine::SceneObject* {
-            UI::GameOverScreen* modal = GameOver();
-            Engine::Transform* exit = modal && modal->InputEnabled() ? modal->GetTransform().Find("Panel/ExitButton") : nullptr;
-            return exit ? &exit->GetSceneObject() : nullptr;
-        },
-        "the exit button"));
+    ASSERT_TRUE(TapInGameOver("Panel/ExitButton"));
     ASSERT_TRUE(RunUntilSettled<MenuMode>("the menu", 600));
     EXPECT_EQ(TopPath(UIConstants::Screens), AssetPaths::UI::ArcadeScreen);
 }
@@ -296,14 +290,7 @@ protected:
 };
 
 TEST_F(RunningFirstGameTest, ANewPlayersFirstGameShowsTheHowToPlayPicturesThenPlaysToTheGameOverModal) {
-    ASSERT_TRUE(PlayFirstRun());
-    ASSERT_TRUE(PlayFromArcade("Tile_RunningHero"));
-    ASSERT_NE(Game(), nullptr);
-    ASSERT_NE(Game()->field()->jumbotron(), nullptr);
-    EXPECT_TRUE(Game()->field()->jumbotron()->IsTutorialVisible()) << "the first game shows how to play";
-    EXPECT_EQ(Logic()->state(), GameState::Intro);
-
-    ASSERT_TRUE(SkipHowToPlay());
+    ASSERT_TRUE(StartFirstGame("Tile_RunningHero"));
     ASSERT_TRUE(testScene->RunUntil(
         [this] {
             SetAxes(0.0f, 1.0f);
@@ -318,13 +305,7 @@ TEST_F(RunningFirstGameTest, ANewPlayersFirstGameShowsTheHowToPlayPicturesThenPl
     EXPECT_TRUE(root->PrefsManager()->GetBool("Running", false));
 
     // Play again: straight into the game, no pictures.
-    ASSERT_TRUE(ui.Tap(
-        [this]() -> Engine::SceneObject* {
-            UI::GameOverScreen* modal = GameOver();
-            Engine::Transform* again = modal && modal->InputEnabled() ? modal->GetTransform().Find("Panel/PlayAgainButton") : nullptr;
-            return again ? &again->GetSceneObject() : nullptr;
-        },
-        "the play-again button"));
+    ASSERT_TRUE(TapInGameOver("Panel/PlayAgainButton"));
     ASSERT_TRUE(testScene->RunUntil([this] { return Ready(); }, 1200, "the second game's first snap"));
     EXPECT_FALSE(Game()->field()->jumbotron()->IsTutorialVisible());
 }

@@ -1,7 +1,5 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "game/core/field/Field.h"
-#include "game/core/field/screen/FieldJumbotron.h"
 #include "game/core/hud/BaseGameOverlayView.h"
 #include "game/core/players/Cornerback.h"
 #include "game/core/players/Quarterback.h"
@@ -209,13 +207,7 @@ protected:
 };
 
 TEST_F(ThrowingFirstGameTest, ANewPlayersFirstGameShowsTheHowToPlayPicturesThenPlaysToTheGameOverModal) {
-    ASSERT_TRUE(PlayFirstRun());
-    ASSERT_TRUE(PlayFromArcade("Tile_PerfectPasser"));
-    ASSERT_NE(Game(), nullptr);
-    ASSERT_NE(Game()->field()->jumbotron(), nullptr);
-    EXPECT_TRUE(Game()->field()->jumbotron()->IsTutorialVisible()) << "the first game shows how to play";
-
-    ASSERT_TRUE(SkipHowToPlay());
+    ASSERT_TRUE(StartFirstGame("Tile_PerfectPasser"));
     const int attempts = Game()->Data()->remainingAttempts();
     for (int i = 0; i < attempts && !GameOver(); ++i) Tap();
     ASSERT_TRUE(testScene->RunUntil([this] { return GameOver() != nullptr; }, GameFrames, "the game-over modal"));
