@@ -2,8 +2,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 
 #include <array>
@@ -16,7 +18,12 @@ glm::vec2 TapProbe::Centre(const SceneObject& element) {
     if (!rect) return {0, 0};
     std::array<glm::vec3, 4> corners;
     rect->GetWorldCorners(corners);
-    return glm::vec2(corners[0] + corners[2]) * 0.5f;
+    const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+    // An overlay's world space is the screen; a canvas in the world is seen through its camera.
+    Canvas* canvas = element.GetComponentInParent<Canvas>(true);
+    Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
+    const Camera* camera = root && root->GetRenderMode() != RenderMode::ScreenSpaceOverlay ? root->WorldCamera() : nullptr;
+    return RectTransformUtility::WorldToScreenPoint(camera, centre);
 }
 
 bool TapProbe::Reaches(Scene& scene, const SceneObject& element) {

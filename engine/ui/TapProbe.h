@@ -14,7 +14,8 @@ class TapProbe {
 public:
     TapProbe() = delete;
 
-    // The centre of the element's rectangle in screen pixels ((0, 0) for an object without one).
+    // The centre of the element's rectangle in screen pixels, through its canvas's camera for a
+    // camera or world canvas ((0, 0) for an object without a rectangle).
     static glm::vec2 Centre(const SceneObject& element);
     static bool Reaches(Scene& scene, const SceneObject& element);
 };

@@ -266,6 +266,47 @@ TEST(App, AScriptedFirstRunFromAFreshProfileReachesTheHomeScreen) {
         EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
 }
 
+// A fresh data folder and no preference set: the first run, play now, a game's tile, its first-time
+// how-to-play pictures skipped on the stadium screen, and the game played to its game-over screen.
+struct FirstGameCase {
+    const char* name;
+    const char* play;  // the script from the arcade on
+    const char* best;  // the report line of the best score stored
+};
+
+class AppFirstGameTest : public ::testing::TestWithParam<FirstGameCase> {};
+
+TEST_P(AppFirstGameTest, AFreshProfilePlaysItsFirstGameToTheGameOverScreen) {
+    const TestSupport::TempDir tmp;
+    const fs::path script = tmp.Path() / "first-game.txt";
+    std::ofstream(script) << "tap TeamTileAMB\ntap SelectButton\ntap Boy\nwait 60\ntap SkinTone5\ntap HairTone2\n"
+                             "wait 60\ntap Continue\nwait-for PlayNowTile\ntap PlayNowTile\nwait-for GameList\n"
+                          << GetParam().play;
+    AppProcess app({"--headless", "--data-dir", DataIn(tmp.Path()).string(), "--script", script.string(), "--report"},
+                   tmp.Path());
+    EXPECT_EQ(app.Wait(), 0) << app.Err();
+    const std::string out = app.Out();
+    for (const char* line : {"mode: GameMode\n", "attempts left: 0\n", GetParam().best})
+        EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    App, AppFirstGameTest,
+    ::testing::Values(
+        // Held up from the snap to the last tackle.
+        FirstGameCase{"Running",
+                      "tap Tile_RunningHero/PlayButton\nwait-mode GameMode\ntap SkipButton\n"
+                      "hold axis Vertical 1 30000\nwait-for GameOverScreen 30000\n",
+                      "best RunningPracticeHighScore: "},
+        // A tap on the field in front of the quarterback for each of the five attempts: a pass at
+        // nobody, incomplete.
+        FirstGameCase{"Throwing",
+                      "tap Tile_PerfectPasser/PlayButton\nwait-mode GameMode\ntap SkipButton\n"
+                      "wait 600\ntap 1024 600\nwait 600\ntap 1024 600\nwait 600\ntap 1024 600\n"
+                      "wait 600\ntap 1024 600\nwait 600\ntap 1024 600\nwait-for GameOverScreen 3000\n",
+                      "best ThrowingPracticeHighScore: 0\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(App, AScriptThatCannotGoOnFailsTheRun) {
     const TestSupport::TempDir tmp;
     const fs::path script = tmp.Path() / "stuck.txt";

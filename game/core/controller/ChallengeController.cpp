@@ -43,6 +43,13 @@
 
 namespace Zorvex::Project {
 
+namespace {
+
+// The controller's own scene object carries this and nothing else: its timed routines run here.
+class ControllerRoutineHost final : public Engine::Component {};
+
+} // namespace
+
 ChallengeController::ChallengeController(std::shared_ptr<ChallengeGoalData> goalData, bool isTutorial)
     : _challengeGoalData(std::move(goalData)), _isTutorial(isTutorial) {}
 
@@ -68,6 +75,9 @@ GameController* ChallengeController::gameController() const { return GameControl
 // ---- game mode ----
 
 void ChallengeController::SpawnSceneObjects() {
+    Engine::SceneObject& host = Engine::Scene::Active().CreateObject("ChallengeController");
+    _routineHost = host.AddComponent<ControllerRoutineHost>();
+    _resultDelay = std::make_unique<Tandrel::RoutineHandler>(*_routineHost);
     if (Engine::SceneObject* stadium = InstantiateTemplate(FieldTemplate)) _field = stadium->GetComponent<Field>();
     ApplyTeams();
     if (Engine::Time::TimeScale() != 1.0f) Engine::Time::SetTimeScale(1.0f);
@@ -113,8 +123,10 @@ void ChallengeController::ApplyTeams() {
 
 void ChallengeController::Dispose() {
     if (Engine::Time::TimeScale() != 1.0f) Engine::Time::SetTimeScale(1.0f);
-    // The delay runs on the logic, which goes only at the end of the frame.
+    // The host goes only at the end of the frame: the delay must not fire in between.
     if (_resultDelay) _resultDelay->SetRoutine(nullptr);
+    if (Engine::Component* host = _routineHost.Get()) Engine::Scene::Active().Destroy(host->GetSceneObject());
+    _routineHost.Reset();
     // What a power mode placed on the field goes with the game.
     if (SuperheroGameMode* mode = _superheroGameMode.Get()) mode->Cleanup();
     if (Field* stadium = _field.Get()) {
@@ -131,7 +143,7 @@ void ChallengeController::SetPauseEnabled(bool isEnabled) {
     if (BaseGameOverlayView* hud = _gameOverlay.Get()) hud->TogglePauseButton(isEnabled);
 }
 
-void ChallengeController::TurnToFaceJumbotron() {
+void ChallengeController::TurnToFaceJumbotron(float outroStartDelay) {
     Field* stadium = _field.Get();
     FieldJumbotron* screen = stadium ? stadium->jumbotron() : nullptr;
     Engine::Camera* camera = Engine::Camera::Main(Engine::Scene::Active());
@@ -143,7 +155,7 @@ void ChallengeController::TurnToFaceJumbotron() {
     turn->TurnToFaceObject(screen->eyeFocalPoint(), JUMBOTRON_MAX_DISTANCE, JUMBOTRON_TURN_TIME);
     const ChallengeGoalData* goal = _challengeGoalData.get();
     const bool successful = !goal || goal->goalType == GoalType::Attempts || goal->completedChallenge;
-    stadium->StartOutro(successful, {this, &ChallengeController::OnOutroContentFinished});
+    stadium->StartOutro(successful, {this, &ChallengeController::OnOutroContentFinished}, outroStartDelay);
 }
 
 void ChallengeController::OnOutroContentFinished() { OutroFinished(); }
@@ -234,13 +246,21 @@ Engine::SceneObject* ChallengeController::InstantiateTemplate(std::string_view p
     return Engine::Scene::Active().Instantiate(source);
 }
 
-void ChallengeController::AttachLogic(ChallengeLogicBase& logic) {
+ChallengeLogicBase* ChallengeController::InstantiateLogic(std::string_view path) const {
+    Engine::SceneObject* formation = InstantiateTemplate(path);
+    return formation ? formation->GetComponent<ChallengeLogicBase>() : nullptr;
+}
+
+void ChallengeController::LogMissingLogic(std::string_view path) {
+    Engine::Log::Error(fmt::format("[ChallengeController] {} has no logic of the game at its root", path));
+}
+
+void ChallengeController::AttachLogic(ChallengeLogicBase& logic, LogicActivation activation) {
     _logic = &logic;
     logic.OnIntroFinished.Add({this, &ChallengeController::IntroFinished});
     logic.OnOutroFinished.Add({this, &ChallengeController::OutroFinished});
     logic.OnBallSnapped.Add({this, &ChallengeController::OnBallSnap});
-    logic.GetSceneObject().SetActive(true);
-    _resultDelay = std::make_unique<Tandrel::RoutineHandler>(logic);
+    if (activation == LogicActivation::Activate) logic.GetSceneObject().SetActive(true);
 }
 
 BaseGameOverlayView* ChallengeController::PushGameOverlay(std::string_view templatePath) {
@@ -263,10 +283,10 @@ BaseGameOverlayView* ChallengeController::PushGameOverlay(std::string_view templ
     return hud;
 }
 
-void ChallengeController::AttachScoringData(BaseScoringData& data) {
+void ChallengeController::AttachScoringData(BaseScoringData& data, AttemptsTracking attempts) {
     _scoringData = &data;
     data.OnScoreChange.Add({this, &ChallengeController::UpdateScoreTracker});
-    data.OnAttemptsChange.Add({this, &ChallengeController::UpdateAttemptsTracker});
+    if (attempts == AttemptsTracking::Tracked) data.OnAttemptsChange.Add({this, &ChallengeController::UpdateAttemptsTracker});
     data.OnMultiplierChange.Add({this, &ChallengeController::UpdateMultiplierTracker});
     data.Initialize(_challengeGoalData ? _challengeGoalData->attemptAmount : 0);
 }
@@ -285,6 +305,17 @@ void ChallengeController::SetupSuperheroMode(PlayOptions playOption) {
         SpecialPowerButton::EnablePowerupButton(false);
     }
     if (hud) hud->SetPowerButtonActive(usesPowers);
+}
+
+void ChallengeController::SetupPowerButton(PowerupType gamePower) {
+    BaseGameOverlayView* hud = _gameOverlay.Get();
+    if (!hud) return;
+    hud->SetPowerButtonActive(_challengeGoalData && _challengeGoalData->UsesSuperPowers());
+    if (SpecialPowerButton* button = hud->GetSpecialPowerButton(); button && gamePower != PowerupType::NONE) {
+        button->PowerType = gamePower;
+        button->Initiallize();
+    }
+    hud->HideSpecialPowerButton();
 }
 
 void ChallengeController::StartResultDelay(float seconds) {
@@ -383,6 +414,10 @@ void ChallengeController::ShowGameOverWith(int score) {
 void ChallengeController::RestartGame(std::string_view id, ChallengeType fallback) {
     if (AnalyticsManager* analytics = AnalyticsManager::getInstance())
         analytics->TrackAction(std::string(Actions::Game_Reset), "id", std::string(id));
+    RestartGame(fallback);
+}
+
+void ChallengeController::RestartGame(ChallengeType fallback) {
     GameController* root = gameController();
     if (Tandrel::ModeManager* modes = root ? root->ModeManager() : nullptr) {
         const ChallengeType type = challengeGoalData() ? challengeGoalData()->assignedChallengeType : fallback;

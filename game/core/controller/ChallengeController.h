@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace Engine {
+class Component;
 class SceneObject;
 }
 
@@ -35,8 +36,9 @@ class SuperheroGameMode;
 
 // The base of every mini-game's controller, a plain object the game mode owns (an engine object
 // only so that the callbacks it hands to scene components die with it). Between SpawnSceneObjects
-// and Dispose it owns the stadium, the game's logic, the scoring record and the HUD pushed on
-// "Overlays". The base spawns the stadium with both teams, sets the time scale and the theme, ends
+// and Dispose it owns a scene object of its own (the host of its timed routines, which outlives any
+// logic a game stops or replaces), the stadium, the game's logic, the scoring record and the HUD
+// pushed on "Overlays". The base spawns the stadium with both teams, sets the time scale and the theme, ends
 // a game (camera to the stadium screen, the field's outro), keeps the reward rules and the best
 // score, feeds the HUD trackers and drives the power button and power game mode around each play.
 // A game supplies the abstract operations; the protected helpers below do the usual wiring of its
@@ -51,6 +53,12 @@ public:
     // this many seconds.
     static constexpr float JUMBOTRON_MAX_DISTANCE = 75.0f;
     static constexpr float JUMBOTRON_TURN_TIME = 2.0f;
+
+    // Whether AttachLogic activates the logic (the kicking games leave theirs inactive until
+    // their first play) and whether AttachScoringData shows the attempts (a timed game's centre
+    // box is its clock).
+    enum class LogicActivation { Activate, LeaveInactive };
+    enum class AttemptsTracking { Tracked, Untracked };
 
     // `goalData` may be none (the first-time tutorial).
     ChallengeController(std::shared_ptr<ChallengeGoalData> goalData, bool isTutorial);
@@ -89,14 +97,16 @@ public:
 
     // ---- flow ----
     void SetPauseEnabled(bool isEnabled);
-    // Ends a game: camera to the stadium screen and the field's outro, whose end calls
-    // OutroFinished; without a screen or a turn-to-face camera, OutroFinished at once.
-    void TurnToFaceJumbotron();
+    // Ends a game: camera to the stadium screen and the field's outro (after `outroStartDelay`
+    // seconds), whose end calls OutroFinished; without a screen or a turn-to-face camera,
+    // OutroFinished at once.
+    void TurnToFaceJumbotron(float outroStartDelay = 0.0f);
     // The reward once the score reaches the goal amount (exactly reaching it counts).
     void CheckHighScore(int currentScore, int bestScore);
     // Whether a score reaches the goal record's goal amount (the same test ends the games).
     bool ReachedGoal(int currentScore) const;
-    void SetupWeather() {}
+    // A hook for a game's weather after its spawning; nothing here.
+    virtual void SetupWeather() {}
 
     virtual void OnTutorialDismissed() = 0;
     virtual void TrackGameResults() = 0;
@@ -128,25 +138,64 @@ public:
     virtual void CheckForTutorial() = 0;
 
 protected:
+    // What an arcade game loads (LoadArcadeGame): its formation template, its HUD template and the
+    // play kind of its power mode.
+    struct ArcadeAssets {
+        std::string_view formationTemplate;
+        std::string_view overlayTemplate;
+        PlayOptions powerMode = PlayOptions::NONE;
+    };
+
     // ---- helpers for a game's LoadGameAssets ----
+    // An arcade game's loading in one call: the formation instantiated and its TLogic found
+    // (without one, logged, nothing else loads and the answer is none), initialised with
+    // `factory` and attached; the HUD pushed; a new TData made into `data` and attached; the power
+    // mode set up. Answers the logic.
+    template <class TLogic, class TData>
+    TLogic* LoadArcadeGame(const ArcadeAssets& assets, std::unique_ptr<typename TLogic::Factory> factory,
+                           std::unique_ptr<TData>& data) {
+        auto* logic = dynamic_cast<TLogic*>(InstantiateLogic(assets.formationTemplate));
+        if (!logic) {
+            LogMissingLogic(assets.formationTemplate);
+            return nullptr;
+        }
+        logic->Initialize(field(), std::move(factory), sharedGoalData(), false);
+        AttachLogic(*logic);
+        PushGameOverlay(assets.overlayTemplate);
+        data = std::make_unique<TData>();
+        AttachScoringData(*data);
+        SetupSuperheroMode(assets.powerMode);
+        return logic;
+    }
+    // The logic at the root of a newly instantiated template; none when the template is missing
+    // (logged) or has none at its root.
+    ChallengeLogicBase* InstantiateLogic(std::string_view path) const;
     // Instantiates a template at the scene root; none (logged) when it is missing.
     Engine::SceneObject* InstantiateTemplate(std::string_view path) const;
-    // Keeps the logic, subscribes IntroFinished, OutroFinished and OnBallSnap to its events,
-    // makes the result-delay handler on it and activates it.
-    void AttachLogic(ChallengeLogicBase& logic);
+    // Keeps the logic, subscribes IntroFinished, OutroFinished and OnBallSnap to its events and
+    // activates it unless told to leave it inactive.
+    void AttachLogic(ChallengeLogicBase& logic, LogicActivation activation = LogicActivation::Activate);
     // Pushes the HUD template on "Overlays", keeps it as gameOverlay, tints its transition in the
     // player's team, subscribes play again, help and quit, and hides it. None (logged) when the
     // stack or the template is missing.
     BaseGameOverlayView* PushGameOverlay(std::string_view templatePath);
-    // Wires the record's score, attempts and multiplier events to the trackers, then initialises
-    // it with the goal's attempts.
-    void AttachScoringData(BaseScoringData& data);
+    // Wires the record's score, attempts (unless untracked) and multiplier events to the trackers,
+    // then initialises it with the goal's attempts.
+    void AttachScoringData(BaseScoringData& data, AttemptsTracking attempts = AttemptsTracking::Tracked);
     // With a power goal, the power game mode on the HUD's object; otherwise the power button off.
     // The HUD's power button shows exactly with powers.
     void SetupSuperheroMode(PlayOptions playOption);
-    // After `seconds` of game time, PlayComplete; a new delay replaces a waiting one.
+    // A weekly game's power button, without a power game mode: its object active exactly when the
+    // goal gives the player's team a power; a game with a power of its own (not NONE) gives the
+    // button that power's icons and initialises it; then the button is hidden until the game
+    // shows it.
+    void SetupPowerButton(PowerupType gamePower);
+    // After `seconds` of game time, PlayComplete; a new delay replaces a waiting one. It runs on the
+    // controller's own object, so stopping the logic's routines or replacing the logic leaves it be.
     void StartResultDelay(float seconds);
     bool IsResultDelayRunning() const;
+    // The host of the controller's timed routines, from SpawnSceneObjects to Dispose; none outside.
+    Engine::Component* routineHost() const { return _routineHost.Get(); }
     // Keeps the stored best under `key` (-1 when none) as previousHighScore and stores `score`
     // when it beats it. Runs before the game-over steps, so they see the old best.
     void RecordBestScore(std::string_view key, int score);
@@ -168,6 +217,8 @@ protected:
     // Play again: "v200_Game_Reset" with `id`, then this game anew (of `fallback`'s type without
     // a goal record).
     void RestartGame(std::string_view id, ChallengeType fallback);
+    // The same without analytics for the abandoned game (the weekly games).
+    void RestartGame(ChallengeType fallback);
     // Quit: back to the menu the game came from.
     void ReturnToMenu();
 
@@ -182,6 +233,7 @@ protected:
     UI::TutorialOverlay* howToPlayOverlay() const { return _howToPlayOverlay.Get(); }
 
 private:
+    static void LogMissingLogic(std::string_view path);
     // The player's team from the selected team; without one the record's own, else club 0.
     std::string ResolvePlayerTeam(const std::string& recordTeam) const;
     void ApplyTeams();
@@ -189,6 +241,7 @@ private:
 
     std::shared_ptr<ChallengeGoalData> _challengeGoalData;
     bool _isTutorial = false;
+    Engine::Ref<Engine::Component> _routineHost;
     Engine::Ref<Field> _field;
     bool _isTutorialActive = false;
     Engine::Ref<SuperheroGameMode> _superheroGameMode;

@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/routine/DelayedCalls.h"
 #include "engine/routine/RoutineWait.h"
 #include "engine/routine/Routines.h"
 #include "game/core/field/Billboard.h"
@@ -466,7 +467,13 @@ void Field::StartIntro(Engine::Delegate<void()> onComplete) {
     if (FieldJumbotron* screen = jumbotron(); screen && onComplete) screen->OnContentFinished += std::move(onComplete);
 }
 
-void Field::StartOutro(bool successful, Engine::Delegate<void()> onComplete) {
+void Field::StartOutro(bool successful, Engine::Delegate<void()> onComplete, float startDelay) {
+    if (startDelay > 0.0f) {
+        // The completion joins the screen only when the outro shows, so content finishing during
+        // the wait (an intro) does not end it.
+        Engine::Invoke(*this, "StartOutro", [this, successful, onComplete] { StartOutro(successful, onComplete); }, startDelay);
+        return;
+    }
     FieldJumbotron* screen = jumbotron();
     // The how-to-play pictures may still be up when no one ever skipped them (a game without an
     // intro fly-through starts at once); the end of the game must not wait behind them.

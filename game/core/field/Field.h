@@ -159,8 +159,9 @@ public:
 
     // ---- stadium screen and fly-over (each screen call does nothing without a screen) ----
     void StartIntro(Engine::Delegate<void()> onComplete = {});
-    // Shows the outro at once: a how-to-play overlay still up is let go of first.
-    void StartOutro(bool successful, Engine::Delegate<void()> onComplete = {});
+    // Shows the outro after `startDelay` seconds of game time (at once for 0): a how-to-play
+    // overlay still up is let go of first. `onComplete` runs when the outro's content ends.
+    void StartOutro(bool successful, Engine::Delegate<void()> onComplete = {}, float startDelay = 0.0f);
     void ShowJumbotronAvatar(std::string_view eventName, JumbotronOverlayState overlayState, float exitTime);
     void ShowJumbotronVideo(std::string_view vidName, JumbotronOverlayState overlayState, float exitTime);
     void ShowJumbotronImage(std::string_view filePath, JumbotronOverlayState overlayState, float exitTime);

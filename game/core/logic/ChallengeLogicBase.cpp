@@ -26,13 +26,6 @@
 
 namespace Zorvex::Project {
 
-namespace {
-
-// Where the stadium is not at hand: the inner field's length in world units (100 yards of 1.5).
-constexpr float InnerFieldLength = 150.0f;
-
-} // namespace
-
 ChallengeLogicBase::ChallengeLogicBase() = default;
 ChallengeLogicBase::~ChallengeLogicBase() = default;
 
@@ -57,7 +50,6 @@ void ChallengeLogicBase::InitializeBase(Field* newField, FactoryBridge* factory,
         _initialBallPosition = ballObject->GetTransform().LocalPosition();
         _initialBallRotation = ballObject->GetTransform().LocalRotation();
     }
-    if (!_cameraPanHandler) _cameraPanHandler = std::make_unique<Tandrel::RoutineHandler>(*this);
     _field = newField;
     _factory = factory;
     _challengeGoalData = std::move(newData);
@@ -86,7 +78,7 @@ void ChallengeLogicBase::OnUpdate() {
 void ChallengeLogicBase::OnDestroy() {
     if (_factory) _factory->ReleaseCurrentPlay();
     // The pan-around's helpers stand at the scene root; without this every game would leave three.
-    if (Engine::SceneObject* pivot = _cameraRotationPivot.Get()) GetScene().Destroy(pivot);
+    _camera.DestroyRig();
 }
 
 void ChallengeLogicBase::StartPlay() { _state = GameState::Ready; }
@@ -125,9 +117,7 @@ void ChallengeLogicBase::GameIntroFinished() {
 
 void ChallengeLogicBase::GameOutroFinished() { OnOutroFinished.Raise(); }
 
-void ChallengeLogicBase::DisableCameraObjectRelativeMovement() {
-    if (_cameraPanHandler) _cameraPanHandler->SetRoutine(nullptr);
-}
+void ChallengeLogicBase::DisableCameraObjectRelativeMovement() { _camera.StopPan(); }
 
 void ChallengeLogicBase::ToggleDiegeticScoreText(int /*score*/) {}
 
@@ -155,22 +145,16 @@ Engine::Camera* ChallengeLogicBase::MainCamera() const { return Engine::Camera::
 // ---- camera ----
 
 glm::vec3 ChallengeLogicBase::CameraPositionBehind(const glm::vec3& target, float zOffset, float cameraHeight) const {
-    const Field* stadium = _field.Get();
-    const float middleHeight = stadium ? stadium->fullFieldMiddle().y : 0.0f;
-    const float distance = stadium ? stadium->InnerRelativeToWorldLongitudeDistance(zOffset) : zOffset * InnerFieldLength;
-    return {target.x, middleHeight + cameraHeight, target.z - distance};
+    return LogicCamera::PositionBehind(_field.Get(), target, zOffset, cameraHeight);
 }
 
-glm::quat ChallengeLogicBase::CameraRotationFor(float xCameraRotation) { return Engine::Math::Euler(xCameraRotation, 0.0f, 0.0f); }
+glm::quat ChallengeLogicBase::CameraRotationFor(float xCameraRotation) { return LogicCamera::RotationFor(xCameraRotation); }
 
 void ChallengeLogicBase::SetCameraRelativeToObject(const Engine::Transform& camTarget, float zOffset, float cameraHeight,
                                                    float xCameraRotation) {
+    // A pan stops through the overridable hook, as a game may add to it.
     if (IsCameraPanning()) DisableCameraObjectRelativeMovement();
-    Engine::Camera* camera = MainCamera();
-    if (!camera) return;
-    const glm::vec3 base = CameraPositionBehind(camTarget.Position(), zOffset, cameraHeight);
-    camera->GetTransform().SetPosition(base + _cameraOffset + _currentShakeVector);
-    camera->GetTransform().SetRotation(CameraRotationFor(xCameraRotation));
+    _camera.PlaceBehind(_field.Get(), camTarget, zOffset, cameraHeight, xCameraRotation, _cameraOffset + _currentShakeVector);
 }
 
 bool ChallengeLogicBase::StartCameraIntro(const Engine::Transform& camTarget, float zOffset, float cameraHeight,
@@ -219,53 +203,9 @@ void ChallengeLogicBase::OnTutorialFinished() {
     StartIntroMovement(_pendingIntroPosition, _pendingIntroRotation);
 }
 
-bool ChallengeLogicBase::IsCameraPanning() const {
-    return _cameraPanHandler && _cameraPanHandler->IsRunningRoutine();
-}
+bool ChallengeLogicBase::IsCameraPanning() const { return _camera.IsPanning(); }
 
-void ChallengeLogicBase::SetCameraToPanTowardsObject(const Engine::Transform& camTarget) {
-    Engine::Scene& scene = GetScene();
-    if (!_cameraRotationPivot) {
-        Engine::SceneObject& pivot = scene.CreateObject("CameraPanRotationPivot");
-        Engine::SceneObject& attach = scene.CreateObject("CameraPanRoationAttachPoint", &pivot.GetTransform());
-        Engine::SceneObject& start = scene.CreateObject("CameraPanEffectStartLocation", &attach.GetTransform());
-        _cameraRotationPivot = &pivot;
-        _cameraRotationAttachPoint = &attach;
-        _cameraPanStartingPoint = &start;
-    }
-    if (!_cameraPanHandler) _cameraPanHandler = std::make_unique<Tandrel::RoutineHandler>(*this);
-    _cameraPanHandler->SetRoutine(PanRoutine(_cameraRotationPivot, camTarget.Position() + glm::vec3(0.0f, 2.0f, 0.0f)));
-}
-
-Engine::Routine ChallengeLogicBase::PanRoutine(Engine::Ref<Engine::SceneObject> pivotRef, glm::vec3 pivotPosition) {
-    Engine::SceneObject* pivot = pivotRef.Get();
-    Engine::SceneObject* attach = _cameraRotationAttachPoint.Get();
-    Engine::SceneObject* start = _cameraPanStartingPoint.Get();
-    if (!pivot || !attach || !start) co_return;
-    pivot->GetTransform().SetPosition(pivotPosition);
-    pivot->GetTransform().SetRotation(Engine::Math::Identity());
-    attach->GetTransform().SetLocalPosition({0.0f, 3.0f, -6.0f});
-    attach->GetTransform().SetLocalRotation(Engine::Math::Identity());
-    if (Engine::Camera* camera = MainCamera()) start->GetTransform().SetPosition(camera->GetTransform().Position());
-    float elapsed = 0.0f;
-    while (true) {
-        if (!_cameraRotationPivot || !_cameraRotationAttachPoint || !_cameraPanStartingPoint) co_return;
-        const float dt = Engine::Time::DeltaTime();
-        pivot->GetTransform().Rotate(Engine::Math::Up, CAMERA_PAN_ANGULAR_ROTATION_SPEED * dt);
-        if (Engine::Camera* camera = MainCamera()) {
-            Engine::Transform& cam = camera->GetTransform();
-            if (elapsed < CAMERA_PAN_TO_OBJECT_TIME) {
-                elapsed += dt;
-                cam.SetPosition(Engine::Math::Lerp(start->GetTransform().Position(), attach->GetTransform().Position(),
-                                                   std::clamp(elapsed / CAMERA_PAN_TO_OBJECT_TIME, 0.0f, 1.0f)));
-            } else {
-                cam.SetPosition(attach->GetTransform().Position());
-            }
-            cam.LookAt(pivot->GetTransform());
-        }
-        co_await Engine::NextFrame();
-    }
-}
+void ChallengeLogicBase::SetCameraToPanTowardsObject(const Engine::Transform& camTarget) { _camera.PanAround(camTarget); }
 
 void ChallengeLogicBase::TriggerCameraShake() {
     if (!_cameraShakeHandler) _cameraShakeHandler = std::make_unique<Tandrel::RoutineHandler>(*this);

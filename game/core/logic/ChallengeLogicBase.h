@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/RaycastResult.h"
+#include "game/core/cameras/LogicCamera.h"
 #include "game/core/logic/GameState.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -44,8 +45,8 @@ class Player;
 class ChallengeLogicBase : public Engine::Component {
 public:
     static constexpr std::string_view GAMEPLAY_UI_ELEMENT_TAGNAME = "GameplayUI";
-    static constexpr float CAMERA_PAN_ANGULAR_ROTATION_SPEED = -45.0f;  // degrees per second
-    static constexpr float CAMERA_PAN_TO_OBJECT_TIME = 2.0f;
+    static constexpr float CAMERA_PAN_ANGULAR_ROTATION_SPEED = LogicCamera::PAN_ANGULAR_ROTATION_SPEED;
+    static constexpr float CAMERA_PAN_TO_OBJECT_TIME = LogicCamera::PAN_TO_OBJECT_TIME;
     static constexpr float CAMERA_SHAKE_INTERVAL = 0.1f;
     static constexpr float CAMERA_SHAKE_INITIAL_FACTOR = 2.0f;
     static constexpr float CAMERA_SHAKE_DEGRADATION = 0.4f;
@@ -164,7 +165,6 @@ protected:
     Engine::Camera* MainCamera() const;
 
 private:
-    Engine::Routine PanRoutine(Engine::Ref<Engine::SceneObject> pivot, glm::vec3 pivotPosition);
     Engine::Routine ShakeRoutine();
     void StartIntroMovement(const glm::vec3& position, const glm::quat& rotation);
     void OnTutorialFinished();
@@ -173,10 +173,8 @@ private:
     std::vector<Engine::Ref<Player>> _players;
     glm::vec3 _initialBallPosition{0.0f};
     glm::quat _initialBallRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    std::unique_ptr<Tandrel::RoutineHandler> _cameraPanHandler;
-    Engine::Ref<Engine::SceneObject> _cameraPanStartingPoint;
-    Engine::Ref<Engine::SceneObject> _cameraRotationPivot;
-    Engine::Ref<Engine::SceneObject> _cameraRotationAttachPoint;
+    // The placement behind a target and the pan-around.
+    LogicCamera _camera{*this};
     glm::vec3 _currentShakeVector{0.0f};
     std::unique_ptr<Tandrel::RoutineHandler> _cameraShakeHandler;
     bool _isGameplayInProgress = false;

@@ -42,22 +42,9 @@ RunningLogic* RunningController::Logic() const { return _runningLogic.Get(); }
 
 void RunningController::LoadGameAssets() {
     _controller = GameController::Instance();
-    Engine::SceneObject* formation = InstantiateTemplate(FormationTemplate);
-    RunningLogic* logic = formation ? formation->GetComponent<RunningLogic>() : nullptr;
-    if (!logic) {
-        Engine::Log::Error("[RunningController] The running formation has no running logic");
-        return;
-    }
-    _runningLogic = logic;
-    logic->Initialize(field(), std::make_unique<RunningFactory>(DEFAULT_FIELD_STARTING_LOCATION), sharedGoalData(), false);
-    AttachLogic(*logic);
-
-    PushGameOverlay(OverlayTemplate);
-
-    _runningData = std::make_unique<RunningData>();
-    AttachScoringData(*_runningData);
-
-    SetupSuperheroMode(PlayOptions::RUNNING);
+    const ArcadeAssets assets{FormationTemplate, OverlayTemplate, PlayOptions::RUNNING};
+    auto factory = std::make_unique<RunningFactory>(DEFAULT_FIELD_STARTING_LOCATION);
+    _runningLogic = LoadArcadeGame<RunningLogic>(assets, std::move(factory), _runningData);
 }
 
 void RunningController::CheckForTutorial() { ShowHowToPlayOnFirstGame(TutorialFlag, AssetConstants::Tutorial::RunningImages); }

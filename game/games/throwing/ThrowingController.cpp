@@ -49,22 +49,9 @@ std::string ThrowingController::GetDistanceRangeOneToHundred(int value) {
 
 void ThrowingController::LoadGameAssets() {
     if (!_controller) _controller = GameController::Instance();
-    Engine::SceneObject* formation = InstantiateTemplate(FormationTemplate);
-    ThrowingLogic* logic = formation ? formation->GetComponent<ThrowingLogic>() : nullptr;
-    if (!logic) {
-        Engine::Log::Error("[ThrowingController] The throwing formation has no throwing logic");
-        return;
-    }
-    _throwingLogic = logic;
-    logic->Initialize(field(), std::make_unique<ThrowingFactory>(DEFAULT_FIELD_STARTING_LOCATION), sharedGoalData(), false);
-    AttachLogic(*logic);
-
-    PushGameOverlay(OverlayTemplate);
-
-    _throwingData = std::make_unique<ThrowingData>();
-    AttachScoringData(*_throwingData);
-
-    SetupSuperheroMode(PlayOptions::THROWING);
+    const ArcadeAssets assets{FormationTemplate, OverlayTemplate, PlayOptions::THROWING};
+    auto factory = std::make_unique<ThrowingFactory>(DEFAULT_FIELD_STARTING_LOCATION);
+    _throwingLogic = LoadArcadeGame<ThrowingLogic>(assets, std::move(factory), _throwingData);
 }
 
 void ThrowingController::CheckForTutorial() { ShowHowToPlayOnFirstGame(TutorialFlag, AssetConstants::Tutorial::ThrowingImages); }

@@ -2,7 +2,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UISystem.h"
 #include "framework/PrefsManager.h"
+#include "game/core/field/screen/FieldJumbotron.h"
 #include "game/data/constants/UIConstants.h"
 #include "game/data/constants/UserDefines.h"
 #include "game/data/records/ChallengeGoalData.h"
@@ -22,8 +24,10 @@ namespace GameTesting {
 
 using namespace Zorvex::Project;
 
-// The whole game on its real templates, booted past the first run to the home screen, for playing
-// the football games to their end.
+// The whole game on its real templates, for playing the football games to their end. Most tests
+// are about a game's play and scoring, so they boot past the first run and the first-time
+// how-to-play pictures to the home screen; a test of what a new player meets boots a fresh profile
+// instead (BootFresh) and plays the first run's screens.
 class GameFixture : public ShellTesting::ShellFixture {
 protected:
     ~GameFixture() override { testScene.reset(); }
@@ -38,6 +42,57 @@ protected:
         Prefs().SetInt("Throwing", 1);
         Build();
         ASSERT_TRUE(RunUntilSettled<MenuMode>("the home screen", 600));
+    }
+
+    // A new player's game: nothing stored, the first run's team selection on the screen.
+    void BootFresh() {
+        Build();
+        ASSERT_TRUE(RunUntilSettled<MenuMode>("the first run", 600));
+    }
+
+    // The first run as a child plays it: a team, select, the boy, a skin and a hair swatch,
+    // continue, into the home screen.
+    bool PlayFirstRun() {
+        for (const char* name : {"TeamTileAMB", "SelectButton", "Boy", "SkinTone5", "HairTone2", "Continue"})
+            if (!TapOnScreen(name)) return false;
+        return testScene->RunUntil([this] { return InTopScreen("PlayNowTile") != nullptr; }, 600, "the home screen");
+    }
+
+    // A new player's way into a game: the first run, then the game's tile in the arcade; the first
+    // game of the kind shows its how-to-play pictures on the stadium screen, and the player taps
+    // their SKIP.
+    bool StartFirstGame(const std::string& tile) {
+        if (!PlayFirstRun() || !PlayFromArcade(tile)) return false;
+        const auto* screen = testScene->GetScene().FindObjectOfType<FieldJumbotron>();
+        if (!screen || !screen->IsTutorialVisible()) {
+            ADD_FAILURE() << "the first game shows no how-to-play pictures";
+            return false;
+        }
+        return ui.Tap("SkipButton");
+    }
+
+    // Taps a button of the game-over modal ("Panel/ExitButton") once the modal takes input.
+    bool TapInGameOver(const std::string& path) {
+        return ui.Tap(
+            [this, path]() -> Engine::SceneObject* {
+                UI::GameOverScreen* modal = GameOver();
+                Engine::Transform* button = modal && modal->InputEnabled() ? modal->GetTransform().Find(path) : nullptr;
+                return button ? &button->GetSceneObject() : nullptr;
+            },
+            path);
+    }
+
+    // Taps an element once it has slid onto the screen and a tap would reach it.
+    bool TapOnScreen(const std::string& name) {
+        return ui.Tap(
+            [this, name]() -> Engine::SceneObject* {
+                Engine::SceneObject* element = ui.Find(name);
+                if (!element) return nullptr;
+                const glm::vec2 at = TestSupport::UiDriver::Centre(*element);
+                const glm::vec2 screen = testScene->GetScene().Service<Engine::UISystem>().ScreenSize();
+                return at.x > 0 && at.y > 0 && at.x < screen.x && at.y < screen.y ? element : nullptr;
+            },
+            name);
     }
 
     // A fresh game on a new scene of that seed, booted as SetUp does (the UI driver stays with the
@@ -97,20 +152,30 @@ protected:
     // scrolling the list until the tile is in view.
     bool PlayFromArcade(const std::string& tile) {
         if (!ui.Tap([this] { return InTopScreen("PlayNowTile"); }, "the play-now tile")) return false;
-        if (!RunUntilSettled<MenuMode>("the arcade", 600) || TopPath(UIConstants::Screens) != AssetPaths::UI::ArcadeScreen)
-            return false;
+        // A new player's first play now goes by the skill tutorial, which comes back to the arcade.
+        const bool arcade = testScene->RunUntil(
+            [this] {
+                const MenuMode* menu = Current<MenuMode>();
+                return menu && menu->IsReady() && !menu->Curtain() && !LoadingOverlayTop() &&
+                       TopPath(UIConstants::Screens) == AssetPaths::UI::ArcadeScreen;
+            },
+            600, "the arcade");
+        if (!arcade) return false;
         const std::string button = "GameList/Viewport/Content/" + tile + "/PlayButton";
         for (int scroll = 0; scroll < 6; ++scroll) {
-            Engine::SceneObject* play = InTopScreen(button);
-            if (!play) return false;
+            Engine::SceneObject* play = nullptr;
+            // The arcade takes input once it has opened.
+            if (!testScene->RunUntil([&] { return (play = InTopScreen(button)) != nullptr; }, 240, button)) return false;
             if (ui.Tappable(*play)) {
                 if (!ui.Tap([this, button] { return InTopScreen(button); }, button)) return false;
                 return RunUntilSettled<GameMode>("the game", 1200);
             }
-            Engine::SceneObject* first = InTopScreen("GameList/Viewport");
-            if (!first) return false;
-            const glm::vec2 from = TestSupport::UiDriver::Centre(*first);
-            ui.Drag(from, from - glm::vec2(500.0f, 0.0f), 20);
+            Engine::SceneObject* viewport = InTopScreen("GameList/Viewport");
+            if (!viewport) return false;
+            // Toward the tile: the list may stand scrolled past it either way.
+            const glm::vec2 from = TestSupport::UiDriver::Centre(*viewport);
+            const bool tileToTheLeft = TestSupport::UiDriver::Centre(*play).x < from.x;
+            ui.Drag(from, from + glm::vec2(tileToTheLeft ? 500.0f : -500.0f, 0.0f), 20);
             testScene->Step(60);
         }
         return false;

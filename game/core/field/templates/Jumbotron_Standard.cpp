@@ -4,7 +4,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/VideoPlayer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -105,7 +107,12 @@ Engine::SceneObject& BuildJumbotronStandard(Engine::Scene& scene) {
     Engine::SceneObject& tutorial = Panel(scene, "Tutorial", o, Placement::Fill());
     Label(scene, "HowToPlay", &tutorial.GetTransform(), Placement::At({0.5f, 1.0f}, {0, -40}, {2400, 220}), "HOW TO PLAY", 170,
           Engine::TextAnchor::MiddleCenter, Palette::Accent);
-    ButtonPanel(scene, "SkipButton", &tutorial.GetTransform(), Placement::At({1.0f, 0.0f}, {-80, 80}, {700, 260}), "SKIP");
+    Engine::Button& skip =
+        ButtonPanel(scene, "SkipButton", &tutorial.GetTransform(), Placement::At({1.0f, 0.0f}, {-80, 80}, {700, 260}), "SKIP");
+    // The skip takes taps through the game camera; the rest of the screen takes none, so a touch
+    // on it still reaches the field.
+    skip.GetSceneObject().AddComponent<Engine::Canvas>();
+    skip.GetSceneObject().AddComponent<Engine::GraphicRaycaster>();
     for (Engine::SceneObject* content : {&greatJob, &tryAgain, &teamIcon, &tutorial}) content->SetActive(false);
     parts.overlay = overlay.AddComponent<JumbotronOverlay>();
     parts.overlay->SetContents(&greatJob, &tryAgain, &teamIcon, &tutorial);

@@ -8,6 +8,7 @@
 #include "game/core/cameras/CameraIntroFlythrough.h"
 #include "game/core/cameras/CameraTurnToFace.h"
 #include "game/core/cameras/GameCameras.h"
+#include "game/core/cameras/LogicCamera.h"
 #include "game/core/cameras/MatchPosition.h"
 #include "game/core/cameras/VirtualCamera.h"
 #include "game/core/cameras/VirtualCameras.h"
@@ -219,6 +220,52 @@ TEST(VirtualCamerasFallback, FewerThanThreeCamerasGiveTheDefaultCamera) {
             EXPECT_EQ(rig->ActiveCamera()->CameraType(), Types::DanceCreator);
         }
     }
+}
+
+} // namespace
+} // namespace Zorvex::Project
+
+namespace Zorvex::Project {
+namespace {
+
+// A scene logic that is no game logic (a tutorial's) keeping the camera helper.
+class HelperHost final : public Engine::Component {
+public:
+    LogicCamera camera{*this};
+    void OnDestroy() override { camera.DestroyRig(); }
+};
+
+TEST(LogicCameraTest, AnyLogicPlacesTheCameraBehindATargetAndPansAroundItUntilPlacedAgain) {
+    TestSupport::TestScene scene;
+    Engine::SceneObject& eye = scene->CreateObject("Main Camera");
+    eye.SetTag(Engine::Camera::MAIN_CAMERA_TAG);
+    Engine::Camera& camera = *eye.AddComponent<Engine::Camera>();
+    auto& host = *scene->CreateObject("TutorialLogic").AddComponent<HelperHost>();
+    Engine::SceneObject& target = scene->CreateObject("Runner");
+    target.GetTransform().SetPosition({4.0f, 0.0f, 30.0f});
+
+    // 0.15 of the inner field's 150 units behind, 18 up, with the offset added.
+    host.camera.PlaceBehind(nullptr, target.GetTransform(), 0.15f, 18.0f, 30.0f, {0.0f, 1.0f, 0.0f});
+    EXPECT_TRUE(Engine::Math::ApproxEqual(camera.GetTransform().Position(), glm::vec3(4.0f, 19.0f, 30.0f - 22.5f)));
+    EXPECT_TRUE(Engine::Math::ApproxEqual(camera.GetTransform().Rotation(), Engine::Math::Euler(30.0f, 0.0f, 0.0f)));
+
+    host.camera.PanAround(target.GetTransform());
+    scene.Step(150);  // past the 2 s glide
+    ASSERT_TRUE(host.camera.IsPanning());
+    const glm::vec3 offset = camera.GetTransform().Position() - glm::vec3(4.0f, 2.0f, 30.0f);
+    EXPECT_NEAR(offset.y, 3.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(glm::vec2(offset.x, offset.z)), 6.0f, 1e-3f);
+    scene.Step(60);
+    EXPECT_TRUE(host.camera.IsPanning()) << "the pan never ends by itself";
+
+    host.camera.PlaceBehind(nullptr, target.GetTransform(), 0.15f, 18.0f, 30.0f, glm::vec3(0.0f));
+    EXPECT_FALSE(host.camera.IsPanning());
+    host.camera.PanAround(target.GetTransform());
+    ASSERT_NE(scene->Find("CameraPanRotationPivot"), nullptr);
+    scene->Destroy(host.GetSceneObject());
+    scene.Step();
+    EXPECT_EQ(scene->Find("CameraPanRotationPivot"), nullptr) << "the rig goes with its host";
+    EXPECT_EQ(scene->Find("CameraPanEffectStartLocation"), nullptr);
 }
 
 } // namespace

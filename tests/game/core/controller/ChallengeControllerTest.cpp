@@ -1,6 +1,7 @@
 #include "tests/game/core/controller/ControllerTestSupport.h"
 
 #include "engine/core/Time.h"
+#include "engine/routine/Routines.h"
 #include "engine/ui/Text.h"
 #include "game/core/cameras/CameraIntroFlythrough.h"
 #include "game/core/field/screen/FieldJumbotron.h"
@@ -12,6 +13,7 @@
 #include "game/data/constants/AssetPaths.h"
 #include "game/powers/SpecialPowerButton.h"
 #include "game/powers/modes/SuperheroGameMode.h"
+#include "game/data/analytics/QueuedEvent.h"
 #include "game/data/catalogue/ChallengeManager.h"
 #include "game/data/constants/MenuState.h"
 #include "game/data/database/DataManager.h"
@@ -60,6 +62,8 @@ protected:
             logic->SetPlayers(std::move(figures));
             return o;
         });
+        testScene->RegisterTemplate(std::string(EmptyFormationPath),
+                                    [](Engine::Scene& s) -> Engine::SceneObject& { return s.CreateObject("NoLogic"); });
         SetFirstRunFlags(true, true);
         if (tutorialSeen) Prefs().SetInt(std::string(TutorialSeenKey), 1);
         Build();
@@ -67,7 +71,7 @@ protected:
             // The first-run tutorial's controller is built in tutorial mode, as the drive's is.
             const bool tutorial = type == ChallengeType::Tutorial;
             root->ChallengeControllers().Register(type, [this, tutorial](std::shared_ptr<ChallengeGoalData> goal) {
-                auto made = std::make_unique<TestController>(std::move(goal), tutorial, flow);
+                auto made = std::make_unique<TestController>(std::move(goal), tutorial, flow, wiring);
                 controller = made.get();
                 return made;
             });
@@ -103,6 +107,7 @@ protected:
     bool Wrote(const std::string& line) const { return std::find(flow.begin(), flow.end(), line) != flow.end(); }
 
     Journal flow;
+    TestController::Wiring wiring;
     TestController* controller = nullptr;
 };
 
@@ -214,6 +219,31 @@ TEST_F(ChallengeControllerTest, TheFirstIntroWaitsForTheHowToPlayPicturesAndFlie
     EXPECT_EQ(Logic().state(), GameState::Ready);
 }
 
+// Games that stop every routine on their logic each play, or replace their logic, keep the result
+// delay: it runs on the controller's own object.
+struct DelayCase {
+    const char* name;
+    bool replacesTheLogic;
+};
+
+class ControllerDelayTest : public ChallengeControllerTest, public ::testing::WithParamInterface<DelayCase> {};
+
+TEST_P(ControllerDelayTest, TheResultDelayEndsInPlayCompleteWhateverBecomesOfTheLogic) {
+    BootToMenu();
+    StartGame(ScoreGoal(1, 500));
+    Run(60, true);  // the last attempt: the delay, then the end of the game
+    FlowLogic& logic = Logic();
+    Engine::StopAllRoutines(logic);
+    if (GetParam().replacesTheLogic) Scene().Destroy(logic.GetSceneObject());
+    testScene->Step(60);
+    EXPECT_FALSE(Wrote("game over")) << "two seconds of delay";
+    ASSERT_TRUE(testScene->RunUntil([this] { return Wrote("game over"); }, 120, "the end of the delay"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ControllerDelayTest,
+                         ::testing::Values(DelayCase{"LogicsRoutinesStopped", false}, DelayCase{"LogicReplaced", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ChallengeControllerTest, TheCameraStandsBehindTheCarrierByTheStadiumsMeasure) {
     BootToMenu();
     StartGame(ScoreGoal(3, 500));
@@ -273,6 +303,139 @@ TEST_P(ControllerPowerTest, APowerGoalAttachesItsModeAndTheButtonComesOnAtTheSna
 INSTANTIATE_TEST_SUITE_P(Cases, ControllerPowerTest,
                          ::testing::Values(PowerCase{"NoPower", UserDefines::PowerupType::NONE, false},
                                            PowerCase{"Speed", UserDefines::PowerupType::Speed, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- what the weekly games wire differently ----
+
+using Activation = ChallengeController::LogicActivation;
+using Attempts = ChallengeController::AttemptsTracking;
+
+struct WiringCase {
+    const char* name;
+    TestController::Wiring wiring;
+    bool logicActive;
+    const char* attemptsShown;  // the centre tracker once one of the three attempts is left
+};
+
+class ControllerWiringTest : public ChallengeControllerTest, public ::testing::WithParamInterface<WiringCase> {};
+
+TEST_P(ControllerWiringTest, TheLogicAndTheAttemptsTrackerAreWiredAsTheGameAsks) {
+    wiring = GetParam().wiring;
+    BootToMenu();
+    StartGame(ScoreGoal(3, 500));
+    EXPECT_EQ(controller->logicActiveAfterLoad, GetParam().logicActive);
+    auto* hud = dynamic_cast<PlayNowOverlayView*>(controller->gameOverlay());
+    ASSERT_NE(hud, nullptr);
+    controller->data().SetRemainingAttempts(1);
+    EXPECT_EQ(hud->CenterTracker()->Value()->GetText(), GetParam().attemptsShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ControllerWiringTest,
+    ::testing::Values(WiringCase{"AsTheArcadeGames", {Activation::Activate, Attempts::Tracked, std::nullopt}, true, "1"},
+                      WiringCase{"LogicLeftInactive", {Activation::LeaveInactive, Attempts::Tracked, std::nullopt}, false, "1"},
+                      WiringCase{"AttemptsUntracked", {Activation::Activate, Attempts::Untracked, std::nullopt}, true, "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The arcade games load in one call: their formation's logic, the HUD, the record, the power mode.
+TEST_F(ChallengeControllerTest, AnArcadeGameLoadedInOneCallPlaysToItsGameOverScreen) {
+    wiring.arcadeLoading = true;
+    BootToMenu();
+    StartGame(ScoreGoal(1, 500));
+    ASSERT_NE(controller->logic(), nullptr);
+    EXPECT_TRUE(controller->logic()->GetSceneObject().IsActiveSelf());
+    ASSERT_NE(controller->gameOverlay(), nullptr);
+    ASSERT_NE(controller->Score(), std::nullopt);
+    EXPECT_EQ(controller->Score()->attempts, 1);
+    Run(60, true);
+    ASSERT_TRUE(WaitForGameOverScreen());
+    EXPECT_EQ(GameOverModal()->CurrentScore(), 15);
+}
+
+TEST_F(ChallengeControllerTest, AFormationWithoutTheGamesLogicIsLoggedAndLoadsNothingElse) {
+    wiring.arcadeLoading = true;
+    wiring.formation = EmptyFormationPath;
+    BootToMenu();
+    StartGame(ScoreGoal(1, 500));
+    EXPECT_TRUE(testScene->Log().Contains("Tests/Controller/EmptyFormation has no logic of the game"));
+    EXPECT_EQ(controller->logic(), nullptr);
+    EXPECT_EQ(controller->gameOverlay(), nullptr);
+    EXPECT_EQ(controller->Score(), std::nullopt);
+}
+
+struct WeeklyPowerCase {
+    const char* name;
+    UserDefines::PowerupType goalPower;
+    UserDefines::PowerupType gamePower;
+    bool initialised;
+};
+
+class ControllerWeeklyPowerTest : public ChallengeControllerTest, public ::testing::WithParamInterface<WeeklyPowerCase> {};
+
+// A weekly record may give the player's team a power-up: its button is set up for the game's own
+// power, and no power game mode comes with it.
+TEST_P(ControllerWeeklyPowerTest, AWeeklyPowerButtonIsSetUpWithoutAPowerGameMode) {
+    const WeeklyPowerCase& c = GetParam();
+    wiring.weeklyPower = c.gamePower;
+    BootToMenu();
+    auto goal = ScoreGoal(3, 500);
+    goal->userTeamPowerup = c.goalPower;
+    StartGame(goal);
+
+    EXPECT_EQ(controller->superheroGameMode(), nullptr);
+    SpecialPowerButton* button = controller->gameOverlay()->GetSpecialPowerButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->PowerType, c.initialised ? c.gamePower : UserDefines::PowerupType::NONE);
+    EXPECT_EQ(button->IsPolling(), c.initialised);
+    EXPECT_FALSE(button->Interactable()) << "hidden until the game shows it";
+    testScene->Step(30);
+    // A polled button follows the shared switch; hidden, it stands at no size.
+    const Engine::SceneObject& object = button->GetSceneObject();
+    EXPECT_TRUE(!object.IsActiveInHierarchy() || object.GetTransform().LocalScale().x == 0.0f);
+    EXPECT_TRUE(SpecialPowerButton::IsEnabled()) << "the shared switch is the game's to set";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ControllerWeeklyPowerTest,
+    ::testing::Values(WeeklyPowerCase{"GhostPowerOnAPowerRecord", UserDefines::PowerupType::Speed,
+                                      UserDefines::PowerupType::Stealth, true},
+                      WeeklyPowerCase{"NoPowerOfItsOwnOnAPowerRecord", UserDefines::PowerupType::Speed,
+                                      UserDefines::PowerupType::NONE, false},
+                      WeeklyPowerCase{"NoPowerRecord", UserDefines::PowerupType::NONE, UserDefines::PowerupType::NONE,
+                                      false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RestartCase {
+    const char* name;
+    bool withAnalytics;
+    int resetEvents;
+};
+
+class ControllerRestartTest : public ChallengeControllerTest, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(ControllerRestartTest, PlayAgainStartsTheSameGameAnewWithOrWithoutItsResetEvent) {
+    BootToMenu();
+    auto goal = ScoreGoal(3, 500);
+    StartGame(goal);
+    Run(60, true);
+    TestController* first = controller;
+
+    first->Restart(GetParam().withAnalytics);
+    ASSERT_TRUE(RunUntilSettled<GameMode>("the game again", 600));
+    EXPECT_NE(controller, first);
+    EXPECT_EQ(controller->challengeGoalData(), goal.get());
+    EXPECT_EQ(controller->data().score(), 0);
+    EXPECT_EQ(controller->data().remainingAttempts(), 3);
+    // Sent or still in the local queue.
+    int resets = 0;
+    for (const auto& call : eventClient->Calls()) resets += call.name == "v200_Game_Reset" ? 1 : 0;
+    if (const auto* queue = AnalyticsManager::getInstance()->EventQueue())
+        for (const QueuedEvent& event : *queue) resets += event.Action == "v200_Game_Reset" ? 1 : 0;
+    EXPECT_EQ(resets, GetParam().resetEvents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ControllerRestartTest,
+                         ::testing::Values(RestartCase{"ArcadeGame", true, 1}, RestartCase{"WeeklyGame", false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the goal ----

@@ -28,6 +28,8 @@ using namespace Zorvex::Project;
 using Journal = std::vector<std::string>;
 
 inline constexpr std::string_view FormationPath = "Tests/Controller/Formation";
+// A formation whose root carries no logic.
+inline constexpr std::string_view EmptyFormationPath = "Tests/Controller/EmptyFormation";
 inline constexpr std::string_view BestScoreKey = "TestGameHighScore";
 inline constexpr std::string_view TutorialSeenKey = "TestGame";
 
@@ -70,26 +72,57 @@ class TestController final : public ChallengeController {
 public:
     static constexpr float ResultDelay = 2.0f;
 
-    TestController(std::shared_ptr<ChallengeGoalData> goal, bool isTutorial, Journal& journal)
-        : ChallengeController(std::move(goal), isTutorial), _journal(journal) {}
+    // How LoadGameAssets wires the game: as the arcade games do by default; a weekly game's power
+    // button instead of the power game mode when `weeklyPower` is given; all in one call from
+    // `formation` with `arcadeLoading`.
+    struct Wiring {
+        LogicActivation activation = LogicActivation::Activate;
+        AttemptsTracking attempts = AttemptsTracking::Tracked;
+        std::optional<PowerupType> weeklyPower;
+        bool arcadeLoading = false;
+        std::string_view formation = FormationPath;
+    };
+
+    TestController(std::shared_ptr<ChallengeGoalData> goal, bool isTutorial, Journal& journal, Wiring wiring)
+        : ChallengeController(std::move(goal), isTutorial), _journal(journal), _wiring(wiring) {}
 
     FlowLogic* logic() const { return _logic.Get(); }
-    BaseScoringData& data() { return _data; }
+    BaseScoringData& data() { return _arcadeData ? *_arcadeData : _record; }
     float timeScaleAtLoad = -1.0f;
+    bool logicActiveAfterLoad = false;
 
     void LoadGameAssets() override {
         timeScaleAtLoad = Engine::Time::TimeScale();
+        if (_wiring.arcadeLoading) {
+            _logic = LoadArcadeGame<FlowLogic>({_wiring.formation, PlayNowOverlayPath, PlayOptions::RUNNING},
+                                               std::make_unique<RunningFactory>(DEFAULT_FIELD_STARTING_LOCATION), _arcadeData);
+            return;
+        }
         Engine::SceneObject* formation = InstantiateTemplate(FormationPath);
         _logic = formation ? formation->GetComponent<FlowLogic>() : nullptr;
         if (!_logic) return;
         _logic->Initialize(field(), std::make_unique<RunningFactory>(DEFAULT_FIELD_STARTING_LOCATION), sharedGoalData(),
                            false);
-        AttachLogic(*_logic);
+        AttachLogic(*_logic, _wiring.activation);
         PushGameOverlay(PlayNowOverlayPath);
-        AttachScoringData(_data);
-        SetupSuperheroMode(PlayOptions::RUNNING);
+        AttachScoringData(_record, _wiring.attempts);
+        if (_wiring.weeklyPower) {
+            SetupPowerButton(*_wiring.weeklyPower);
+        } else {
+            SetupSuperheroMode(PlayOptions::RUNNING);
+        }
+        logicActiveAfterLoad = _logic->GetSceneObject().IsActiveSelf();
+    }
+    // Play again as the arcade games do it, or as the weekly games do (no analytics).
+    void Restart(bool withAnalytics) {
+        if (withAnalytics) {
+            RestartGame("TestGame", ChallengeType::Running);
+        } else {
+            RestartGame(ChallengeType::Running);
+        }
     }
     void PopulatePlay() override {
+        if (!_logic) return;
         CheckForTutorial();
         auto play = _logic->SetupPlay();
         play->OnPlayResultsRecorded.Add({this, &TestController::OnPlayResult});
@@ -109,37 +142,40 @@ public:
         ChallengeController::OnBallSnap();
     }
     void OnPlayResult(Play& play) {
+        BaseScoringData& record = data();
         const int gained = play.startLocation() - play.endLocation();
-        _data.SetScore(_data.score() + gained * _data.multiplier());
+        record.SetScore(record.score() + gained * record.multiplier());
         if (play.wasPlaySuccessful() && play.endLocation() == 0) {
-            _data.SetTouchdowns(_data.touchdowns() + 1);
-            _data.SetScore(_data.score() + BaseScoringData::POINTS_PER_TD * _data.multiplier());
-            _data.SetMultiplier(_data.multiplier() + 1);
+            record.SetTouchdowns(record.touchdowns() + 1);
+            record.SetScore(record.score() + BaseScoringData::POINTS_PER_TD * record.multiplier());
+            record.SetMultiplier(record.multiplier() + 1);
         } else {
-            _data.SetMultiplier(1);
-            _data.SetRemainingAttempts(_data.remainingAttempts() - 1);
+            record.SetMultiplier(1);
+            record.SetRemainingAttempts(record.remainingAttempts() - 1);
         }
-        Write("result " + std::to_string(_data.score()));
+        Write("result " + std::to_string(record.score()));
         OnPlayComplete();
         StartResultDelay(ResultDelay);
     }
     void PlayComplete() override {
+        BaseScoringData& record = data();
         GameController* root = GameController::Instance();
-        CheckHighScore(_data.score(), root->PrefsManager()->GetInt(BestScoreKey, -1));
+        CheckHighScore(record.score(), root->PrefsManager()->GetInt(BestScoreKey, -1));
         SetPauseEnabled(true);
         const ChallengeGoalData* goal = challengeGoalData();
-        const bool goesOn = _data.remainingAttempts() > 0 && (goal->goalType == GoalType::Attempts || !ReachedGoal(_data.score()));
+        const bool goesOn = record.remainingAttempts() > 0 && (goal->goalType == GoalType::Attempts || !ReachedGoal(record.score()));
         Write(goesOn ? "next play" : "game over");
         if (goesOn) {
             gameOverlay()->TriggerTransitionEffect({this, &TestController::PopulatePlay},
                                                    {static_cast<ChallengeLogicBase*>(_logic.Get()), &ChallengeLogicBase::StartPlay});
         } else {
-            EndGame(BestScoreKey, _data.score());
+            EndGame(BestScoreKey, record.score());
         }
     }
     void OutroFinished() override {
+        BaseScoringData& record = data();
         Write("outro finished");
-        if (BaseGameOverlayView* hud = gameOverlay()) hud->ShowGameOverButtons(*challengeGoalData(), _data.score());
+        if (BaseGameOverlayView* hud = gameOverlay()) hud->ShowGameOverButtons(*challengeGoalData(), record.score());
     }
     void TrackGameResults() override { Write("track best " + std::to_string(previousHighScore())); }
     void LocalDispose() override {
@@ -172,8 +208,10 @@ private:
     void Write(std::string line) { _journal.push_back(std::move(line)); }
 
     Journal& _journal;
+    Wiring _wiring;
     Engine::Ref<FlowLogic> _logic;
-    BaseScoringData _data;
+    BaseScoringData _record;
+    std::unique_ptr<BaseScoringData> _arcadeData;
 };
 
 } // namespace ControllerTesting

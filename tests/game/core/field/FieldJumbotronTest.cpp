@@ -75,6 +75,24 @@ TEST_F(FieldJumbotronTest, TheOutroFinishesAfterSixSecondsAndEachCompletionIsCal
     EXPECT_EQ(outro, 1);
 }
 
+TEST_F(FieldJumbotronTest, AnOutroWithAStartDelayShowsAfterItAndFinishesSixSecondsLater) {
+    int intro = 0;
+    int outro = 0;
+    field->StartIntro([&intro] { ++intro; });
+    Seconds(1.0f);
+    field->StartOutro(true, [&outro] { ++outro; }, 2.0f);
+    EXPECT_EQ(screen->Overlay()->CurrentState(), JumbotronOverlayState::TeamIcon) << "the intro stays up meanwhile";
+    Seconds(1.9f);
+    EXPECT_NE(screen->VIPRoom()->LastEvent(), "OutroPositive");
+    Seconds(0.2f);
+    EXPECT_EQ(screen->Overlay()->CurrentState(), JumbotronOverlayState::GreatJob);
+    EXPECT_EQ(screen->VIPRoom()->LastEvent(), "OutroPositive");
+    Seconds(5.8f);
+    EXPECT_EQ(outro, 0) << "the intro's end, passed meanwhile, did not end the outro";
+    Seconds(0.2f);
+    EXPECT_EQ(outro, 1);
+}
+
 TEST_F(FieldJumbotronTest, AnOutroShownOverAnUnfinishedIntroEndsOnItsOwnTime) {
     int finished = 0;
     field->StartIntro();

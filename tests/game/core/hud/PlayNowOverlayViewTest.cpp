@@ -1,10 +1,21 @@
 #include "engine/image/Sprite.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/hud/UIStatTracker.h"
+#include "game/core/hud/templates/PlayNowHud.h"
 #include "game/core/plays/BaseScoringData.h"
+#include "game/powers/SpecialPowerButton.h"
+#include "game/ui/templates/UiBuild.h"
 #include "tests/game/core/hud/HudFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
 
 using namespace HudTesting;
 
@@ -143,5 +154,103 @@ TEST_F(PlayNowOverlayViewTest, AStatTitleWithoutItsIconCentresTheValue) {
     EXPECT_EQ(value.SizeDelta(), glm::vec2(UIStatTracker::CentredValueWidth, 0.0f));
     EXPECT_EQ(tracker.Title()->GetText(), "COMBO");
 }
+
+} // namespace
+
+namespace {
+
+// ---- the shared HUD with other buttons ----
+
+struct LayoutCase {
+    const char* name;
+    PlayNowHud::Layout layout;
+    std::vector<std::string_view> extraButtons;
+};
+
+class PlayNowHudLayoutTest : public HudFixture, public ::testing::WithParamInterface<LayoutCase> {
+protected:
+    static constexpr std::string_view LayoutPath = "Tests/Hud/Layout";
+
+    void OpenLayout(const PlayNowHud::Layout& layout) {
+        BootToHome();
+        testScene->RegisterTemplate(std::string(LayoutPath), [layout](Engine::Scene& scene) -> Engine::SceneObject& {
+            Engine::SceneObject& root = Zorvex::Project::UI::Build::ViewRoot(scene, "LayoutOverlay");
+            const PlayNowHud::Parts parts = PlayNowHud::Build(scene, root, layout);
+            PlayNowHud::Wire(*root.AddComponent<PlayNowOverlayView>(), parts);
+            return root;
+        });
+        hud = Stack("Overlays")->Push<PlayNowOverlayView>(root->GetAsset<Engine::Template>(LayoutPath));
+        ASSERT_NE(hud, nullptr);
+        testScene->Step(30);
+    }
+
+    // The element's rectangle on the screen: (min x, min y, max x, max y).
+    static glm::vec4 ScreenRect(const Engine::SceneObject& element) {
+        std::array<glm::vec3, 4> corners;
+        static_cast<const Engine::RectTransform&>(element.GetTransform()).GetWorldCorners(corners);
+        return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    }
+};
+
+// Every corner piece of the layout stands on the screen, clear of the others, and each extra button
+// takes a tap.
+TEST_P(PlayNowHudLayoutTest, EveryButtonStandsOnTheScreenClearOfTheOthersAndTakesTaps) {
+    const LayoutCase& c = GetParam();
+    OpenLayout(c.layout);
+    EXPECT_EQ(hud->Joystick() != nullptr, c.layout.joystick);
+    EXPECT_EQ(hud->GetSpecialPowerButton() != nullptr, c.layout.specialPowerButton);
+    hud->ShowJoystick();
+    hud->ShowSpecialPowerButton();
+    hud->ShowSnapButton();
+    testScene->Step(30);
+
+    std::vector<const Engine::SceneObject*> pieces{&hud->PauseButton()->GetSceneObject(), &hud->SnapButton()->GetSceneObject()};
+    if (hud->Joystick()) pieces.push_back(&hud->Joystick()->GetSceneObject());
+    if (hud->GetSpecialPowerButton()) pieces.push_back(&hud->GetSpecialPowerButton()->GetSceneObject());
+    for (const std::string_view name : c.extraButtons) {
+        Engine::SceneObject* button = Element(std::string(name));
+        ASSERT_NE(button, nullptr) << name;
+        pieces.push_back(button);
+    }
+    const glm::vec2 screen = testScene->GetScene().Service<Engine::UISystem>().ScreenSize();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const glm::vec4 a = ScreenRect(*pieces[i]);
+        EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.z <= screen.x && a.w <= screen.y) << pieces[i]->Name() << " is off the screen";
+        for (size_t j = i + 1; j < pieces.size(); ++j) {
+            const glm::vec4 b = ScreenRect(*pieces[j]);
+            const bool apart = a.z <= b.x || b.z <= a.x || a.w <= b.y || b.w <= a.y;
+            EXPECT_TRUE(apart) << pieces[i]->Name() << " overlaps " << pieces[j]->Name();
+        }
+    }
+    for (const std::string_view name : c.extraButtons) {
+        int clicks = 0;
+        Element(std::string(name))->GetComponent<Engine::Button>()->OnClick().AddListener([&clicks] { ++clicks; });
+        ASSERT_TRUE(TapInHud(std::string(name)));
+        EXPECT_EQ(clicks, 1) << name;
+    }
+    for (const std::string_view name :
+         {PlayNowHud::LeftButtonName, PlayNowHud::RightButtonName, PlayNowHud::KickButtonName, PlayNowHud::FreePowerButtonName}) {
+        const bool wanted = std::find(c.extraButtons.begin(), c.extraButtons.end(), name) != c.extraButtons.end();
+        EXPECT_EQ(Element(std::string(name)) != nullptr, wanted) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, PlayNowHudLayoutTest,
+    ::testing::Values(
+        LayoutCase{"Shared", {}, {}},
+        // The uprights: the goal posts slide by two buttons, no joystick.
+        LayoutCase{"DirectionButtons", {false, true, false, false, true},
+                   {PlayNowHud::LeftButtonName, PlayNowHud::RightButtonName}},
+        LayoutCase{"DirectionButtonsOverTheCorners", {true, true, false, false, true},
+                   {PlayNowHud::LeftButtonName, PlayNowHud::RightButtonName}},
+        // Giant knockdown: a kick button where the power button would be.
+        LayoutCase{"KickButton", {true, false, true, false, false}, {PlayNowHud::KickButtonName}},
+        // The field is glue: a free button beside the power button.
+        LayoutCase{"FreePowerButton", {true, true, false, true, false}, {PlayNowHud::FreePowerButtonName}},
+        LayoutCase{"EverythingAtOnce", {true, true, true, true, true},
+                   {PlayNowHud::LeftButtonName, PlayNowHud::RightButtonName, PlayNowHud::KickButtonName,
+                    PlayNowHud::FreePowerButtonName}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

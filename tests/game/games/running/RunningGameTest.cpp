@@ -1,6 +1,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/core/celebration/PlayerTouchdownCelebration.h"
+#include "game/core/field/Field.h"
+#include "game/core/field/screen/FieldJumbotron.h"
 #include "game/core/hud/BaseGameOverlayView.h"
 #include "game/data/catalogue/ChallengeManager.h"
 #include "game/core/players/RunFormationHandler.h"
@@ -219,13 +221,7 @@ TEST_P(ArcadeRunningTest, TheArcadeGameScoresEveryPlayItRecordsAndEndsOnTheModal
     EXPECT_EQ(goal->completedChallenge, data->score() >= goal->goalAmount);
 
     // The player leaves: back to the arcade.
-    ASSERT_TRUE(ui.Tap(
-        [this]() -> Engine::SceneObject* {
-            UI::GameOverScreen* modal = GameOver();
-            Engine::Transform* exit = modal && modal->InputEnabled() ? modal->GetTransform().Find("Panel/ExitButton") : nullptr;
-            return exit ? &exit->GetSceneObject() : nullptr;
-        },
-        "the exit button"));
+    ASSERT_TRUE(TapInGameOver("Panel/ExitButton"));
     ASSERT_TRUE(RunUntilSettled<MenuMode>("the menu", 600));
     EXPECT_EQ(TopPath(UIConstants::Screens), AssetPaths::UI::ArcadeScreen);
 }
@@ -278,6 +274,40 @@ TEST_F(RunningGameTest, TheFirstGameShowsTheHowToPlayPicturesOnceAndTheIntroWait
     EXPECT_TRUE(Game()->isTutorialActive());
     testScene->Step(60 * 8);
     EXPECT_EQ(Logic()->state(), GameState::Intro) << "the intro waits for the pictures";
+}
+
+} // namespace
+
+namespace {
+
+// A new player: nothing stored at all. The first run, play now (the first time it tries the skill
+// tutorial, which comes back to the arcade), the running tile, the how-to-play pictures skipped on
+// the stadium screen, and the game played by holding up to its game-over modal; the next game
+// starts without the pictures.
+class RunningFirstGameTest : public RunningGameTest {
+protected:
+    void SetUp() override { BootFresh(); }
+};
+
+TEST_F(RunningFirstGameTest, ANewPlayersFirstGameShowsTheHowToPlayPicturesThenPlaysToTheGameOverModal) {
+    ASSERT_TRUE(StartFirstGame("Tile_RunningHero"));
+    ASSERT_TRUE(testScene->RunUntil(
+        [this] {
+            SetAxes(0.0f, 1.0f);
+            return GameOver() != nullptr;
+        },
+        GameFrames, "the game-over modal"));
+    SetAxes(0.0f, 0.0f);
+    const RunningData* data = Game()->Data();
+    EXPECT_EQ(data->remainingAttempts(), 0);
+    EXPECT_EQ(GameOver()->CurrentScore(), data->score());
+    EXPECT_EQ(Best("RunningPracticeHighScore"), data->score());
+    EXPECT_TRUE(root->PrefsManager()->GetBool("Running", false));
+
+    // Play again: straight into the game, no pictures.
+    ASSERT_TRUE(TapInGameOver("Panel/PlayAgainButton"));
+    ASSERT_TRUE(testScene->RunUntil([this] { return Ready(); }, 1200, "the second game's first snap"));
+    EXPECT_FALSE(Game()->field()->jumbotron()->IsTutorialVisible());
 }
 
 } // namespace

@@ -195,3 +195,26 @@ TEST_F(ThrowingGameTest, AQuarterbackWhoHoldsTheBallIsSackedForAFailedPlay) {
 }
 
 } // namespace
+
+namespace {
+
+// A new player: nothing stored at all. The first run, play now (the skill tutorial's detour back to
+// the arcade), the passing tile, the how-to-play pictures skipped on the stadium screen, and every
+// play a tap on the field (a pass at nobody) until the game-over modal.
+class ThrowingFirstGameTest : public ThrowingGameTest {
+protected:
+    void SetUp() override { BootFresh(); }
+};
+
+TEST_F(ThrowingFirstGameTest, ANewPlayersFirstGameShowsTheHowToPlayPicturesThenPlaysToTheGameOverModal) {
+    ASSERT_TRUE(StartFirstGame("Tile_PerfectPasser"));
+    const int attempts = Game()->Data()->remainingAttempts();
+    for (int i = 0; i < attempts && !GameOver(); ++i) Tap();
+    ASSERT_TRUE(testScene->RunUntil([this] { return GameOver() != nullptr; }, GameFrames, "the game-over modal"));
+    EXPECT_EQ(Game()->Data()->remainingAttempts(), 0);
+    EXPECT_EQ(GameOver()->CurrentScore(), 0);
+    EXPECT_EQ(Best("ThrowingPracticeHighScore"), 0);
+    EXPECT_TRUE(root->PrefsManager()->GetBool("Throwing", false));
+}
+
+} // namespace
