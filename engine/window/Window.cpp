@@ -226,6 +226,7 @@ void Window::PumpEvents(Input& input, Screen& screen, Application& application) 
             case SDL_SCANCODE_RETURN:
             case SDL_SCANCODE_KP_ENTER: s.fireKey = down; break;
             case SDL_SCANCODE_ESCAPE: s.cancelKey = down; break;
+            case SDL_SCANCODE_P: s.pauseKey = down; break;
             default: break;
             }
             break;
