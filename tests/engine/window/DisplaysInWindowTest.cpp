@@ -30,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,17 @@ protected:
         EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.x + area.width <= real.x && area.y + area.height <= real.y)
             << when << ": the screen's area " << area.width << "x" << area.height << " at " << area.x << "," << area.y
             << " is not inside the window's " << real.x << "x" << real.y;
+    }
+
+    // Steps frames until `done` holds, for at most `seconds` of real time: the window waits that
+    // long for a desktop to carry out a full-screen request, however fast the frames go.
+    bool RunForUpTo(double seconds, const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done() && std::chrono::steady_clock::now() < end) scene->Step();
+        return done();
+    }
+    bool CoversTheDisplay() const {
+        return TheWindow().IsFullscreen() && RealSize() == glm::ivec2(GetParam().displayWidth, GetParam().displayHeight);
     }
 
     void EnterBooth() {
@@ -177,9 +190,7 @@ TEST_P(DisplaysInWindow, TheBoothTurnsTheWindowToAPortraitThatFitsTheDisplay) {
 TEST_P(DisplaysInWindow, InFullScreenTheBoothIsTheMiddleOfTheDisplay) {
     ASSERT_TRUE(RunUntil([this] { return MenuSettled(); }));
     PressF11();
-    ASSERT_TRUE(RunUntil([this] { return RealSize() == glm::ivec2(GetParam().displayWidth, GetParam().displayHeight); }, 600))
-        << "full screen did not cover the display";
-    EXPECT_TRUE(TheWindow().IsFullscreen());
+    ASSERT_TRUE(RunForUpTo(20.0, [this] { return CoversTheDisplay(); })) << "full screen did not cover the display";
     scene->Step();
     ExpectScreenFollowsTheWindow("full screen");
     EnterBooth();
@@ -230,13 +241,12 @@ TEST_P(DisplaysInWindow, F11AndF11AgainKeepTheLayoutToTheWindowAndGiveItBack) {
     const glm::ivec2 windowed = RealSize();
     ASSERT_EQ(windowed, glm::ivec2(GetParam().windowWidth, GetParam().windowHeight));
     PressF11();
-    for (int frame = 0; frame < 120; ++frame) {
-        scene->Step();
-        ExpectScreenFollowsTheWindow("after F11, frame " + std::to_string(frame));
-        if (HasFailure()) break;
-    }
-    EXPECT_TRUE(TheWindow().IsFullscreen());
-    EXPECT_EQ(RealSize(), glm::ivec2(GetParam().displayWidth, GetParam().displayHeight)) << "full screen covers the display";
+    int frame = 0;
+    RunForUpTo(20.0, [this, &frame] {
+        ExpectScreenFollowsTheWindow("after F11, frame " + std::to_string(frame++));
+        return HasFailure() || CoversTheDisplay();
+    });
+    EXPECT_TRUE(CoversTheDisplay()) << "full screen covers the display";
 
     PressF11();
     scene->Step();
