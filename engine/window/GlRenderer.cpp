@@ -441,6 +441,29 @@ void GlRenderer::DrawFrameInto(uint32_t framebuffer, int width, int height) {
     DrawUI(false, nullptr, glm::mat4(1.0f), width, height);
 }
 
+void GlRenderer::DrawFrame(int drawableWidth, int drawableHeight, int x, int y, int width, int height) {
+    if (x == 0 && y == 0 && width == drawableWidth && height == drawableHeight) {
+        DrawFrameInto(0, width, height);
+        return;
+    }
+    if (width <= 0 || height <= 0) return;
+    if (!_part) {
+        _part = std::make_shared<RenderTexture>(width, height, 24, "Screen area");
+    } else if (_part->Width() != width || _part->Height() != height) {
+        _part->Resize(width, height);
+    }
+    const TargetEntry& entry = TargetFor(_part);
+    DrawFrameInto(entry.fbo, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, drawableWidth, drawableHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, entry.fbo);
+    glBlitFramebuffer(0, 0, width, height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GlRenderer::LimitFramesInFlight() {
     void*& oldest = _inFlight[_inFlightSlot];
     if (oldest) {

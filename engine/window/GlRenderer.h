@@ -62,6 +62,9 @@ public:
 
     // The frame into the default framebuffer, `width` x `height` pixels.
     void DrawFrame(int width, int height) { DrawFrameInto(0, width, height); }
+    // The frame into the part of a default framebuffer of `drawableWidth` x `drawableHeight` that
+    // starts at (x, y) from the bottom-left and is `width` x `height`; the rest is black.
+    void DrawFrame(int drawableWidth, int drawableHeight, int x, int y, int width, int height);
     const Stats& LastFrame() const { return _stats; }
     // Called once a frame is presented: waits until the driver has finished the frame before the
     // last, so at most two frames are ever queued (a software rasteriser would otherwise let them
@@ -185,6 +188,8 @@ private:
     std::vector<Text::Line> _lineScratch;
     // The frame a capture reads is drawn here, so a hidden or covered window reads the same.
     std::shared_ptr<RenderTexture> _capture;
+    // A frame shown in part of the window is drawn here, then copied there.
+    std::shared_ptr<RenderTexture> _part;
 };
 
 } // namespace Engine

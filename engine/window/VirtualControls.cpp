@@ -38,7 +38,7 @@ void VirtualControls::Apply(Input& input) {
     const float horizontal = HorizontalValue(state), vertical = VerticalValue(state);
     if (horizontal != _horizontal) input.SetAxis(Horizontal, _horizontal = horizontal);
     if (vertical != _vertical) input.SetAxis(Vertical, _vertical = vertical);
-    const bool fire = state.fireKey || state.padA, cancel = state.cancelKey || state.padB, pause = state.padStart;
+    const bool fire = state.fireKey || state.padA, cancel = state.cancelKey || state.padB, pause = state.pauseKey || state.padStart;
     if (fire != _fire) input.SetButton(Fire, _fire = fire);
     if (cancel != _cancel) input.SetButton(Cancel, _cancel = cancel);
     if (pause != _pause) input.SetButton(Pause, _pause = pause);

@@ -6,7 +6,7 @@ class Input;
 
 // The keyboard and game controllers as the game's named axes and buttons: arrows / WASD, the
 // d-pad or the left stick make "Horizontal" and "Vertical"; space, Enter or A hold "Fire1";
-// Escape or B hold "Cancel" (back); Start holds "Pause". The keyboard wins over the d-pad, the
+// Escape or B hold "Cancel" (back); P or Start hold "Pause". The keyboard wins over the d-pad, the
 // d-pad over the stick. An axis or button is written only when it changes, so the on-screen
 // joystick and scripts keep what they write while these devices are idle.
 class VirtualControls {
@@ -23,7 +23,7 @@ public:
         bool left = false, right = false, up = false, down = false;  // keys
         bool padLeft = false, padRight = false, padUp = false, padDown = false;
         float stickX = 0.0f, stickY = 0.0f;  // -1..1, y up
-        bool fireKey = false, cancelKey = false;
+        bool fireKey = false, cancelKey = false, pauseKey = false;
         bool padA = false, padB = false, padStart = false;
     };
 

@@ -5,6 +5,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/window/NativeDrawable.h"
 
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
@@ -92,7 +93,8 @@ std::unique_ptr<Window> Window::Open(const Settings& settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(window->_window, 480, 320);
+    SDL_SetWindowMinimumSize(window->_window, MinimumLong, MinimumShort);
+    window->_landscapeSize = {width, height};
     window->_context = SDL_GL_CreateContext(window->_window);
     if (!window->_context) {
         Log::Warning(fmt::format("No window: no OpenGL 3.3 core context ({})", SDL_GetError()));
@@ -111,6 +113,7 @@ std::unique_ptr<Window> Window::Open(const Settings& settings) {
     }  // glewInit leaves an error behind on core contexts
     window->_vsync = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!window->_vsync) SDL_GL_SetSwapInterval(0);
+    window->RefreshDrawable();
     if (settings.fullscreen) window->SetFullscreen(true);
     for (int i = 0; i < SDL_NumJoysticks(); ++i) window->OpenController(i);
     Log::Info(fmt::format("Window {}x{}, OpenGL {} ({}), vsync {}", width, height,
@@ -126,10 +129,26 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
 }
 
-glm::ivec2 Window::DrawableSize() const {
+void Window::RefreshDrawable() {
+    if (const std::optional<glm::ivec2> native = NativeDrawable::CurrentSize()) {
+        _drawable = *native;
+        _nativeSize = true;
+        return;
+    }
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(_window, &w, &h);
-    return {std::max(w, 1), std::max(h, 1)};
+    _drawable = {std::max(w, 1), std::max(h, 1)};
+    _nativeSize = false;
+}
+
+glm::vec2 Window::PointScale() const {
+    // X has no points apart from pixels (SDL scales nothing there), and SDL's window size may be
+    // what it asked for rather than what the desktop made.
+    if (_nativeSize) return {1.0f, 1.0f};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    return {w > 0 ? static_cast<float>(_drawable.x) / static_cast<float>(w) : 1.0f,
+            h > 0 ? static_cast<float>(_drawable.y) / static_cast<float>(h) : 1.0f};
 }
 
 float Window::Dpi() const {
@@ -137,24 +156,100 @@ float Window::Dpi() const {
     const int display = SDL_GetWindowDisplayIndex(_window);
     if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0)) dpi = 96.0f;
     // Drawable pixels per window point scale what the display reports.
-    int windowWidth = 0;
-    SDL_GetWindowSize(_window, &windowWidth, nullptr);
-    if (windowWidth > 0) dpi *= static_cast<float>(DrawableSize().x) / static_cast<float>(windowWidth);
-    return dpi;
+    return dpi * PointScale().x;
+}
+
+int Window::DisplayIndex() const { return std::max(SDL_GetWindowDisplayIndex(_window), 0); }
+
+ScreenFit::Area Window::UsableArea() const {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(DisplayIndex(), &bounds) != 0 && SDL_GetDisplayBounds(DisplayIndex(), &bounds) != 0)
+        return {0, 0, 1 << 15, 1 << 15};  // no display to measure: no limit
+    return {bounds.x, bounds.y, bounds.w, bounds.h};
+}
+
+ScreenFit::Borders Window::Borders() const {
+    ScreenFit::Borders borders;
+    if (SDL_GetWindowBordersSize(_window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0) return {};
+    return borders;
 }
 
 void Window::SetFullscreen(bool fullscreen) {
-    if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) _fullscreen = fullscreen;
+    if (fullscreen == _fullscreen) return;
+    if (fullscreen) {
+        SDL_GetWindowPosition(_window, &_windowedPosition.x, &_windowedPosition.y);
+        SDL_GetWindowSize(_window, &_windowedSize.x, &_windowedSize.y);
+        if (SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            Log::Warning(fmt::format("Full screen refused: {}", SDL_GetError()));
+            return;
+        }
+        _fullscreen = true;
+        _coveringDisplay = false;
+        // Where the real size can be asked, a request nothing carries out shows as a size that stays.
+        _drawableBeforeFullscreen = _drawable;
+        _fullscreenAnswerBy = _nativeSize ? Seconds() + FullscreenAnswerSeconds : 0.0;
+        return;
+    }
+    if (_coveringDisplay)
+        SDL_SetWindowBordered(_window, SDL_TRUE);
+    else if (SDL_SetWindowFullscreen(_window, 0) != 0)
+        Log::Warning(fmt::format("Leaving full screen: {}", SDL_GetError()));
+    _fullscreen = false;
+    _coveringDisplay = false;
+    _fullscreenAnswerBy = 0.0;
+    RestoreWindowed();
+}
+
+void Window::RestoreWindowed() {
+    RefreshDrawable();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    // SDL may take the window for as large as the display (a request the desktop never carried
+    // out), or the desktop may have left it so: either way it goes back to the size it had.
+    const bool sized = glm::ivec2(w, h) == _windowedSize && (!_nativeSize || _drawable == _windowedSize);
+    if (!sized && _windowedSize.x > 0 && _windowedSize.y > 0) SDL_SetWindowSize(_window, _windowedSize.x, _windowedSize.y);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(_window, &x, &y);
+    if (glm::ivec2(x, y) != _windowedPosition) SDL_SetWindowPosition(_window, _windowedPosition.x, _windowedPosition.y);
+    RefreshDrawable();
+}
+
+void Window::WatchFullscreen() {
+    if (!_fullscreen || _coveringDisplay || _fullscreenAnswerBy <= 0.0) return;
+    // The desktop answered: whatever it made of the window is the screen.
+    if (_drawable != _drawableBeforeFullscreen) {
+        _fullscreenAnswerBy = 0.0;
+        return;
+    }
+    if (Seconds() < _fullscreenAnswerBy) return;
+    _fullscreenAnswerBy = 0.0;
+    CoverDisplay();
+}
+
+void Window::CoverDisplay() {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(DisplayIndex(), &display) != 0) {
+        Log::Warning(fmt::format("Full screen: the desktop did not carry it out and the display has no bounds ({})",
+                                 SDL_GetError()));
+        SetFullscreen(false);
+        return;
+    }
+    // SDL's own request is withdrawn, or it would take the window for full screen and size nothing.
+    SDL_SetWindowFullscreen(_window, 0);
+    SDL_SetWindowBordered(_window, SDL_FALSE);
+    SDL_SetWindowPosition(_window, display.x, display.y);
+    SDL_SetWindowSize(_window, display.w, display.h);
+    _coveringDisplay = true;
+    RefreshDrawable();
+    Log::Info(fmt::format("Full screen: the desktop did not resize the window; it covers the display itself ({}x{})",
+                          _drawable.x, _drawable.y));
 }
 
 glm::vec2 Window::ToScreen(float x, float y) const {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(_window, &w, &h);
-    const glm::ivec2 drawable = DrawableSize();
-    const float sx = w > 0 ? static_cast<float>(drawable.x) / static_cast<float>(w) : 1.0f;
-    const float sy = h > 0 ? static_cast<float>(drawable.y) / static_cast<float>(h) : 1.0f;
-    // The window's origin is its top-left, the screen's the bottom-left.
-    return {x * sx, static_cast<float>(drawable.y) - y * sy};
+    const glm::vec2 scale = PointScale();
+    // The window's origin is its top-left, the screen's the bottom-left of its area.
+    return {x * scale.x - static_cast<float>(_screenArea.x),
+            static_cast<float>(_drawable.y) - y * scale.y - static_cast<float>(_screenArea.y)};
 }
 
 void Window::OpenController(int index) {
@@ -168,6 +263,7 @@ void Window::OpenController(int index) {
 
 void Window::PumpEvents(Input& input, Screen& screen, Application& application) {
     VirtualControls::State& s = _controls.state;
+    RefreshDrawable();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -196,9 +292,9 @@ void Window::PumpEvents(Input& input, Screen& screen, Application& application) 
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const glm::ivec2 drawable = DrawableSize();
             // Normalised 0..1 from the top-left of the window.
-            const glm::vec2 at(event.tfinger.x * static_cast<float>(drawable.x), (1.0f - event.tfinger.y) * static_cast<float>(drawable.y));
+            const glm::vec2 at(event.tfinger.x * static_cast<float>(_drawable.x) - static_cast<float>(_screenArea.x),
+                               (1.0f - event.tfinger.y) * static_cast<float>(_drawable.y) - static_cast<float>(_screenArea.y));
             const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
                                    : event.type == SDL_FINGERUP   ? TouchPhase::Ended
                                                                   : TouchPhase::Moved;
@@ -226,6 +322,7 @@ void Window::PumpEvents(Input& input, Screen& screen, Application& application) 
             case SDL_SCANCODE_RETURN:
             case SDL_SCANCODE_KP_ENTER: s.fireKey = down; break;
             case SDL_SCANCODE_ESCAPE: s.cancelKey = down; break;
+            case SDL_SCANCODE_P: s.pauseKey = down; break;
             default: break;
             }
             break;
@@ -264,9 +361,13 @@ void Window::PumpEvents(Input& input, Screen& screen, Application& application) 
         }
     }
     _controls.Apply(input);
+    RefreshDrawable();
+    WatchFullscreen();
     FollowOrientation(screen);
-    const glm::ivec2 size = DrawableSize();
-    if (size.x != screen.Width() || size.y != screen.Height()) screen.SetSize(size.x, size.y);
+    const ScreenOrientation shown = screen.CurrentOrientation();
+    _screenArea = ScreenFit::ScreenArea(_drawable, shown == ScreenOrientation::Portrait || shown == ScreenOrientation::PortraitUpsideDown);
+    if (_screenArea.width != screen.Width() || _screenArea.height != screen.Height())
+        screen.SetSize(_screenArea.width, _screenArea.height);
     const float dpi = Dpi();
     if (dpi != screen.Dpi()) screen.SetDpi(dpi);
 }
@@ -274,13 +375,31 @@ void Window::PumpEvents(Input& input, Screen& screen, Application& application) 
 void Window::FollowOrientation(const Screen& screen) {
     const ScreenOrientation shown = screen.CurrentOrientation();
     const bool portrait = shown == ScreenOrientation::Portrait || shown == ScreenOrientation::PortraitUpsideDown;
+    // Full screen keeps the display's shape; the screen is shown in its middle instead.
     if (portrait == _portraitShape || _fullscreen) return;
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(_window, &width, &height);
-    // Its sides swap; asked once per turn, as a window manager may take a frame to answer.
-    if ((height > width) != portrait) SDL_SetWindowSize(_window, height, width);
     _portraitShape = portrait;
+    glm::ivec2 now{0, 0}, at{0, 0};
+    SDL_GetWindowSize(_window, &now.x, &now.y);
+    SDL_GetWindowPosition(_window, &at.x, &at.y);
+    const ScreenFit::Area usable = UsableArea();
+    const ScreenFit::Borders borders = Borders();
+    glm::ivec2 size = now;
+    if (portrait) {
+        SDL_SetWindowMinimumSize(_window, MinimumShort, MinimumLong);
+        if (now.x >= now.y) _landscapeSize = now;
+        const bool fits = now.y + borders.top + borders.bottom <= usable.height;
+        if (now.y <= now.x || !fits) size = ScreenFit::PortraitWindow(_landscapeSize, {usable.width, usable.height}, borders);
+    } else {
+        SDL_SetWindowMinimumSize(_window, MinimumLong, MinimumShort);
+        // Back to the landscape window it was before it turned.
+        if (now.x < now.y) size = _landscapeSize.x >= _landscapeSize.y && _landscapeSize.y > 0 ? _landscapeSize : glm::ivec2(now.y, now.x);
+    }
+    // Asked once per turn, as a window manager may take a frame to answer.
+    if (size == now) return;
+    const glm::ivec2 place = ScreenFit::PlaceInside(at, now, size, usable, borders);
+    SDL_SetWindowSize(_window, size.x, size.y);
+    SDL_SetWindowPosition(_window, place.x, place.y);
+    RefreshDrawable();
 }
 
 void Window::Present(int framesPerSecond) {

@@ -28,7 +28,8 @@ void WindowService::Pump() {
 void WindowService::OnPhase(FramePhase phase) {
     if (phase != FramePhase::EndOfFrame) return;
     const glm::ivec2 size = _window->DrawableSize();
-    _renderer->DrawFrame(size.x, size.y);
+    const ScreenFit::Area& area = _window->ScreenArea();
+    _renderer->DrawFrame(size.x, size.y, area.x, area.y, area.width, area.height);
     _window->Present(_scene.Service<Screen>().TargetFrameRate());
     _renderer->LimitFramesInFlight();
     // Events now take effect at the start of the next frame.

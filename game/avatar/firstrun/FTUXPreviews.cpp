@@ -8,20 +8,38 @@
 
 namespace Zorvex::Project {
 
+namespace {
+
+// A preview's renderer draws only when asked: without this it keeps showing the look it was
+// dressed in.
+void Redraw(CostumePreviewButton& preview) {
+    if (Engine::ObjectRenderer3D* renderer = preview.Object3D()) renderer->Redraw();
+}
+
+} // namespace
+
 CostumePreviewButton* FTUXPreviews::FindUnder(Engine::SceneObject& object) {
     return object.GetComponentInChildren<CostumePreviewButton>(true);
 }
 
 void FTUXPreviews::SetExpression(CostumePreviewButton* preview, int expression) {
-    if (preview) preview->SetExpression(expression);
+    if (!preview) return;
+    preview->SetExpression(expression);
+    Redraw(*preview);
 }
 
 void FTUXPreviews::SetSkinTone(CostumePreviewButton* preview, const Engine::Color& skinTone) {
-    if (AvatarCustom* avatar = preview ? preview->GetCustomAvatar() : nullptr) avatar->SetSkinTone(skinTone);
+    AvatarCustom* avatar = preview ? preview->GetCustomAvatar() : nullptr;
+    if (!avatar) return;
+    avatar->SetSkinTone(skinTone);
+    Redraw(*preview);
 }
 
 void FTUXPreviews::SetHairColor(CostumePreviewButton* preview, const Engine::Color& hairColor) {
-    if (AvatarCustom* avatar = preview ? preview->GetCustomAvatar() : nullptr) avatar->SetHairColor(hairColor);
+    AvatarCustom* avatar = preview ? preview->GetCustomAvatar() : nullptr;
+    if (!avatar) return;
+    avatar->SetHairColor(hairColor);
+    Redraw(*preview);
 }
 
 void FTUXPreviews::CleanUp(CostumePreviewButton* preview) {

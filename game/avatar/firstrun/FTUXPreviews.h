@@ -11,7 +11,7 @@ namespace Zorvex::Project {
 class CostumePreviewButton;
 
 // What the look selection does to its two costume previews, each step skipped for a missing
-// preview or a preview with no dressed avatar yet.
+// preview or a preview with no dressed avatar yet. Each change is drawn at the next late step.
 class FTUXPreviews {
 public:
     FTUXPreviews() = delete;

@@ -3,6 +3,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ObjectRenderer3D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ModeManager.h"
@@ -10,6 +11,7 @@
 #include "framework/ui/ViewStackManager.h"
 #include "game/avatar/firstrun/FTUXGenderSelectionScreen.h"
 #include "game/avatar/firstrun/FTUXTeamSelectionScreen.h"
+#include "game/avatar/spawners/CostumePreviewButton.h"
 #include "game/data/constants/AssetPaths.h"
 #include "game/data/constants/UIConstants.h"
 #include "game/shell/GameController.h"
@@ -95,10 +97,22 @@ TEST_P(FirstRunInWindow, EachStageIsDrawnWithEveryButtonOnTheScreen) {
     scene->RunFrames(150);
     ASSERT_TRUE(look->SkinPanelShownNow());
     ASSERT_FALSE(look->SkinTones().empty());
+    ObjectRenderer3D* preview = look->GirlPreview() ? look->GirlPreview()->Object3D() : nullptr;
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->LastRender(), nullptr);
+    const Texture2D before = *preview->LastRender();
     look->OnSkinToneChanged(*look->SkinTones()[4]);
     look->OnHairToneChanged(*look->HairTones()[1]);
     scene->RunFrames(30);
     Look("colours");
+    // The girl is drawn again in the chosen skin and hair.
+    const Texture2D& after = *preview->LastRender();
+    ASSERT_EQ(after.Width(), before.Width());
+    int changed = 0;
+    for (int y = 0; y < after.Height(); ++y)
+        for (int x = 0; x < after.Width(); ++x)
+            if (WindowTesting::Distance(after.GetPixel32(x, y), before.GetPixel32(x, y)) > 30) ++changed;
+    EXPECT_GT(changed, after.Width() * after.Height() / 50) << "the preview still shows the look it started with";
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, FirstRunInWindow, ::testing::Values(WindowSize{1280, 720}, WindowSize{2048, 1536}),

@@ -38,13 +38,11 @@ inline std::string SizeName(const ::testing::TestParamInfo<WindowSize>& info) {
     return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }
 
-// The real game in a hidden window of the size given, on the fixed clock so a run repeats, past the
-// first run (it opens on the home screen). Skips when no GL context can be made.
-class GameWindowTest : public ::testing::TestWithParam<WindowSize> {
+// The real game in a window, on the fixed clock so a run repeats, past the first run (it opens on
+// the home screen).
+class GameWindowHarness {
 protected:
-    void SetUp() override {
-        auto window = OpenHiddenWindow(GetParam().width, GetParam().height);
-        if (!window) GTEST_SKIP() << "no display and no offscreen GL context: nothing to draw on";
+    void StartGame(std::unique_ptr<Engine::Window> window) {
         scene = std::make_unique<Engine::Scene>(std::make_unique<Engine::FixedStepClock>(), 1);
         scene->Service<Engine::Application>().SetPersistentDataPath(data.Path());
         Zorvex::Project::GameStartup::InstallServices(*scene);
@@ -52,9 +50,10 @@ protected:
         service = &scene->SetService(std::make_unique<Engine::WindowService>(*scene, std::move(window)));
         Zorvex::Project::GameScene::Build(*scene);
     }
-    void TearDown() override {
+    void StopGame() {
         if (scene) scene->Service<Engine::Application>().Quit();
         scene.reset();
+        service = nullptr;
     }
 
     // Steps frames until `done` holds, at most `frames` of them.
@@ -92,13 +91,26 @@ protected:
         }
         return cut;
     }
-    std::vector<std::string> ButtonsCutOff() const {
-        return ButtonsCutOff(static_cast<float>(GetParam().width), static_cast<float>(GetParam().height));
-    }
 
     TestSupport::TempDir data;
     std::unique_ptr<Engine::Scene> scene;
     Engine::WindowService* service = nullptr;
+};
+
+// The game in a hidden window of the size given. Skips when no GL context can be made.
+class GameWindowTest : public ::testing::TestWithParam<WindowSize>, protected GameWindowHarness {
+protected:
+    void SetUp() override {
+        auto window = OpenHiddenWindow(GetParam().width, GetParam().height);
+        if (!window) GTEST_SKIP() << "no display and no offscreen GL context: nothing to draw on";
+        StartGame(std::move(window));
+    }
+    void TearDown() override { StopGame(); }
+
+    using GameWindowHarness::ButtonsCutOff;
+    std::vector<std::string> ButtonsCutOff() const {
+        return ButtonsCutOff(static_cast<float>(GetParam().width), static_cast<float>(GetParam().height));
+    }
 };
 
 } // namespace WindowTesting

@@ -54,6 +54,7 @@ TEST_F(WindowEvents, KeysBecomeKeysAxesAndButtons) {
     PushKey(SDL_SCANCODE_UP, true);
     PushKey(SDL_SCANCODE_SPACE, true);
     PushKey(SDL_SCANCODE_ESCAPE, true);
+    PushKey(SDL_SCANCODE_P, true);
     Frame();
     EXPECT_TRUE(input.GetKeyDown(KeyCode::A));
     EXPECT_TRUE(input.GetKeyDown(KeyCode::Escape));
@@ -61,6 +62,8 @@ TEST_F(WindowEvents, KeysBecomeKeysAxesAndButtons) {
     EXPECT_FLOAT_EQ(input.GetAxis(VirtualControls::Vertical), 1.0f);
     EXPECT_TRUE(input.GetButton(VirtualControls::Fire));
     EXPECT_TRUE(input.GetButton(VirtualControls::Cancel));
+    EXPECT_TRUE(input.GetButton(VirtualControls::Pause)) << "P pauses";
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::P));
     PushKey(SDL_SCANCODE_A, false);
     PushKey(SDL_SCANCODE_SPACE, false);
     Frame();

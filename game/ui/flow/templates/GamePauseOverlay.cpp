@@ -16,6 +16,9 @@ Engine::SceneObject& FlowBuilders::GamePauseOverlay(Engine::Scene& scene) {
     Label(scene, "Heading", p, Placement::Centred({0, 390}, {800, 120}), "PAUSED", 84);
     const glm::vec2 size{640, 150};
     Engine::Button& play = ButtonPanel(scene, "PlayButton", p, Placement::Centred({0, 200}, size), "PLAY");
+    // The keys that paused (Escape or B, P or Start) play on.
+    play.AddShortcut(BackShortcut);
+    play.AddShortcut("Pause");
     Engine::Button& reset = ButtonPanel(scene, "ResetButton", p, Placement::Centred({0, 20}, size), "RESTART",
                                         Palette::ButtonSecondary);
     Engine::Button& help = ButtonPanel(scene, "HelpButton", p, Placement::Centred({0, -160}, size), "HOW TO PLAY",

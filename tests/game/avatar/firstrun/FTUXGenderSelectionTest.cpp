@@ -1,4 +1,7 @@
+#include "engine/ui/ObjectRenderer3D.h"
 #include "framework/Mode.h"
+#include "game/avatar/model/AvatarCustom.h"
+#include "game/avatar/spawners/CostumePreviewButton.h"
 #include "game/avatar/firstrun/FTUXColorText.h"
 #include "game/data/constants/UserDefines.h"
 #include "tests/game/avatar/firstrun/FirstRunFixture.h"
@@ -12,6 +15,8 @@
 namespace FirstRunTesting {
 namespace {
 
+using Zorvex::Project::AvatarCustom;
+using Zorvex::Project::CostumePreviewButton;
 using Zorvex::Project::FTUXColorText;
 using Zorvex::Project::UserDefines;
 
@@ -84,6 +89,36 @@ TEST_F(LookSelectionTest, TappingTheChosenCharacterAgainPlaysNothingMore) {
     testScene->Step(30);
     EXPECT_EQ(Values("Screen_FTUX_GenderSelect", Kind::EndTimedEvent, "navigation"), (std::vector<std::string>{"Boy"}));
     EXPECT_EQ(Element("Characters/Girl"), nullptr) << "the girl stays away";
+}
+
+// Each swatch recolours both previews, and the one on show is drawn again (a preview's renderer
+// draws only when asked), so it shows the chosen look.
+TEST_F(LookSelectionTest, ASwatchRecoloursThePreviewsAndTheShownOneIsDrawnAgain) {
+    FTUXGenderSelectionScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(TapIn("Characters/Girl"));
+    ASSERT_TRUE(UntilColourStage());
+    testScene->Step(20);
+    CostumePreviewButton* shown = screen->GirlPreview();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->Object3D(), nullptr);
+    struct Pick {
+        bool skin;
+        size_t index;
+    };
+    for (const Pick pick : {Pick{true, 4}, Pick{false, 1}}) {
+        const int before = shown->Object3D()->RenderCount();
+        ASSERT_TRUE(TapSwatch(pick.skin, pick.index));
+        EXPECT_GT(shown->Object3D()->RenderCount(), before) << "the girl is not drawn again";
+        const Engine::Color& chosen = pick.skin ? UserDefines::AvatarSkinColorMappings()[pick.index]
+                                                : UserDefines::AvatarHairColorMappings()[pick.index];
+        for (CostumePreviewButton* preview : {screen->GirlPreview(), screen->BoyPreview()}) {
+            AvatarCustom* avatar = preview ? preview->GetCustomAvatar() : nullptr;
+            ASSERT_NE(avatar, nullptr);
+            EXPECT_TRUE(FTUXColorText::SameColor(pick.skin ? avatar->SkinTone() : avatar->HairColor(), chosen))
+                << preview->GetSceneObject().GetTransform().Parent()->GetSceneObject().Name();
+        }
+    }
 }
 
 // Back from the colours returns to the line-up and stores the colour chosen so far at once; the
