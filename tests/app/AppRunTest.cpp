@@ -21,6 +21,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -173,6 +174,10 @@ std::vector<std::string> Headless(const fs::path& data, const char* frames = "5"
     return {"--headless", "--frames", frames, "--data-dir", data.string()};
 }
 
+std::vector<std::string> Scripted(const fs::path& data, const fs::path& script) {
+    return {"--headless", "--data-dir", data.string(), "--script", script.string()};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     App, AppExitCodeTest,
     ::testing::Values(
@@ -202,7 +207,28 @@ INSTANTIATE_TEST_SUITE_P(
                      while (folder.string().size() < 600) folder /= std::string(100, 'd');
                      return Headless(folder);
                  },
-                 3, "too long for SQLite"}),
+                 3, "too long for SQLite"},
+        // A script is a regular file of sane size; anything else is refused before the game starts.
+        ExitCase{"AScriptThatIsAFolder", [](const fs::path& tmp) { return Scripted(DataIn(tmp), tmp); }, 2,
+                 "it is a folder"},
+        ExitCase{"AScriptThatNeverEnds", [](const fs::path& tmp) { return Scripted(DataIn(tmp), "/dev/zero"); }, 2,
+                 "cannot read the script /dev/zero: it is not a regular file"},
+        ExitCase{"AScriptThatIsAPipe",
+                 [](const fs::path& tmp) {
+                     const fs::path fifo = tmp / "script.fifo";
+                     EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+                     return Scripted(DataIn(tmp), fifo);
+                 },
+                 2, "it is not a regular file"},
+        ExitCase{"AScriptTooLarge",
+                 [](const fs::path& tmp) {
+                     const fs::path script = tmp / "huge.txt";
+                     std::ofstream(script) << std::string(1024 * 1024, '#') << "\n";
+                     return Scripted(DataIn(tmp), script);
+                 },
+                 2, "it is 1048577 bytes, more than the 1048576 a script may have"},
+        ExitCase{"AScriptThatIsMissing", [](const fs::path& tmp) { return Scripted(DataIn(tmp), tmp / "none.txt"); }, 2,
+                 "No such file or directory"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(App, ASecondCopyOnTheSameFolderTouchesNothing) {
