@@ -307,6 +307,8 @@ TEST(App, AScriptThatCannotGoOnFailsTheRun) {
 struct SignalCase {
     const char* name;
     int signal;
+    // The same signal again and again, each a moment after the one before (during the quit).
+    int times = 1;
 };
 
 class AppSignalTest : public ::testing::TestWithParam<SignalCase> {};
@@ -333,7 +335,10 @@ TEST_P(AppSignalTest, IsAQuitThatSavesAndEndsWith128PlusTheSignal) {
         return std::chrono::steady_clock::now() - since > 300ms;
     })) << app.Err();
     fs::remove(store);
-    app.Signal(GetParam().signal);
+    for (int i = 0; i < GetParam().times; ++i) {
+        if (i > 0) std::this_thread::sleep_for(1ms);
+        app.Signal(GetParam().signal);
+    }
 
     EXPECT_EQ(app.Wait(), 128 + GetParam().signal) << app.Err();
     EXPECT_NE(app.Out().find("mode: MenuMode"), std::string::npos) << app.Out();
@@ -345,7 +350,9 @@ TEST_P(AppSignalTest, IsAQuitThatSavesAndEndsWith128PlusTheSignal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(App, AppSignalTest,
-                         ::testing::Values(SignalCase{"Term", SIGTERM}, SignalCase{"Int", SIGINT}, SignalCase{"Hup", SIGHUP}),
+                         ::testing::Values(SignalCase{"Term", SIGTERM}, SignalCase{"Int", SIGINT}, SignalCase{"Hup", SIGHUP},
+                                           // A terminal closed, Ctrl-C pressed twice.
+                                           SignalCase{"HupTwice", SIGHUP, 2}, SignalCase{"IntTwice", SIGINT, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
