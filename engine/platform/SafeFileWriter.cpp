@@ -93,17 +93,24 @@ int Sync(int fd) {
 }
 
 // A folder that refuses one write refuses the next ones the same way: each failure is said once.
-void LogFailure(const fs::path& target, std::string_view what, int error) {
-    const std::string message =
-        fmt::format("[SafeFileWriter]WriteAll- Cannot write '{}': {}: {}", target.string(), what, Describe(error));
+void LogFailure(const fs::path& target, std::string_view what, int error, std::string* failure) {
+    const std::string reason = fmt::format("Cannot write '{}': {}: {}", target.string(), what, Describe(error));
+    if (failure) {
+        *failure = reason;
+        return;
+    }
+    const std::string message = "[SafeFileWriter]WriteAll- " + reason;
     Log::Once(LogLevel::Error, message, message);
 }
 
 } // namespace
 
-bool SafeFileWriter::WriteAll(const fs::path& target, std::span<const uint8_t> bytes, const Prepare& prepare) {
+bool SafeFileWriter::WriteAll(const fs::path& target, std::span<const uint8_t> bytes, const Prepare& prepare,
+                              std::string* failure) {
     if (target.empty() || !target.has_filename() || target.filename() == "." || target.filename() == "..") {
-        Log::Error(fmt::format("[SafeFileWriter]WriteAll- Refused to write to '{}': not a file path", target.string()));
+        const std::string reason = fmt::format("Refused to write to '{}': not a file path", target.string());
+        if (failure) *failure = reason;
+        else Log::Error("[SafeFileWriter]WriteAll- " + reason);
         return false;
     }
     const fs::path folderPath = target.has_parent_path() ? target.parent_path() : fs::path(".");
@@ -113,7 +120,7 @@ bool SafeFileWriter::WriteAll(const fs::path& target, std::span<const uint8_t> b
     // end up in different places even if the folder's path changes meanwhile.
     Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.IsOpen()) {
-        LogFailure(target, "cannot open its folder", errno);
+        LogFailure(target, "cannot open its folder", errno, failure);
         return false;
     }
 
@@ -125,7 +132,7 @@ bool SafeFileWriter::WriteAll(const fs::path& target, std::span<const uint8_t> b
     for (int attempt = 1; attempt <= UniqueNameAttempts && !staged.IsOpen(); ++attempt) {
         const std::string suffix = RandomSuffix();
         if (suffix.empty()) {
-            LogFailure(target, "no random source for a temporary name", errno);
+            LogFailure(target, "no random source for a temporary name", errno, failure);
             return false;
         }
         stagedName = base + suffix + ".tmp";
@@ -134,7 +141,7 @@ bool SafeFileWriter::WriteAll(const fs::path& target, std::span<const uint8_t> b
         if (fd >= 0) {
             staged.Reset(fd);
         } else if (errno != EEXIST || attempt == UniqueNameAttempts) {
-            LogFailure(target, "cannot create a temporary file beside it", errno);
+            LogFailure(target, "cannot create a temporary file beside it", errno, failure);
             return false;
         }
     }
@@ -147,35 +154,35 @@ bool SafeFileWriter::WriteAll(const fs::path& target, std::span<const uint8_t> b
 
     // The rename must not reach the disk before the bytes do.
     if (const int error = WriteFully(staged.Get(), bytes); error != 0) {
-        LogFailure(target, fmt::format("cannot write {} bytes", bytes.size()), error);
+        LogFailure(target, fmt::format("cannot write {} bytes", bytes.size()), error, failure);
         return abandon();
     }
     if (const int error = Sync(staged.Get()); error != 0) {
-        LogFailure(target, "cannot flush it to disk", error);
+        LogFailure(target, "cannot flush it to disk", error, failure);
         return abandon();
     }
     if (prepare) {
         if (!prepare(stagedPath)) return abandon();
         // Whatever the hook changed must be on disk before the rename too.
         if (const int error = Sync(staged.Get()); error != 0) {
-            LogFailure(target, "cannot flush it to disk", error);
+            LogFailure(target, "cannot flush it to disk", error, failure);
             return abandon();
         }
     }
     if (const int error = staged.Close(); error != 0) {
-        LogFailure(target, "cannot close the temporary file", error);
+        LogFailure(target, "cannot close the temporary file", error, failure);
         ::unlinkat(folder.Get(), stagedName.c_str(), 0);
         return false;
     }
     if (::renameat(folder.Get(), stagedName.c_str(), folder.Get(), targetName.c_str()) != 0) {
         const int error = errno;
         ::unlinkat(folder.Get(), stagedName.c_str(), 0);
-        LogFailure(target, fmt::format("cannot move '{}' over it", stagedPath.string()), error);
+        LogFailure(target, fmt::format("cannot move '{}' over it", stagedPath.string()), error, failure);
         return false;
     }
     // A power loss now must not bring the old file back.
     if (const int error = Sync(folder.Get()); error != 0 && error != EINVAL && error != ENOTSUP) {
-        LogFailure(target, "the new file is in place, but its folder cannot be flushed to disk", error);
+        LogFailure(target, "the new file is in place, but its folder cannot be flushed to disk", error, failure);
         return false;
     }
     return true;

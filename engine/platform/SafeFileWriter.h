@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <span>
+#include <string>
 
 namespace Engine {
 
@@ -20,9 +21,10 @@ public:
 
     // False (logged) when any step fails; the target is then as it was and no temporary is left.
     // Only when the folder cannot be synced after the rename is the new file in place while the
-    // answer is false: it may not survive a power loss.
+    // answer is false: it may not survive a power loss. With `failure`, a failure is told there
+    // instead of logged, for a caller that reports it in its own words.
     static bool WriteAll(const std::filesystem::path& target, std::span<const uint8_t> bytes,
-                         const Prepare& prepare = {});
+                         const Prepare& prepare = {}, std::string* failure = nullptr);
 };
 
 } // namespace Engine
