@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -21,6 +22,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int UniqueNameAttempts = 16;
+constexpr size_t SuffixDigits = 12;
+constexpr std::string_view StagedEnding = ".tmp";
 // Leaves room for the dot, the suffix and ".tmp" within a file name's 255 bytes.
 constexpr size_t MaxStagedBaseLength = 200;
 
@@ -51,9 +54,9 @@ private:
     int _fd;
 };
 
-// Twelve hex digits from the kernel's random source; empty when it fails.
+// SuffixDigits hex digits from the kernel's random source; empty when it fails.
 std::string RandomSuffix() {
-    std::array<unsigned char, 6> bytes{};
+    std::array<unsigned char, SuffixDigits / 2> bytes{};
     size_t filled = 0;
     while (filled < bytes.size()) {
         const ssize_t n = ::getrandom(bytes.data() + filled, bytes.size() - filled, 0);
@@ -135,7 +138,7 @@ bool SafeFileWriter::WriteAll(const fs::path& target, std::span<const uint8_t> b
             LogFailure(target, "no random source for a temporary name", errno, failure);
             return false;
         }
-        stagedName = base + suffix + ".tmp";
+        stagedName = base + suffix + std::string(StagedEnding);
         const int fd = ::openat(folder.Get(), stagedName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                                 0600);
         if (fd >= 0) {
@@ -186,6 +189,40 @@ bool SafeFileWriter::WriteAll(const fs::path& target, std::span<const uint8_t> b
         return false;
     }
     return true;
+}
+
+bool SafeFileWriter::IsStagedName(std::string_view name) {
+    // "." + at least one character + "." + the digits + ".tmp"
+    if (name.size() < 2 + 1 + SuffixDigits + StagedEnding.size() || name.front() != '.' || !name.ends_with(StagedEnding))
+        return false;
+    const std::string_view digits = name.substr(name.size() - StagedEnding.size() - SuffixDigits, SuffixDigits);
+    if (name[name.size() - StagedEnding.size() - SuffixDigits - 1] != '.') return false;
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+int SafeFileWriter::RemoveLeftovers(const fs::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    // Links are listed but never entered, so nothing outside the folder is looked at.
+    fs::recursive_directory_iterator walk(folder, fs::directory_options::skip_permission_denied, ec);
+    for (const fs::recursive_directory_iterator end; !ec && walk != end; walk.increment(ec)) {
+        const fs::path& path = walk->path();
+        if (!IsStagedName(path.filename().string())) continue;
+        std::error_code kind;
+        const fs::file_status status = fs::symlink_status(path, kind);
+        if (kind || !(fs::is_regular_file(status) || fs::is_symlink(status))) continue;
+        std::error_code gone;
+        if (fs::remove(path, gone)) {
+            ++removed;
+        } else if (gone) {
+            Log::Warning(fmt::format("[SafeFileWriter]RemoveLeftovers- Cannot remove '{}': {}", path.string(), gone.message()));
+        }
+    }
+    if (ec) Log::Warning(fmt::format("[SafeFileWriter]RemoveLeftovers- Cannot look through '{}': {}", folder.string(), ec.message()));
+    if (removed > 0)
+        Log::Info(fmt::format("[SafeFileWriter]RemoveLeftovers- Removed {} temporary files an interrupted write left in '{}'",
+                              removed, folder.string()));
+    return removed;
 }
 
 } // namespace Engine

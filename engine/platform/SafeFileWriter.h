@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -25,6 +26,13 @@ public:
     // instead of logged, for a caller that reports it in its own words.
     static bool WriteAll(const std::filesystem::path& target, std::span<const uint8_t> bytes,
                          const Prepare& prepare = {}, std::string* failure = nullptr);
+
+    // Whether the name is one WriteAll gives its temporary files (".<name>.<12 hex digits>.tmp").
+    static bool IsStagedName(std::string_view name);
+    // Removes the temporary files a write cut short (by a kill or a power loss) left in the folder
+    // and the folders below it (links are not followed); answers how many went. Only for a folder
+    // no other process writes to meanwhile.
+    static int RemoveLeftovers(const std::filesystem::path& folder);
 };
 
 } // namespace Engine
