@@ -115,6 +115,32 @@ TEST_F(PrefsManagerTest, SaveWritesOnlyWhenDirtyAndThenRaisesSaveComplete) {
     EXPECT_EQ(saveCompletes, 1);
 }
 
+TEST_F(PrefsManagerTest, ABatchHoldsItsSavesBackAndMakesOneAtItsEnd) {
+    {
+        PrefsManager::SaveBatch outer(prefs);
+        prefs.SetInt("Money", 50);
+        prefs.Save();
+        {
+            PrefsManager::SaveBatch inner(prefs);
+            prefs.SetString("OwnedAvatarOutfits", "10:12");
+            prefs.Save();
+        }
+        EXPECT_EQ(store->SaveCount(), 0) << "the outer batch is still open";
+        EXPECT_TRUE(prefs.IsDirty());
+    }
+    EXPECT_EQ(store->SaveCount(), 1);
+    EXPECT_EQ(saveCompletes, 1);
+    EXPECT_FALSE(prefs.IsDirty());
+
+    // A batch in which no save was asked for writes nothing.
+    { PrefsManager::SaveBatch idle(prefs); }
+    {
+        PrefsManager::SaveBatch unsaved(prefs);
+        prefs.SetInt("Money", 60);
+    }
+    EXPECT_EQ(store->SaveCount(), 1);
+}
+
 TEST_F(PrefsManagerTest, RemoveAnswersWhetherTheKeyWasThere) {
     EXPECT_FALSE(prefs.Remove("missing"));
     EXPECT_FALSE(prefs.IsDirty());
