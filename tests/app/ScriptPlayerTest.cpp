@@ -1,4 +1,5 @@
 #include "app/ScriptPlayer.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
@@ -167,6 +168,31 @@ wait 600
     ASSERT_TRUE(shown.has_value());
     EXPECT_GT(*shown, 150) << "the game paid its coins";
     EXPECT_EQ(onDisk, shown);
+}
+
+} // namespace
+
+namespace {
+
+// The run ends while a game is played: the game mode reports the exit as the app root goes, and
+// that event is stored with the rest of the queue.
+TEST(ScriptPlayer, QuittingFromInsideAGameKeepsTheAnalyticsQueue) {
+    TestSupport::TempDir folder;
+    Engine::LogCapture log;
+    const ScriptedRun run = Play(std::string(FirstRunDone) + R"(pref int Running 1
+tap PlayNowTile
+wait-for GameList
+tap Tile_RunningHero/PlayButton
+wait-mode GameMode 600
+wait 30
+)",
+                                 folder);
+    EXPECT_FALSE(run.failure.has_value()) << *run.failure;
+    EXPECT_EQ(run.report.mode, "GameMode");
+    EXPECT_FALSE(log.Contains("No preferences manager is registered"));
+    const Engine::SqlitePrefsStore stored(folder.Path() / Zorvex::Project::GameStartup::PreferencesFileName);
+    EXPECT_NE(stored.GetString("LocalAnalytics").find("\"v200_Game_Exited\""), std::string::npos)
+        << stored.GetString("LocalAnalytics");
 }
 
 } // namespace
