@@ -70,9 +70,12 @@ void PrefsManager::Save() {
         return;
     }
     if (!Store().Save()) {
-        Engine::Log::Error("PrefsManager: the preferences could not be written; they stay unsaved for the next save");
+        // Saves come with every coin: a store that keeps failing is told of once, until one works.
+        if (!std::exchange(_lastSaveFailed, true))
+            Engine::Log::Error("PrefsManager: the preferences could not be written; they stay unsaved for the next save");
         return;
     }
+    _lastSaveFailed = false;
     _isDirty = false;
     SaveComplete.Raise();
 }

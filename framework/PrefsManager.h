@@ -49,7 +49,8 @@ public:
     // Deletes every key of the store; marks dirty.
     void Clear();
     // When dirty: writes the store, becomes clean and raises SaveComplete. A failed write is
-    // logged and leaves the manager dirty, without SaveComplete, so the next Save tries again.
+    // logged (once until a write works again) and leaves the manager dirty, without SaveComplete,
+    // so the next Save tries again.
     // Within a SaveBatch the write waits for the batch's end.
     void Save();
 
@@ -87,6 +88,7 @@ protected:
 private:
     Engine::Scene* _scene;  // borrowed: the scene outlives the managers of its app root
     bool _isDirty = false;
+    bool _lastSaveFailed = false;
     int _batchDepth = 0;
     bool _saveHeld = false;  // a save was asked for within the batch
 };
