@@ -10,11 +10,15 @@
 #include "engine/ui/TapProbe.h"
 #include "game/GameStartup.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -111,14 +115,40 @@ const Engine::SceneObject* FindElement(const Engine::Scene& scene, std::string_v
 } // namespace
 
 std::optional<ScriptPlayer> ScriptPlayer::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read the script " + file.string();
+    const auto refuse = [&](const std::string& why) {
+        error = "cannot read the script " + file.string() + ": " + why;
         return std::nullopt;
+    };
+    // Non-blocking, so a FIFO with no writer is refused below instead of waiting for one for good
+    // (a signal could not end the wait: the loop that answers signals has not started yet).
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return refuse(std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return refuse(std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) return refuse("it is a folder");
+    // A device or a pipe may never end (/dev/zero would fill the memory).
+    if (!S_ISREG(info.st_mode)) return refuse("it is not a regular file");
+    const auto tooLarge = [&](uintmax_t size) {
+        return refuse(fmt::format("it is {} bytes, more than the {} a script may have", size, MaxFileBytes));
+    };
+    if (static_cast<uintmax_t>(info.st_size) > MaxFileBytes) return tooLarge(static_cast<uintmax_t>(info.st_size));
+    // One byte past the limit tells a file that grew meanwhile.
+    std::string text(MaxFileBytes + 1, '\0');
+    size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return refuse(std::strerror(errno));
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), error);
+    if (got > MaxFileBytes) return tooLarge(got);
+    text.resize(got);
+    return Parse(text, error);
 }
 
 std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, std::string& error) {

@@ -24,8 +24,11 @@ class ScriptPlayer {
 public:
     // Frames a wait for an element or a mode lasts unless the line says.
     static constexpr int DefaultWaitFrames = 1200;
+    // Larger files are refused: a script is typed by hand, and this is far beyond any.
+    static constexpr size_t MaxFileBytes = 1024 * 1024;
 
-    // The script in the file, or none with `error` saying which line is wrong and why.
+    // The script in the regular file (at most MaxFileBytes), or none with `error` saying why not or
+    // which line is wrong and why.
     static std::optional<ScriptPlayer> Load(const std::filesystem::path& file, std::string& error);
     static std::optional<ScriptPlayer> Parse(const std::string& text, std::string& error);
 

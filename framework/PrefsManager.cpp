@@ -3,6 +3,8 @@
 #include "engine/core/Scene.h"
 #include "framework/Errors.h"
 
+#include <utility>
+
 namespace Zorvex::Tandrel {
 
 PrefsManager::PrefsManager() : PrefsManager(Engine::Scene::Active()) {}
@@ -63,12 +65,29 @@ void PrefsManager::Clear() {
 
 void PrefsManager::Save() {
     if (!_isDirty) return;
-    if (!Store().Save()) {
-        Engine::Log::Error("PrefsManager: the preferences could not be written; they stay unsaved for the next save");
+    if (_batchDepth > 0) {
+        _saveHeld = true;
         return;
     }
+    if (!Store().Save()) {
+        // Saves come with every coin: a store that keeps failing is told of once, until one works.
+        if (!std::exchange(_lastSaveFailed, true))
+            Engine::Log::Error("PrefsManager: the preferences could not be written; they stay unsaved for the next save");
+        return;
+    }
+    _lastSaveFailed = false;
     _isDirty = false;
     SaveComplete.Raise();
+}
+
+PrefsManager::SaveBatch::~SaveBatch() {
+    if (--_manager._batchDepth > 0 || !std::exchange(_manager._saveHeld, false)) return;
+    // Runs at the end of a scope, maybe while an exception unwinds it: must not throw.
+    try {
+        _manager.Save();
+    } catch (const std::exception& error) {
+        Engine::Log::Error(std::string("PrefsManager: the held-back save failed: ") + error.what());
+    }
 }
 
 void PrefsManager::OnDispose() {

@@ -49,8 +49,23 @@ public:
     // Deletes every key of the store; marks dirty.
     void Clear();
     // When dirty: writes the store, becomes clean and raises SaveComplete. A failed write is
-    // logged and leaves the manager dirty, without SaveComplete, so the next Save tries again.
+    // logged (once until a write works again) and leaves the manager dirty, without SaveComplete,
+    // so the next Save tries again.
+    // Within a SaveBatch the write waits for the batch's end.
     void Save();
+
+    // Holds back the saves asked for while it lives and makes one at its end, so changes that
+    // belong together (a price and what it bought) reach storage in one write or not at all.
+    class SaveBatch {
+    public:
+        explicit SaveBatch(PrefsManager& manager) : _manager(manager) { ++_manager._batchDepth; }
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        PrefsManager& _manager;
+    };
 
     bool IsDirty() const { return _isDirty; }
     // For code that wrote the shared store directly and wants the next Save to write it.
@@ -73,6 +88,9 @@ protected:
 private:
     Engine::Scene* _scene;  // borrowed: the scene outlives the managers of its app root
     bool _isDirty = false;
+    bool _lastSaveFailed = false;
+    int _batchDepth = 0;
+    bool _saveHeld = false;  // a save was asked for within the batch
 };
 
 template <class T>

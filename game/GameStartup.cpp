@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/SafeFileWriter.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "framework/AppController.h"
@@ -113,6 +114,8 @@ DataFolderClaim GameStartup::ClaimDataFolder(Engine::Application& application) {
         claim.refused = "the data folder cannot be locked against a second copy of the game: " + claim.lock.Error();
         return claim;
     }
+    // Only now that no other copy of the game can be writing there.
+    Engine::SafeFileWriter::RemoveLeftovers(folder);
     // The longest name of the SQLite files the game keeps there.
     claim.notSaved = TooLongForSqlite(folder / PreferencesFileName);
     return claim;

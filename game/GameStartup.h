@@ -80,8 +80,8 @@ public:
 
     GameStartup() = delete;
 
-    // Checks the application's data folder (creating it if missing) and takes its lock. Touches
-    // nothing when the answer is refused.
+    // Checks the application's data folder (creating it if missing), takes its lock and removes the
+    // temporary files a write cut short left there. Touches nothing when the answer is refused.
     static DataFolderClaim ClaimDataFolder(Engine::Application& application);
     // Installs the Screen and a SqlitePrefsStore in the application's data folder, and forwards
     // the application's signals to the scene.

@@ -83,7 +83,7 @@ bool CopyNoReplace(const fs::path& from, const fs::path& to, std::error_code& ec
         ec = std::error_code(errno, std::generic_category());
         return false;
     }
-    FileDescriptor out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    FileDescriptor out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (out.Get() < 0) {
         ec = std::error_code(errno, std::generic_category());
         return false;
@@ -112,18 +112,22 @@ DamagedCopies::Result PutAside(const fs::path& file, const char* doing, Place pl
 DamagedCopies::Result DamagedCopies::MoveAside(const fs::path& file) {
     return PutAside(file, "renaming", [&](const fs::path& target, std::error_code& ec) {
         if (!RenameNoReplace(file, target, ec)) return false;
-        // A journal left beside the file belongs to it: keep the pair together under SQLite's names.
-        for (const char* companion : {"-journal", "-wal"}) {
-            const fs::path from = DamagedCopies::WithSuffix(file, companion);
-            std::error_code companionError;
-            if (!fs::exists(fs::symlink_status(from, companionError))) continue;
-            const fs::path to = DamagedCopies::WithSuffix(target, companion);
-            if (!RenameNoReplace(from, to, companionError))
-                Log::Warning(fmt::format("Could not move {} beside its damaged file, to {}: {}", from.string(), to.string(),
-                                         companionError.message()));
-        }
+        MoveCompanions(file, target);
         return true;
     });
+}
+
+void DamagedCopies::MoveCompanions(const fs::path& file, const fs::path& target) {
+    // A journal left beside the file belongs to it: keep the pair together under SQLite's names.
+    for (const char* companion : {"-journal", "-wal"}) {
+        const fs::path from = WithSuffix(file, companion);
+        std::error_code companionError;
+        if (!fs::exists(fs::symlink_status(from, companionError))) continue;
+        const fs::path to = WithSuffix(target, companion);
+        if (!RenameNoReplace(from, to, companionError))
+            Log::Warning(fmt::format("Could not move {} beside its damaged file, to {}: {}", from.string(), to.string(),
+                                     companionError.message()));
+    }
 }
 
 DamagedCopies::Result DamagedCopies::CopyAside(const fs::path& file) {

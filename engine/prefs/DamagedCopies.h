@@ -24,6 +24,8 @@ public:
     static Result MoveAside(const std::filesystem::path& file);
     // Copies the file there and leaves it in place.
     static Result CopyAside(const std::filesystem::path& file);
+    // Moves the journal beside `file` (SQLite's "-journal" / "-wal" names) beside `target`.
+    static void MoveCompanions(const std::filesystem::path& file, const std::filesystem::path& target);
 
     // `file` with `suffix` appended to its name.
     static std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix);

@@ -1,6 +1,7 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/SafeFileWriter.h"
 #include "engine/prefs/DamagedCopies.h"
 #include "engine/prefs/SqliteHardening.h"
 
@@ -9,12 +10,14 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <stdexcept>
@@ -237,9 +240,57 @@ void BindValue(SQLite::Statement& upsert, const PrefsTable::Value& value) {
     }
 }
 
+// A journal beside the file is SQLite's to open, and it follows links: one planted there is
+// refused by name rather than left to fail as "unable to open database file".
+std::string JournalLinkProblem(const fs::path& file) {
+    const fs::path journal = DamagedCopies::WithSuffix(file, "-journal");
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(journal, ec))) return {};
+    return fmt::format("its journal {} is a symbolic link, which the store never follows", journal.string());
+}
+
+// SQLite opens no file whose journal's path is longer than it allows; such a file must not be made.
+bool TooLongForSqlite(const fs::path& file) {
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const size_t limit = vfs ? static_cast<size_t>(vfs->mxPathname) : 512;
+    return DamagedCopies::WithSuffix(file, "-journal").string().size() > limit;
+}
+
+// The whole store as the bytes of a database file, built in memory.
+std::vector<uint8_t> StoreImage(const PrefsTable& table) {
+    SQLite::Database db(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec(CREATE_TABLE);
+    SQLite::Statement upsert(db, UPSERT);
+    for (const auto& [key, value] : table.All()) {
+        upsert.bind(1, key);
+        BindValue(upsert, value);
+        upsert.exec();
+        upsert.reset();
+    }
+    db.exec(SET_SCHEMA_VERSION);
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(db.getHandle(), "main", &size, 0);
+    if (!bytes) throw std::runtime_error("the store could not be put together in memory");
+    std::vector<uint8_t> image(bytes, bytes + size);
+    sqlite3_free(bytes);
+    return image;
+}
+
+// Files the game made are the player's alone; one an earlier version left open to others is closed.
+void MakePrivate(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 077) != 0 &&
+        ::fchmod(fd, info.st_mode & 0700) != 0)
+        Log::Warning(fmt::format("Prefs: could not make {} private to its owner: {}", file.string(), std::strerror(errno)));
+    ::close(fd);
+}
+
 } // namespace
 
-SqlitePrefsStore::SqlitePrefsStore(const fs::path& file) {
+SqlitePrefsStore::SqlitePrefsStore(const fs::path& file, RepairStepHook afterRepairStep)
+    : _afterRepairStep(std::move(afterRepairStep)) {
     // Absolute, so SQLite never reads the name as ":memory:" or a URI.
     std::error_code ec;
     if (!file.empty()) _path = fs::absolute(file, ec);
@@ -259,6 +310,8 @@ void SqlitePrefsStore::Load() {
     if (ec) return LeaveUnread(ec.message());
     if (fs::is_symlink(status)) return LeaveUnread("it is a symbolic link, which the store never follows");
     if (!fs::is_regular_file(status)) return LeaveUnread("not a regular file");
+    if (const std::string journal = JournalLinkProblem(_path); !journal.empty()) return LeaveUnread(journal);
+    MakePrivate(_path);
 
     StoreFile read;
     try {
@@ -296,26 +349,59 @@ void SqlitePrefsStore::LeaveUnread(const std::string& problem) {
 
 void SqlitePrefsStore::SetAsideDamaged(const std::string& damage, PrefsTable carried, bool rowsRead) {
     Table() = {};
-    const DamagedCopies::Result moved = DamagedCopies::MoveAside(_path);
-    if (!moved.target) {
+    // The damaged file stays where it is until the repaired one replaces it in one rename, so a
+    // crash at any moment leaves either of them there, never neither.
+    const DamagedCopies::Result kept = DamagedCopies::CopyAside(_path);
+    if (!kept.target) {
         _readFailed = true;
-        _saveBlockedReason = "the damaged file could not be moved aside";
-        Log::Error(fmt::format("Prefs: {} is damaged ({}) and could not be moved aside: {}; starting empty and "
+        _saveBlockedReason = "the damaged file could not be copied aside";
+        Log::Error(fmt::format("Prefs: {} is damaged ({}) and no copy of it could be kept: {}; starting empty and "
                                "leaving the file as it is",
-                               _path.string(), damage, moved.error));
+                               _path.string(), damage, kept.error));
         return;
     }
-    _movedAside = moved.target;
-    // Every carried value is marked changed, so the next save writes it to a fresh file.
+    AfterRepairStep(RepairStep::DamagedCopyKept);
+    // A journal left beside the damaged file would be rolled back into the repaired one.
+    DamagedCopies::MoveCompanions(_path, *kept.target);
+    _movedAside = kept.target;
+    // Every carried value is marked changed, so a repair that cannot be written now is retried by the next save.
     Table() = std::move(carried);
     _readFailed = !rowsRead;
-    if (!Table().Empty() || rowsRead)
-        Log::Warning(fmt::format("Prefs: {} was damaged ({}); moved it to {} and repaired the store with the {} "
-                                 "values that still read, written at the next save",
-                                 _path.string(), damage, moved.target->string(), Table().All().size()));
+    _repairPending = true;
+    const size_t values = Table().All().size();
+    std::string unwritten;
+    try {
+        WriteWhole();
+        _repairPending = false;
+        Table().ForgetChanges();
+    } catch (const std::exception& e) {
+        unwritten = fmt::format("; writing it failed ({}), the next save tries again", e.what());
+    }
+    if (values > 0 || rowsRead)
+        Log::Warning(fmt::format("Prefs: {} was damaged ({}); kept a copy at {} and repaired the store in its place "
+                                 "with the {} values that still read{}",
+                                 _path.string(), damage, kept.target->string(), values, unwritten));
     else
-        Log::Warning(fmt::format("Prefs: {} is damaged ({}); moved it to {} and starting empty", _path.string(),
-                                 damage, moved.target->string()));
+        Log::Warning(fmt::format("Prefs: {} is damaged ({}); kept a copy at {} and put an empty store in its place{}",
+                                 _path.string(), damage, kept.target->string(), unwritten));
+}
+
+void SqlitePrefsStore::AfterRepairStep(RepairStep step) const {
+    if (_afterRepairStep) _afterRepairStep(step);
+}
+
+void SqlitePrefsStore::WriteWhole() {
+    const std::vector<uint8_t> image = StoreImage(Table());
+    std::string failure;
+    const bool written = SafeFileWriter::WriteAll(
+        _path, image,
+        [this](const fs::path&) {
+            if (_repairPending) AfterRepairStep(RepairStep::RepairedStaged);
+            return true;
+        },
+        &failure);
+    if (!written) throw std::runtime_error(failure);
+    if (_repairPending) AfterRepairStep(RepairStep::RepairedInPlace);
 }
 
 void SqlitePrefsStore::DropRows(const std::vector<std::string>& keys) {
@@ -368,8 +454,17 @@ void SqlitePrefsStore::ReportSaveFailure(const std::string& message) {
 void SqlitePrefsStore::WriteChanges() {
     // The path may have been swapped for a link since it was read; SQLite would write through it.
     std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(_path, ec)))
-        throw std::runtime_error("it has become a symbolic link, which the store never follows");
+    const fs::file_status status = fs::symlink_status(_path, ec);
+    if (fs::is_symlink(status)) throw std::runtime_error("it has become a symbolic link, which the store never follows");
+    if (const std::string journal = JournalLinkProblem(_path); !journal.empty()) throw std::runtime_error(journal);
+    // A store still to be repaired, or none at all, is written whole: staged in a private file and
+    // renamed into place, so it is never seen half made nor open to others.
+    if (_repairPending || status.type() == fs::file_type::not_found) {
+        if (TooLongForSqlite(_path)) throw std::runtime_error("its path is too long for SQLite");
+        WriteWhole();
+        _repairPending = false;
+        return;
+    }
 
     SQLite::Database db(_path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     HardenConnection(db);

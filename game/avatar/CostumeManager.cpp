@@ -1,5 +1,6 @@
 #include "game/avatar/CostumeManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PrefsStore.h"
 #include "framework/PrefsManager.h"
@@ -35,13 +36,22 @@ std::string Read(std::string_view key) {
     return store ? store->GetString(key) : std::string();
 }
 
-// Written through the manager, so its next save writes them; straight into the store only when
-// there is no manager (a scene without the game controller).
+// Written through the manager; straight into the store only when there is no manager (a scene
+// without the game controller).
 void Write(std::string_view key, std::string_view value) {
     if (Tandrel::PrefsManager* prefs = Manager())
         prefs->SetString(key, value);
     else if (Engine::PrefsStore* store = Store())
         store->SetString(key, value);
+}
+
+// What the player owns and wears reaches storage when it changes, not at some later save.
+void SaveNow() {
+    if (Tandrel::PrefsManager* prefs = Manager()) {
+        prefs->Save();
+    } else if (Engine::PrefsStore* store = Store(); store && !store->Save()) {
+        Engine::Log::Error("[CostumeManager] The outfits could not be written; they stay unsaved for the next save");
+    }
 }
 
 std::string Join(const std::vector<int32_t>& ids) {
@@ -100,14 +110,20 @@ void CostumeManager::SetEquippedOutfit(std::string_view pOutfit, UserDefines::Ge
     const std::string_view name = isOwned ? pOutfit : GenericTemplate;
     Write(UserDefines::Keys::AvatarCostume,
           fmt::format("{}_{}", name, pGender == UserDefines::Gender::Boy ? "Boy" : "Girl"));
+    SaveNow();
 }
 
 void CostumeManager::UnlockDefaultCostumes() {
+    bool added = false;
     for (const AvatarOutfitData& outfit : GetAvatarOutfits()) {
         if (outfit.Cost != 0) continue;
         // Read again for every outfit, so ids added earlier in this pass count.
-        if (!Contains(ParseIds(Read(UserDefines::Keys::Owned_Outfits)), outfit.ID)) AddAvatarOutfitToOwned(outfit.ID);
+        if (Contains(ParseIds(Read(UserDefines::Keys::Owned_Outfits)), outfit.ID)) continue;
+        Append(UserDefines::Keys::Owned_Outfits, outfit.ID);
+        added = true;
     }
+    // One save for the lot.
+    if (added) SaveNow();
 }
 
 void CostumeManager::Append(std::string_view key, int32_t id) {
@@ -117,16 +133,25 @@ void CostumeManager::Append(std::string_view key, int32_t id) {
     Write(key, list);
 }
 
-void CostumeManager::AddAvatarOutfitToOwned(int32_t avatarOutfitId) { Append(UserDefines::Keys::Owned_Outfits, avatarOutfitId); }
+void CostumeManager::AddAvatarOutfitToOwned(int32_t avatarOutfitId) {
+    Append(UserDefines::Keys::Owned_Outfits, avatarOutfitId);
+    SaveNow();
+}
 
-void CostumeManager::AddOutfitToNew(int32_t outfitID) { Append(UserDefines::Keys::New_Outfits, outfitID); }
+void CostumeManager::AddOutfitToNew(int32_t outfitID) {
+    Append(UserDefines::Keys::New_Outfits, outfitID);
+    SaveNow();
+}
 
 std::vector<int32_t> CostumeManager::GetNewOutfits() const { return ParseIds(Read(UserDefines::Keys::New_Outfits)); }
 
 void CostumeManager::RemoveOutfitFromNew(int32_t outfitID) {
     std::vector<int32_t> ids = GetNewOutfits();
-    if (const auto it = std::find(ids.begin(), ids.end(), outfitID); it != ids.end()) ids.erase(it);
+    const auto it = std::find(ids.begin(), ids.end(), outfitID);
+    if (it == ids.end()) return;
+    ids.erase(it);
     Write(UserDefines::Keys::New_Outfits, Join(ids));
+    SaveNow();
 }
 
 void CostumeManager::ClearAllAvatarOutfits() {
@@ -134,6 +159,7 @@ void CostumeManager::ClearAllAvatarOutfits() {
         prefs->Remove(UserDefines::Keys::Owned_Outfits);
     else if (Engine::PrefsStore* store = Store())
         store->DeleteKey(UserDefines::Keys::Owned_Outfits);
+    SaveNow();
 }
 
 std::string CostumeManager::FormatAvatarCostumeWithGender(std::string_view costume, std::string_view gender) const {

@@ -16,8 +16,8 @@ namespace Zorvex::Project {
 // The costume catalogue: the outfits of the local database, the ones the player owns ("OwnedAvatarOutfits",
 // ids joined by ':'), the ones still marked new ("NewAvatarOutfits") and the one worn ("Avatar_Costume").
 // One per game, kept by the scene for the life of the app. It keeps no copy: every call reads the table
-// and the preferences again. Lists are written through the preferences manager, so the next save
-// writes them.
+// and the preferences again. Lists are written through the preferences manager and saved at once, so
+// what the player owns and wears survives a crash.
 class CostumeManager : public Engine::SceneService, public OutfitCatalogue {
 public:
     // The outfit every lookup falls back to.

@@ -21,6 +21,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -173,6 +174,10 @@ std::vector<std::string> Headless(const fs::path& data, const char* frames = "5"
     return {"--headless", "--frames", frames, "--data-dir", data.string()};
 }
 
+std::vector<std::string> Scripted(const fs::path& data, const fs::path& script) {
+    return {"--headless", "--data-dir", data.string(), "--script", script.string()};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     App, AppExitCodeTest,
     ::testing::Values(
@@ -202,7 +207,28 @@ INSTANTIATE_TEST_SUITE_P(
                      while (folder.string().size() < 600) folder /= std::string(100, 'd');
                      return Headless(folder);
                  },
-                 3, "too long for SQLite"}),
+                 3, "too long for SQLite"},
+        // A script is a regular file of sane size; anything else is refused before the game starts.
+        ExitCase{"AScriptThatIsAFolder", [](const fs::path& tmp) { return Scripted(DataIn(tmp), tmp); }, 2,
+                 "it is a folder"},
+        ExitCase{"AScriptThatNeverEnds", [](const fs::path& tmp) { return Scripted(DataIn(tmp), "/dev/zero"); }, 2,
+                 "cannot read the script /dev/zero: it is not a regular file"},
+        ExitCase{"AScriptThatIsAPipe",
+                 [](const fs::path& tmp) {
+                     const fs::path fifo = tmp / "script.fifo";
+                     EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+                     return Scripted(DataIn(tmp), fifo);
+                 },
+                 2, "it is not a regular file"},
+        ExitCase{"AScriptTooLarge",
+                 [](const fs::path& tmp) {
+                     const fs::path script = tmp / "huge.txt";
+                     std::ofstream(script) << std::string(1024 * 1024, '#') << "\n";
+                     return Scripted(DataIn(tmp), script);
+                 },
+                 2, "it is 1048577 bytes, more than the 1048576 a script may have"},
+        ExitCase{"AScriptThatIsMissing", [](const fs::path& tmp) { return Scripted(DataIn(tmp), tmp / "none.txt"); }, 2,
+                 "No such file or directory"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(App, ASecondCopyOnTheSameFolderTouchesNothing) {
@@ -322,6 +348,8 @@ TEST(App, AScriptThatCannotGoOnFailsTheRun) {
 struct SignalCase {
     const char* name;
     int signal;
+    // The same signal again and again, each a moment after the one before (during the quit).
+    int times = 1;
 };
 
 class AppSignalTest : public ::testing::TestWithParam<SignalCase> {};
@@ -348,7 +376,10 @@ TEST_P(AppSignalTest, IsAQuitThatSavesAndEndsWith128PlusTheSignal) {
         return std::chrono::steady_clock::now() - since > 300ms;
     })) << app.Err();
     fs::remove(store);
-    app.Signal(GetParam().signal);
+    for (int i = 0; i < GetParam().times; ++i) {
+        if (i > 0) std::this_thread::sleep_for(1ms);
+        app.Signal(GetParam().signal);
+    }
 
     EXPECT_EQ(app.Wait(), 128 + GetParam().signal) << app.Err();
     EXPECT_NE(app.Out().find("mode: MenuMode"), std::string::npos) << app.Out();
@@ -360,7 +391,9 @@ TEST_P(AppSignalTest, IsAQuitThatSavesAndEndsWith128PlusTheSignal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(App, AppSignalTest,
-                         ::testing::Values(SignalCase{"Term", SIGTERM}, SignalCase{"Int", SIGINT}, SignalCase{"Hup", SIGHUP}),
+                         ::testing::Values(SignalCase{"Term", SIGTERM}, SignalCase{"Int", SIGINT}, SignalCase{"Hup", SIGHUP},
+                                           // A terminal closed, Ctrl-C pressed twice.
+                                           SignalCase{"HupTwice", SIGHUP, 2}, SignalCase{"IntTwice", SIGINT, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "app/ScriptPlayer.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/SqlitePrefsStore.h"
 #include "game/GameStartup.h"
 #include "tests/support/TempDir.h"
 
@@ -120,6 +122,77 @@ wait-for GameOverScreen 30000
     const auto running = std::find_if(best.begin(), best.end(), [](const auto& b) { return b.first == "RunningPracticeHighScore"; });
     ASSERT_NE(running, best.end());
     EXPECT_EQ(running->second, run.report.score->score) << "the first game's score is the best";
+}
+
+} // namespace
+
+namespace {
+
+// A crash once a game's coins have rained onto the counter keeps them: the file on disk holds the
+// balance the game shows, before any quit.
+TEST(ScriptPlayer, TheCoinsOfAGameAreOnDiskAsSoonAsTheyLand) {
+    TestSupport::TempDir folder;
+    std::string error;
+    auto script = ScriptPlayer::Parse(std::string(FirstRunDone) + R"(pref int Running 1
+tap PlayNowTile
+wait-for GameList
+tap Tile_RunningHero/PlayButton
+wait-mode GameMode 600
+hold axis Vertical 1 30000
+wait-for GameOverScreen 30000
+tap ExitButton
+wait-mode MenuMode 600
+wait 600
+)",
+                                      error);
+    ASSERT_TRUE(script.has_value()) << error;
+    Engine::Scene* running = nullptr;
+    std::optional<int32_t> shown;
+    std::optional<int32_t> onDisk;
+    Zorvex::Project::GameRunOptions run;
+    run.dataDir = folder.Path();
+    run.frames = 40000;
+    run.prepare = [&](Engine::Scene& scene) {
+        running = &scene;
+        script->Attach(scene);
+    };
+    run.stopRequested = [&] {
+        if (!script->Finished()) return false;
+        shown = Zorvex::Project::GameStartup::Report(*running).coins;
+        onDisk = Engine::SqlitePrefsStore(folder.Path() / Zorvex::Project::GameStartup::PreferencesFileName)
+                     .GetInt("Money", -1);
+        return true;
+    };
+    Zorvex::Project::GameStartup::RunHeadless(run);
+    EXPECT_FALSE(script->Failure().has_value()) << *script->Failure();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_GT(*shown, 150) << "the game paid its coins";
+    EXPECT_EQ(onDisk, shown);
+}
+
+} // namespace
+
+namespace {
+
+// The run ends while a game is played: the game mode reports the exit as the app root goes, and
+// that event is stored with the rest of the queue.
+TEST(ScriptPlayer, QuittingFromInsideAGameKeepsTheAnalyticsQueue) {
+    TestSupport::TempDir folder;
+    Engine::LogCapture log;
+    const ScriptedRun run = Play(std::string(FirstRunDone) + R"(pref int Running 1
+tap PlayNowTile
+wait-for GameList
+tap Tile_RunningHero/PlayButton
+wait-mode GameMode 600
+wait 30
+)",
+                                 folder);
+    EXPECT_FALSE(run.failure.has_value()) << *run.failure;
+    EXPECT_EQ(run.report.mode, "GameMode");
+    EXPECT_FALSE(log.Contains("No preferences manager is registered"));
+    const Engine::SqlitePrefsStore stored(folder.Path() / Zorvex::Project::GameStartup::PreferencesFileName);
+    EXPECT_NE(stored.GetString("LocalAnalytics").find("\"v200_Game_Exited\""), std::string::npos)
+        << stored.GetString("LocalAnalytics");
 }
 
 } // namespace

@@ -115,6 +115,32 @@ TEST_F(PrefsManagerTest, SaveWritesOnlyWhenDirtyAndThenRaisesSaveComplete) {
     EXPECT_EQ(saveCompletes, 1);
 }
 
+TEST_F(PrefsManagerTest, ABatchHoldsItsSavesBackAndMakesOneAtItsEnd) {
+    {
+        PrefsManager::SaveBatch outer(prefs);
+        prefs.SetInt("Money", 50);
+        prefs.Save();
+        {
+            PrefsManager::SaveBatch inner(prefs);
+            prefs.SetString("OwnedAvatarOutfits", "10:12");
+            prefs.Save();
+        }
+        EXPECT_EQ(store->SaveCount(), 0) << "the outer batch is still open";
+        EXPECT_TRUE(prefs.IsDirty());
+    }
+    EXPECT_EQ(store->SaveCount(), 1);
+    EXPECT_EQ(saveCompletes, 1);
+    EXPECT_FALSE(prefs.IsDirty());
+
+    // A batch in which no save was asked for writes nothing.
+    { PrefsManager::SaveBatch idle(prefs); }
+    {
+        PrefsManager::SaveBatch unsaved(prefs);
+        prefs.SetInt("Money", 60);
+    }
+    EXPECT_EQ(store->SaveCount(), 1);
+}
+
 TEST_F(PrefsManagerTest, RemoveAnswersWhetherTheKeyWasThere) {
     EXPECT_FALSE(prefs.Remove("missing"));
     EXPECT_FALSE(prefs.IsDirty());
@@ -144,12 +170,21 @@ TEST_F(PrefsManagerTest, AFailedWriteStaysDirtyRaisesNothingAndIsLogged) {
     EXPECT_TRUE(prefs.IsDirty());
     EXPECT_EQ(saveCompletes, 0);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "PrefsManager"));
+    // The same failure again, as every coin of a rain saves, is not a fresh error.
+    prefs.SetInt("coins", 151);
+    prefs.Save();
+    EXPECT_EQ(log.Count("PrefsManager: the preferences could not be written"), 1);
 
     store->SetSaveFails(false);
     prefs.Save();
-    EXPECT_EQ(store->SaveCount(), 2);
+    EXPECT_EQ(store->SaveCount(), 3);
     EXPECT_FALSE(prefs.IsDirty());
     EXPECT_EQ(saveCompletes, 1);
+
+    store->SetSaveFails(true);
+    prefs.SetInt("coins", 152);
+    prefs.Save();
+    EXPECT_EQ(log.Count("PrefsManager: the preferences could not be written"), 2) << "a failure after a save that worked is news";
 }
 
 TEST_F(PrefsManagerTest, DirectWritesDoNotDirtyUnlessReported) {

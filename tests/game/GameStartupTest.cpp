@@ -121,6 +121,13 @@ TEST_F(GameStartupTest, AFolderOthersMayWriteToIsRefusedUntouched) {
     EXPECT_TRUE(Names(dataDir.Path()).empty());
 }
 
+TEST_F(GameStartupTest, TemporaryFilesAKilledRunLeftAreRemovedAtTheStart) {
+    const fs::path staged = dataDir.Path() / ".preferences.db3.0123456789ab.tmp";
+    std::ofstream(staged) << "half a store";
+    ASSERT_FALSE(Run(5).refused);
+    EXPECT_FALSE(fs::exists(staged));
+}
+
 TEST_F(GameStartupTest, TheLockIsLetGoWhenTheRunEnds) {
     ASSERT_FALSE(Run(5).refused);
     EXPECT_TRUE(Engine::DataFolderLock::Take(dataDir.Path()).Held());

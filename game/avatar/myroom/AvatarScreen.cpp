@@ -777,12 +777,16 @@ void AvatarScreen::PurchaseCostume(AvatarSelectorSingle& costume) {
         Engine::SceneObject* pressed = buy ? &buy->GetSceneObject() : nullptr;
         InsufficientCoins(_coinsCounter.Get(), pressed, pressed);
     } else {
-        _dataManager->AdjustCurrencyAmount(std::min(-outfit->Cost, 0));
-        costumes.AddAvatarOutfitToOwned(costume.CostumeID());
-        RefreshCostumeList(*outfit);
-        SaveCurrentCostume(*outfit);
-        // The price, the outfit and the worn costume reach storage together.
-        if (GameController* root = GameController::Instance(); root && root->PrefsManager()) root->PrefsManager()->Save();
+        {
+            // The price, the outfit and the worn costume reach storage together, at once.
+            std::optional<Tandrel::PrefsManager::SaveBatch> together;
+            if (GameController* root = GameController::Instance(); root && root->PrefsManager())
+                together.emplace(*root->PrefsManager());
+            _dataManager->AdjustCurrencyAmount(std::min(-outfit->Cost, 0));
+            costumes.AddAvatarOutfitToOwned(costume.CostumeID());
+            RefreshCostumeList(*outfit);
+            SaveCurrentCostume(*outfit);
+        }
         UpdateLootBoxButton();
         UpdateAllBuyButtons();
         costume.AnimateUp();

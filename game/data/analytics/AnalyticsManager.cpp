@@ -102,6 +102,9 @@ void AnalyticsManager::TrackActionEvent(const std::string& action, const Analyti
         while (_eventQueue->size() >= static_cast<size_t>(MAX_LOCAL_EVENTS)) _eventQueue->pop_front();
     }
     _eventQueue->emplace_back(action, std::move(texts));
+    // Past the quit no later moment stores the queue: the game's exit, reported as the game mode
+    // goes with the app root, is stored now or never.
+    if (_quitting) PersistQueue();
     AttemptToProcess();
 }
 
@@ -252,7 +255,12 @@ void AnalyticsManager::OnEnable() { Services().PageStateClient().CollectLifecycl
 
 void AnalyticsManager::OnDisable() { Services().PageStateClient().PauseCollectingLifecycleData(); }
 
-void AnalyticsManager::OnStart() { Engine::StartRoutine(*this, SwitchOffDebugLoggingLater(), "DebugLoggingOff"); }
+void AnalyticsManager::OnStart() {
+    // Taken now, without making one: once the app quits the root no longer hands itself out, and
+    // the first queued event of a run may come only then (a game left by quitting).
+    if (!_root) _root = GetScene().FindObjectOfType<Tandrel::AppController>(true);
+    Engine::StartRoutine(*this, SwitchOffDebugLoggingLater(), "DebugLoggingOff");
+}
 
 void AnalyticsManager::OnApplicationPause(bool paused) {
     if (paused) {
@@ -267,7 +275,10 @@ void AnalyticsManager::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) PersistQueue();
 }
 
-void AnalyticsManager::OnApplicationQuit() { PersistQueue(); }
+void AnalyticsManager::OnApplicationQuit() {
+    _quitting = true;
+    PersistQueue();
+}
 
 void AnalyticsManager::OnDestroy() { PersistQueue(false); }
 

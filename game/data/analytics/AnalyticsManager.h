@@ -31,8 +31,8 @@ class AnalyticsServices;
 // page-state client. The clients come from the scene's AnalyticsServices.
 //
 // A scene component: the first one created in a scene becomes that scene's instance and is kept
-// across scene loads. The queue is stored whenever the app pauses, loses focus or quits, and holds at
-// most MAX_LOCAL_EVENTS events (the oldest give way). A stored queue that cannot be used (too
+// across scene loads. The queue is stored whenever the app pauses, loses focus or quits (and, after
+// the quit, with every event queued), and holds at most MAX_LOCAL_EVENTS events (the oldest give way). A stored queue that cannot be used (too
 // long, not an array of events) is not loaded but left stored as it is: the queue starts empty,
 // and only events tracked afterwards replace the stored text when the queue is next stored.
 class AnalyticsManager final : public Engine::Component {
@@ -107,6 +107,8 @@ private:
     std::optional<std::deque<QueuedEvent>> _eventQueue;
     std::vector<std::string> _timedEvents;
     bool _processing = false;
+    // The app has quit: every event queued from now on is stored at once.
+    bool _quitting = false;
 };
 
 } // namespace Zorvex::Project

@@ -185,6 +185,8 @@ int32_t DataManager::GetCurrencyAmount() const {
 
 void DataManager::SetCurrencyAmount(int32_t amount) {
     _prefsManager.SetInt(Keys::CurrencyAmount, amount);
+    // Coins earned or spent must survive a crash: saved with whatever else is waiting, once a change.
+    _prefsManager.Save();
     Raise(EventConstants::CurrencyAmountChanged);
 }
 

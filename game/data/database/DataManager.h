@@ -82,10 +82,11 @@ public:
 
     // ---- coins ----
     int32_t GetCurrencyAmount() const;
-    // Any amount, negative included; always announced.
+    // Any amount, negative included; saved at once (with every other waiting change), then
+    // always announced.
     void SetCurrencyAmount(int32_t amount);
-    // Adds a signed change (always announced, 0 too). A result beyond the 32-bit range stops at
-    // its end, logged.
+    // Adds a signed change (saved once and always announced, 0 too). A result beyond the 32-bit
+    // range stops at its end, logged.
     void AdjustCurrencyAmount(int32_t amount);
 
     // ---- teams ----

@@ -132,15 +132,19 @@ void LootBoxOverlay::ConfirmClick() {
             if (Engine::SceneObject* object = ref.Get()) object->SetActive(false);
     if (Engine::Button* close = _closeButton.Get()) close->GetSceneObject().SetActive(false);
 
-    _dataManager->SetCurrencyAmount(balance - CurrencyConstants::LootBoxCost);
-    if (AnalyticsManager* analytics = AnalyticsManager::getInstance())
-        analytics->TrackAction(std::string(UserDefines::AnalyticsKeys::Avatar_Lootbox),
-                               AnalyticsObjectParameters{{"item", outfit->Title}, {"type", "classic"}});
-    _outfit = outfit;
-    _openedLootBox = true;
-    if (OutfitCatalogue* costumes = Costumes()) costumes->AddAvatarOutfitToOwned(outfit->ID);
-    // The price and the outfit reach storage together, before the box opens.
-    if (GameController* root = GameController::Instance(); root && root->PrefsManager()) root->PrefsManager()->Save();
+    {
+        // The price and the outfit reach storage together, at once, before the box opens.
+        std::optional<Tandrel::PrefsManager::SaveBatch> together;
+        if (GameController* root = GameController::Instance(); root && root->PrefsManager())
+            together.emplace(*root->PrefsManager());
+        _dataManager->SetCurrencyAmount(balance - CurrencyConstants::LootBoxCost);
+        if (AnalyticsManager* analytics = AnalyticsManager::getInstance())
+            analytics->TrackAction(std::string(UserDefines::AnalyticsKeys::Avatar_Lootbox),
+                                   AnalyticsObjectParameters{{"item", outfit->Title}, {"type", "classic"}});
+        _outfit = outfit;
+        _openedLootBox = true;
+        if (OutfitCatalogue* costumes = Costumes()) costumes->AddAvatarOutfitToOwned(outfit->ID);
+    }
     if (Engine::SceneObject* price = _purchasePrice.Get()) price->SetActive(false);
 
     // Without a box there is nothing to watch open.

@@ -11,11 +11,14 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <limits>
-#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Zorvex::Plugins::LocalNotifications::Services {
 
@@ -169,23 +172,19 @@ std::vector<DesktopNotificationPlatform::Pending> DesktopNotificationPlatform::P
 }
 
 std::vector<DesktopNotificationPlatform::Pending> DesktopNotificationPlatform::Load() const {
-    if (_file.empty()) return _heldInMemory;
-    std::error_code ec;
-    if (!fs::exists(_file, ec)) return {};
-    const uintmax_t size = fs::file_size(_file, ec);
-    if (ec || size > MaxFileBytes) {
-        Engine::Log::Warning(std::string(LogPrefix) + "Ignoring " + _file.string() +
-                             (ec ? ": it cannot be read." : ": it is larger than 1 MiB."));
-        return {};
+    if (_file.empty() || _fileUnreadable) return _heldInMemory;
+    std::optional<std::string> read;
+    if (const std::string problem = ReadWhole(read); !problem.empty()) {
+        // What cannot be read may still be the player's: it is never replaced.
+        _fileUnreadable = true;
+        _heldInMemory.clear();
+        Engine::Log::Error(std::string(LogPrefix) + "Cannot read " + _file.string() + " (" + problem +
+                           "); it is left as it is, and notifications are kept in memory only until the game closes.");
+        return _heldInMemory;
     }
-    std::ifstream in(_file, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        Engine::Log::Warning(std::string(LogPrefix) + "Ignoring " + _file.string() + ": it cannot be read.");
-        return {};
-    }
+    if (!read) return {};
     Engine::JsonText::Failure failure;
-    const std::optional<ordered_json> document = Engine::JsonText::TryParse(text, failure);
+    const std::optional<ordered_json> document = Engine::JsonText::TryParse(*read, failure);
     if (!document) {
         Engine::Log::Warning(std::string(LogPrefix) + "Ignoring " + _file.string() + ": it is not JSON (" +
                              failure.Describe() + ").");
@@ -215,8 +214,33 @@ std::vector<DesktopNotificationPlatform::Pending> DesktopNotificationPlatform::L
     return pending;
 }
 
+std::string DesktopNotificationPlatform::ReadWhole(std::optional<std::string>& read) const {
+    // Not through a link, and a pipe with no writer is refused rather than waited on.
+    const int fd = ::open(_file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? std::string() : std::string(std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return std::strerror(errno);
+    if (!S_ISREG(info.st_mode)) return "it is not a regular file";
+    if (static_cast<uintmax_t>(info.st_size) > MaxFileBytes) return "it is larger than 1 MiB, far more than the game writes";
+    std::string& text = read.emplace(static_cast<size_t>(info.st_size), '\0');
+    size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::strerror(errno);
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    text.resize(got);
+    return {};
+}
+
 bool DesktopNotificationPlatform::Save(const std::vector<Pending>& pending) const {
-    if (_file.empty()) {
+    if (_file.empty() || _fileUnreadable) {
         _heldInMemory = pending;
         return false;  // nothing was saved
     }

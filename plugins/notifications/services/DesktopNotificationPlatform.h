@@ -14,7 +14,10 @@ namespace Zorvex::Plugins::LocalNotifications::Services {
 
 // Notifications on the desktop: nothing pops up; scheduled requests are kept in a file in the
 // app's data folder, and a check delivers those whose time has come (also those that came due
-// while the game was closed) and forgets them.
+// while the game was closed) and forgets them. A file that is there but cannot be read (no
+// permission, not a regular file, far too large) is reported and never written over: for the rest
+// of the run the notifications are held in memory. One that reads but is not ours (not JSON, the
+// wrong shape) counts as none and is replaced.
 class DesktopNotificationPlatform final : public ILocalNotificationPlatform {
 public:
     static constexpr std::string_view FileName = "LocalNotifications.json";
@@ -45,9 +48,13 @@ private:
     int64_t NowSeconds() const;
     std::vector<Pending> Load() const;
     bool Save(const std::vector<Pending>& pending) const;
+    // The file's bytes into `read` (none when it is missing); else why it cannot be read.
+    std::string ReadWhole(std::optional<std::string>& read) const;
 
     std::filesystem::path _file;
-    mutable std::vector<Pending> _heldInMemory;  // only without a file
+    // Once the file is found unreadable it is left alone for the rest of the run.
+    mutable bool _fileUnreadable = false;
+    mutable std::vector<Pending> _heldInMemory;  // only without a usable file
     LocalClock _clock;
     ReceivedEvent _received;
 };

@@ -144,3 +144,41 @@ INSTANTIATE_TEST_SUITE_P(SafeFileWriter, FailingWriteTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+TEST_F(SafeFileWriterTest, LeftoversOfCutShortWritesGoAndNothingElse) {
+    // What a kill between the staging and the rename leaves: its real name, from a real write.
+    std::string staged;
+    ASSERT_FALSE(SafeFileWriter::WriteAll(target, Bytes("cut short"), [&](const fs::path& file) {
+        staged = file.filename().string();
+        fs::copy_file(file, data / ("kept" + staged));
+        return false;
+    }));
+    fs::rename(data / ("kept" + staged), data / staged);
+    EXPECT_TRUE(SafeFileWriter::IsStagedName(staged)) << staged;
+
+    const std::vector<std::string> kept{".progress.json",      ".progress.json.tmp",       "progress.json.0123456789ab.tmp",
+                                        ".x.0123456789AB.tmp", ".x.0123456789a.tmp",      ".x.0123456789abc.tmp",
+                                        ".0123456789ab.tmp",   ".x.0123456789ab.tmp-x",   "sub"};
+    for (const std::string& name : kept)
+        if (name != "sub") Put(data / name, "the player's");
+    fs::create_directory(data / "sub");
+    Put(data / "sub" / ".picture.png.ffffffffffff.tmp", "left in a folder below");
+    // A link is removed itself; what it leads to is never looked into.
+    fs::create_directory(tmp / "elsewhere");
+    Put(tmp / "elsewhere" / ".x.0123456789ab.tmp", "not the game's");
+    fs::create_directory_symlink(tmp / "elsewhere", data / "linked");
+    fs::create_symlink(outside, data / ".y.aaaaaaaaaaaa.tmp");
+
+    EXPECT_EQ(SafeFileWriter::RemoveLeftovers(data), 3);
+    std::vector<std::string> expected = kept;
+    expected.push_back("linked");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(data), expected);
+    EXPECT_TRUE(fs::is_empty(data / "sub"));
+    EXPECT_EQ(Text(tmp / "elsewhere" / ".x.0123456789ab.tmp"), "not the game's");
+    EXPECT_EQ(Text(outside), "not the game's");
+}
+
+} // namespace

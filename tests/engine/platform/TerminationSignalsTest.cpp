@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
 
 #include <signal.h>
@@ -48,6 +49,32 @@ TEST_P(TerminationSignalsTest, ASignalIgnoredAtStartIsAQuitTooAndIgnoredAgainAft
     struct sigaction after {};
     sigaction(GetParam().signal, &before, &after);
     EXPECT_EQ(after.sa_handler, SIG_IGN) << "Restore puts back what was there";
+}
+
+// In a child process: a signal the handler does not take ends the test program.
+TEST_P(TerminationSignalsTest, ASecondSignalDuringTheQuitIsIgnored) {
+    const int signal = GetParam().signal;
+    EXPECT_EXIT(
+        {
+            TerminationSignals::Install();
+            std::raise(signal);
+            std::raise(signal);
+            std::_Exit(TerminationSignals::Received() == signal && TerminationSignals::Count() == 2 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_P(TerminationSignalsTest, TheThirdEndsTheProcessAtOnceByThatSignal) {
+    const int signal = GetParam().signal;
+    EXPECT_EXIT(
+        {
+            TerminationSignals::Install();
+            std::raise(SIGHUP == signal ? SIGTERM : SIGHUP);  // the kinds count together
+            std::raise(signal);
+            std::raise(signal);
+            std::_Exit(0);
+        },
+        ::testing::KilledBySignal(signal), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(TerminationSignals, TerminationSignalsTest,

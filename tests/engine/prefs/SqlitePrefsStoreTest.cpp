@@ -12,11 +12,13 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <future>
 #include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -424,7 +426,7 @@ const DamageCase UNREADABLE_CASES[] = {
 
 class UnreadableStoreTest : public SqlitePrefsStoreTest, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(UnreadableStoreTest, IsMovedAsideWithItsBytesLoggedAndTheStoreStartsEmpty) {
+TEST_P(UnreadableStoreTest, IsCopiedAsideWithItsBytesLoggedAndReplacedByAnEmptyStore) {
     GetParam().write(File());
     if (HasFatalFailure()) return;
     const std::string original = ReadBytes(File());
@@ -440,7 +442,8 @@ TEST_P(UnreadableStoreTest, IsMovedAsideWithItsBytesLoggedAndTheStoreStartsEmpty
     ASSERT_TRUE(store.MovedAsidePath().has_value());
     EXPECT_EQ(*store.MovedAsidePath(), moved[0]);
     EXPECT_EQ(ReadBytes(moved[0]), original);
-    EXPECT_FALSE(fs::exists(File()));
+    EXPECT_EQ(SchemaOf(File()), OUR_SCHEMA);
+    EXPECT_TRUE(Dump(File()).empty());
 
     ASSERT_EQ(log.Entries().size(), 1u);
     const auto& line = log.Entries()[0];
@@ -459,8 +462,8 @@ TEST_P(UnreadableStoreTest, IsMovedAsideWithItsBytesLoggedAndTheStoreStartsEmpty
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnreadableStoreTest, ::testing::ValuesIn(UNREADABLE_CASES), NAME_CASE);
 
-// These are damaged as a whole, but the values still read: the file is moved aside and its values
-// carried into a fresh file at the next save.
+// These are damaged as a whole, but the values still read: a copy of the file is kept and a fresh
+// file of its values takes its place at once.
 const DamageCase REPAIRABLE_CASES[] = {
     // SQLite opens it read-only, so every save would fail.
     {"header marks it read-only",
@@ -485,7 +488,7 @@ const DamageCase REPAIRABLE_CASES[] = {
 
 class RepairableStoreTest : public SqlitePrefsStoreTest, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(RepairableStoreTest, IsMovedAsideAndItsValuesAreCarriedIntoAFreshFile) {
+TEST_P(RepairableStoreTest, IsCopiedAsideAndReplacedByAFreshFileOfItsValues) {
     GetParam().write(File());
     if (HasFatalFailure()) return;
     const std::string original = ReadBytes(File());
@@ -509,11 +512,12 @@ TEST_P(RepairableStoreTest, IsMovedAsideAndItsValuesAreCarriedIntoAFreshFile) {
     EXPECT_NE(line.message.find("repaired"), std::string::npos) << line.message;
     EXPECT_NE(line.message.find(moved[0].string()), std::string::npos) << line.message;
 
-    // The next save writes the carried values, with no change of the game's own needed.
-    ASSERT_TRUE(store.Save());
+    // In place before any save, private to its owner.
     EXPECT_EQ(SchemaOf(File()), OUR_SCHEMA);
     EXPECT_EQ(Dump(File()), (std::map<std::string, std::string>{{"Coins", "1:5"}, {"Name", "3:'Zoë'"}}));
     EXPECT_EQ(ReadBytes(File())[18], 1);
+    EXPECT_EQ(fs::status(File()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(store.Save());
 
     log.Clear();
     SqlitePrefsStore reopened(File());
@@ -524,6 +528,83 @@ TEST_P(RepairableStoreTest, IsMovedAsideAndItsValuesAreCarriedIntoAFreshFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RepairableStoreTest, ::testing::ValuesIn(REPAIRABLE_CASES), NAME_CASE);
+
+// The game killed while it repairs the store (or before its first save after): the next start
+// still finds every value that read, and the damaged file's copy.
+struct RepairKillCase {
+    const char* name;
+    std::optional<SqlitePrefsStore::RepairStep> killedAfter;  // none: right after the repair
+};
+
+void PrintTo(const RepairKillCase& c, std::ostream* out) { *out << c.name; }
+
+class RepairKillTest : public SqlitePrefsStoreTest, public ::testing::WithParamInterface<RepairKillCase> {};
+
+TEST_P(RepairKillTest, LosesNothing) {
+    using Step = SqlitePrefsStore::RepairStep;
+    WriteStoreThen(File(), "CREATE TABLE extra (x)");
+    if (HasFatalFailure()) return;
+    const std::string original = ReadBytes(File());
+
+    const std::optional<Step> killedAfter = GetParam().killedAfter;
+    EXPECT_EXIT(
+        {
+            const SqlitePrefsStore store(File(), [&](Step step) {
+                if (step == killedAfter) std::_Exit(0);
+            });
+            std::_Exit(killedAfter ? 1 : 0);  // 1: the step never came
+        },
+        ::testing::ExitedWithCode(0), "");
+
+    const SqlitePrefsStore next(File());
+    EXPECT_EQ(next.GetInt("Coins"), 5);
+    EXPECT_EQ(next.GetString("Name"), "Zoë");
+    const auto copies = MovedAsideFiles(Dir());
+    ASSERT_FALSE(copies.empty());
+    EXPECT_EQ(ReadBytes(copies[0]), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RepairKillTest,
+                         ::testing::Values(RepairKillCase{"once its copy is kept", SqlitePrefsStore::RepairStep::DamagedCopyKept},
+                                           RepairKillCase{"once it is staged", SqlitePrefsStore::RepairStep::RepairedStaged},
+                                           RepairKillCase{"once it is in place", SqlitePrefsStore::RepairStep::RepairedInPlace},
+                                           RepairKillCase{"before the first save", std::nullopt}),
+                         NAME_CASE);
+
+TEST_F(SqlitePrefsStoreTest, ANewFileIsPrivateAndAnOldOneOpenToOthersIsMadePrivate) {
+    const auto privateMode = fs::perms::owner_read | fs::perms::owner_write;
+    WriteGoodStore(File(), 10);
+    EXPECT_EQ(fs::status(File()).permissions(), privateMode);
+
+    fs::permissions(File(), fs::perms(0644));
+    SqlitePrefsStore store(File());
+    EXPECT_EQ(store.GetInt("Coins"), 10);
+    EXPECT_EQ(fs::status(File()).permissions(), privateMode);
+}
+
+TEST_F(SqlitePrefsStoreTest, ALinkPlantedAtTheJournalIsNamed) {
+    const fs::path journal = Dir() / "prefs.db-journal";
+    WriteGoodStore(File(), 10);
+    {
+        // Planted after the file was read: the save refuses it by name.
+        SqlitePrefsStore store(File());
+        fs::create_symlink(Dir() / "elsewhere", journal);
+        LogCapture log;
+        store.SetInt("Coins", 11);
+        EXPECT_FALSE(store.Save());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "its journal " + journal.string() + " is a symbolic link"));
+    }
+    // There already: the file is left alone and nothing is saved over it.
+    LogCapture log;
+    SqlitePrefsStore store(File());
+    EXPECT_FALSE(store.CanSave());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "its journal " + journal.string() + " is a symbolic link"));
+    EXPECT_FALSE(fs::exists(Dir() / "elsewhere"));
+    store.SetInt("Coins", 12);
+    EXPECT_FALSE(store.Save());
+    fs::remove(journal);
+    EXPECT_EQ(SqlitePrefsStore(File()).GetInt("Coins"), 10);
+}
 
 // ---- single bad values ----
 

@@ -90,8 +90,6 @@ TEST_F(CostumeManagerTest, AddingAppendsToTheOwnAndNewListsAndClearingForgetsOnl
     EXPECT_EQ(Prefs().GetString("OwnedAvatarOutfits"), "4:12:4");
     EXPECT_EQ(Prefs().GetString("NewAvatarOutfits"), "12");
     EXPECT_EQ(Ids(Costumes().GetAvatarOutfitsOwned()), (std::vector<int32_t>{4, 12}));
-    ASSERT_NE(root->PrefsManager(), nullptr);
-    EXPECT_TRUE(root->PrefsManager()->IsDirty()) << "the next save writes the lists";
 
     Costumes().ClearAllAvatarOutfits();
     EXPECT_FALSE(Prefs().HasKey("OwnedAvatarOutfits"));
@@ -176,7 +174,8 @@ TEST_F(CostumeManagerTest, AMalformedPieceOfTheOwnedListIsSkipped) {
     EXPECT_EQ(Ids(Costumes().GetAvatarOutfitsOwned()), (std::vector<int32_t>{0, 1, 2, 3, 12}));
 }
 
-TEST_F(CostumeManagerTest, EveryChangeGoesThroughThePreferencesManagerSoTheNextSaveWritesIt) {
+// What the player owns and wears survives a crash right after it changes.
+TEST_F(CostumeManagerTest, EveryChangeIsSavedOnceWhenItHappens) {
     Zorvex::Tandrel::PrefsManager& prefs = *root->PrefsManager();
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"add owned", [&] { Costumes().AddAvatarOutfitToOwned(5); }},
@@ -192,10 +191,15 @@ TEST_F(CostumeManagerTest, EveryChangeGoesThroughThePreferencesManagerSoTheNextS
         ASSERT_FALSE(prefs.IsDirty());
         const int saves = Prefs().SaveCount();
         change();
-        prefs.Save();
         EXPECT_EQ(Prefs().SaveCount(), saves + 1) << "the change reached storage";
+        EXPECT_FALSE(prefs.IsDirty());
     }
     EXPECT_EQ(Prefs().GetString("Avatar_Costume"), "Fan1_Boy");
+
+    // Nothing to change, nothing to save.
+    const int saves = Prefs().SaveCount();
+    Costumes().RemoveOutfitFromNew(5);
+    EXPECT_EQ(Prefs().SaveCount(), saves);
 }
 
 TEST_F(CostumeManagerTest, AnEmptyGenderIsTakenFromTheStoredOne) {

@@ -168,6 +168,23 @@ INSTANTIATE_TEST_SUITE_P(Signals, AnalyticsQueuePersistTest,
                                            PersistCase{"Quit", [](Engine::Scene& s) { s.BroadcastApplicationQuit(); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// As the app root goes after the quit, its modes still report (the game left by quitting): once
+// the quit has begun the root no longer hands itself out, and no later moment stores the queue.
+TEST_F(AnalyticsManagerTest, AnEventQueuedAfterTheQuitIsStoredAtOnce) {
+    AnalyticsManager& manager = Make();
+    _scene.Step();
+    _scene->BroadcastApplicationQuit();
+    ASSERT_EQ(Tandrel::AppController::Instance(), nullptr);
+    const int savesBefore = _scene.Prefs().SaveCount();
+
+    Queue(manager, 1, "Exited_");
+    const ordered_json stored = Stored();
+    ASSERT_TRUE(stored.is_array());
+    EXPECT_EQ(stored, (ordered_json::array({{{"Action", "Exited_0"}, {"Data", {{"n", "0"}}}}})));
+    EXPECT_GT(_scene.Prefs().SaveCount(), savesBefore);
+    EXPECT_FALSE(_scene.Log().Contains("No preferences manager is registered"));
+}
+
 TEST_F(AnalyticsManagerTest, RegainingFocusOrAnEmptyQueueWritesNothing) {
     Make();
     _scene->BroadcastApplicationFocus(true);
@@ -208,15 +225,15 @@ TEST_P(AnalyticsBadStoredQueueTest, IsNotLoadedAndStaysUntilNewEventsAreStored) 
     EXPECT_TRUE(_scene.Log().Contains(Engine::LogLevel::Warning, "The stored queue is not loaded"));
     EXPECT_TRUE(_scene.Log().Contains(Engine::LogLevel::Warning, "it stays stored as it is"));
     _scene->BroadcastApplicationPause(true);
+    _scene->BroadcastApplicationFocus(false);
     manager.Destroy();
-    _scene->BroadcastApplicationQuit();
     EXPECT_EQ(_scene.Prefs().GetString("LocalAnalytics", ""), stored);
     EXPECT_EQ(_scene.Prefs().SaveCount(), 0);
 
     Queue(manager, 1, "New_");
     EXPECT_EQ(QueuedActions(manager), std::vector<std::string>{"New_0"});
     EXPECT_EQ(_scene.Prefs().GetString("LocalAnalytics", ""), stored) << "nothing is stored before the queue is";
-    _scene->BroadcastApplicationPause(true);
+    _scene->BroadcastApplicationQuit();
     EXPECT_EQ(Stored(), ordered_json::array({{{"Action", "New_0"}, {"Data", {{"n", "0"}}}}}));
 }
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,6 +97,45 @@ TEST(DesktopAnalyticsClientsTest, TheFileStaysInsideTheDataFolder) {
     EXPECT_FALSE(escaping.Append(ordered_json{{"call", "x"}}));
     EXPECT_FALSE(std::filesystem::exists(data.Path().parent_path() / "outside.jsonl"));
     EXPECT_GE(log.Count(Engine::LogLevel::Error), 1);
+}
+
+TEST(DesktopAnalyticsClientsTest, TheFileIsThePlayersAloneAndNeverWrittenThroughALink) {
+    namespace fs = std::filesystem;
+    Engine::LogCapture log;
+    TestSupport::TempDir data;
+    const AnalyticsJsonLinesFile file(data.Path());
+    ASSERT_TRUE(file.Append(ordered_json{{"call", "x"}}));
+    EXPECT_EQ(fs::status(file.Path()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    // One an earlier version made open to others is closed to them.
+    fs::permissions(file.Path(), fs::perms(0644));
+    ASSERT_TRUE(file.Append(ordered_json{{"call", "y"}}));
+    EXPECT_EQ(fs::status(file.Path()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::remove(file.Path());
+    const fs::path outside = data / "outside.txt";
+    std::ofstream(outside) << "not the game's\n";
+    fs::create_symlink(outside, file.Path());
+    EXPECT_FALSE(file.Append(ordered_json{{"call", "z"}}));
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the game's\n");
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, file.Path().string()));
+}
+
+TEST(DesktopAnalyticsClientsTest, PastItsBoundTheFileKeepsOnlyItsNewestWholeLines) {
+    TestSupport::TempDir data;
+    constexpr uintmax_t Bound = 2000;
+    const AnalyticsJsonLinesFile file(data.Path(), AnalyticsJsonLinesFile::DefaultFileName, Bound);
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_TRUE(file.Append(ordered_json{{"n", i}, {"pad", std::string(static_cast<size_t>(i % 7) * 5, 'x')}}));
+        ASSERT_LE(std::filesystem::file_size(file.Path()), Bound) << "after line " << i;
+    }
+    std::string whole;
+    const auto lines = ReadLines(file.Path(), whole);
+    ASSERT_GT(lines.size(), 10u);
+    EXPECT_GE(whole.size(), Bound / 2 - 50) << "no more dropped than needed";
+    // Whole lines, in order, ending with the newest.
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i]["n"], 300 - static_cast<int>(lines.size() - i));
 }
 
 } // namespace

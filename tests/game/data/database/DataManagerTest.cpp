@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/DamagedCopies.h"
+#include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/resources/ResourceStore.h"
 #include "framework/AppController.h"
 #include "framework/Errors.h"
@@ -273,6 +274,7 @@ TEST_F(DataManagerTest, CoinsStartAt150AndEveryChangeIsStoredAndAnnounced) {
     int expectedChanges = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.amount);
+        const int saves = scene.Prefs().SaveCount();
         if (step.adjust) {
             data.AdjustCurrencyAmount(step.amount);
         } else {
@@ -280,10 +282,25 @@ TEST_F(DataManagerTest, CoinsStartAt150AndEveryChangeIsStoredAndAnnounced) {
         }
         EXPECT_EQ(scene.Prefs().GetInt("Money", 0), step.balance);
         EXPECT_EQ(data.GetCurrencyAmount(), step.balance);
+        EXPECT_EQ(scene.Prefs().SaveCount(), saves + 1) << "saved when it changes, once";
+        EXPECT_FALSE(prefs.IsDirty());
         EXPECT_EQ(currencyChanges, ++expectedChanges);
         EXPECT_EQ(lastSender, &data);
     }
     EXPECT_EQ(teamChanges, 0);
+}
+
+// A crash right after the coins change keeps them: the file on disk has the new balance (and the
+// changes waiting with it) before anything else happens.
+TEST_F(DataManagerTest, ABalanceChangeIsOnDiskAtOnce) {
+    const fs::path file = scene.DataDir() / "preferences.db3";
+    scene->SetService<Engine::PrefsStore>(std::make_unique<Engine::SqlitePrefsStore>(file));
+    DataManager& data = Make();
+    prefs.SetString("Avatar_Costume", "Ninja_Boy");
+    data.AdjustCurrencyAmount(40);
+    const Engine::SqlitePrefsStore afterACrash(file);
+    EXPECT_EQ(afterACrash.GetInt("Money", 0), 190);
+    EXPECT_EQ(afterACrash.GetString("Avatar_Costume"), "Ninja_Boy");
 }
 
 TEST_F(DataManagerTest, TheBalanceStopsAtTheEndsOfItsRange) {

@@ -5,6 +5,7 @@
 #include "plugins/notifications/LocalNotificationsFactory.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestScene.h"
+#include "tests/support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace Zorvex::Plugins::LocalNotifications {
 namespace {
@@ -135,6 +138,62 @@ TEST_F(DesktopNotificationsTest, AnUnreadableFileCountsAsNoNotifications) {
         _inbox.received.clear();
     }
 }
+
+// A file that is there but cannot be read may be the player's: it is said so and never replaced,
+// and notifications scheduled meanwhile still arrive during the run.
+struct UnreadableCase {
+    const char* name;
+    void (*make)(const std::filesystem::path& file);
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
+
+class UnreadableNotificationsTest : public DesktopNotificationsTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableNotificationsTest, IsReportedAndNeverWrittenOver) {
+    namespace fs = std::filesystem;
+    const fs::path file = _data / DesktopNotificationPlatform::FileName;
+    GetParam().make(file);
+    // Root reads every file; the service runs as a user that permissions bind.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(_data.Path().c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::lchown(file.c_str(), 65534, 65534), 0);
+    }
+    const auto before = fs::symlink_status(file).type();
+    const auto bytes = fs::is_regular_file(file) ? fs::file_size(file) : 0;
+
+    enum Outcome : int { Fine = 0, NotSaid, NotDelivered, SaidTwice };
+    const int outcome = TestSupport::RunUnprivileged([&] {
+        Engine::LogCapture log;
+        auto service = Start();
+        service->CheckForNotifications();
+        service->ScheduleNotification(3, "t", "m", _clock.Now(), std::nullopt);
+        service->CheckForNotifications();
+        if (log.Count("Cannot read " + file.string()) == 0) return NotSaid;
+        if (log.Count("Cannot read " + file.string()) > 1) return SaidTwice;
+        if (_inbox.received.size() != 1) return NotDelivered;
+        return Fine;
+    });
+    EXPECT_EQ(outcome, Fine) << "1 not said, 2 not delivered, 3 said twice";
+    EXPECT_EQ(fs::symlink_status(file).type(), before);
+    if (fs::is_regular_file(file)) {
+        EXPECT_EQ(fs::file_size(file), bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableNotificationsTest,
+    ::testing::Values(UnreadableCase{"NoPermission",
+                                     [](const std::filesystem::path& f) {
+                                         std::ofstream(f) << R"({"pending": []})";
+                                         std::filesystem::permissions(f, std::filesystem::perms::none);
+                                     }},
+                      UnreadableCase{"AFolder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }},
+                      UnreadableCase{"FarTooLarge",
+                                     [](const std::filesystem::path& f) {
+                                         std::ofstream(f) << std::string(DesktopNotificationPlatform::MaxFileBytes + 1, ' ');
+                                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Numbers past the signed 64-bit range are bad entries, not wrapped ones (a due time of 2^64 - 1
 // would read as -1 and fire at once).
