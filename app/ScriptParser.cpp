@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -39,9 +40,10 @@ bool ToInt(const std::string& word, int32_t& out) {
     return ec == std::errc() && end == word.data() + word.size();
 }
 
+// A finite number: "nan" and "inf" are no place on the screen and no axis value.
 bool ToFloat(const std::string& word, float& out) {
     const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return ec == std::errc() && end == word.data() + word.size();
+    return ec == std::errc() && end == word.data() + word.size() && std::isfinite(out);
 }
 
 } // namespace

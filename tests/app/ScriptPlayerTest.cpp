@@ -37,6 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"pref int Coins lots", "script line 1: pref int needs a whole number"},
                       BadScript{"hold axis Vertical up 30", "script line 1: hold axis NAME VALUE FRAMES"},
                       BadScript{"hold button Fire1 0", "script line 1: hold button NAME FRAMES"},
+                      BadScript{"hold axis Vertical nan 30", "script line 1: hold axis NAME VALUE FRAMES"},
+                      BadScript{"tap 100 inf", "script line 1: tap NAME takes a number of frames to wait after the name"},
+                      BadScript{"drag 0 0 -inf 10 5", "script line 1: drag X1 Y1 X2 Y2 FRAMES"},
                       BadScript{"key Banana", "script line 1: no key is called Banana"},
                       BadScript{"tap PlayNowTile soon", "script line 1: tap NAME takes a number of frames to wait after the name"},
                       BadScript{"drag 1 2 3 4", "script line 1: cannot read \"drag 1 2 3 4\""}));
