@@ -163,6 +163,24 @@ TEST(ScriptPlayer, ALaterHoldOfTheSameAxisOrButtonLastsToItsOwnEnd) {
               Repeat({{1.0f, 14}, {0.0f, 2}}));
 }
 
+// The player schedules its next step every frame; a long script keeps only what is still to come.
+TEST(ScriptPlayer, ALongScriptKeepsFewActionsPending) {
+    std::string error;
+    auto script = ScriptPlayer::Parse("hold axis Vertical 1 40000\nwait 30000\nkey Up\nwait 30000\n", error);
+    ASSERT_TRUE(script.has_value()) << error;
+    TestSupport::TestScene test;
+    Engine::InputScript& actions = test.Script();
+    script->Attach(test.GetScene());
+    size_t most = 0;
+    for (int f = 0; f < 60005 && !script->Finished(); ++f) {
+        test.Step();
+        most = std::max(most, actions.PendingCount());
+    }
+    EXPECT_TRUE(script->Finished());
+    EXPECT_LE(most, 4u) << "the next step and the ends of the holds under way";
+    EXPECT_GE(test->GetTime().frameCount(), 60000);
+}
+
 // A scripted key drives what the same key drives in a window: the axis or button it is bound to.
 struct BoundKey {
     const char* key;
