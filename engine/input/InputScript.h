@@ -27,8 +27,9 @@ class Input;
 // Only actions still to come are kept, in order: a script that runs for hours costs the same per
 // frame as a short one.
 //
-// A hold sets its key, button or axis and lets go at its end, unless another hold of the same one
-// began later and is still on: then that hold's value stays until its own end.
+// A hold sets its key, button or axis for its frames. At its end the latest other hold of the same
+// one that is still on sets it as that hold did; only with none left is it let go. So the end of
+// one hold never cuts short another.
 class InputScript {
 public:
     using Call = std::function<void(Input&)>;
