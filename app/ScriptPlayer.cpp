@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/input/Touch.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/TapProbe.h"
@@ -15,71 +16,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <sstream>
 #include <string_view>
 #include <utility>
 
 namespace {
-
-// Splits a line into words; "double quotes" keep spaces inside one word; '#' outside quotes ends it.
-std::optional<std::vector<std::string>> Words(std::string_view line) {
-    std::vector<std::string> words;
-    size_t i = 0;
-    while (i < line.size()) {
-        const char c = line[i];
-        if (c == ' ' || c == '\t' || c == '\r') {
-            ++i;
-        } else if (c == '#') {
-            break;
-        } else if (c == '"') {
-            const size_t end = line.find('"', i + 1);
-            if (end == std::string_view::npos) return std::nullopt;
-            words.emplace_back(line.substr(i + 1, end - i - 1));
-            i = end + 1;
-        } else {
-            size_t end = i;
-            while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r') ++end;
-            words.emplace_back(line.substr(i, end - i));
-            i = end;
-        }
-    }
-    return words;
-}
-
-bool ToInt(const std::string& word, int32_t& out) {
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return ec == std::errc() && end == word.data() + word.size();
-}
-
-bool ToFloat(const std::string& word, float& out) {
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return ec == std::errc() && end == word.data() + word.size();
-}
-
-std::optional<Engine::KeyCode> KeyNamed(std::string_view name) {
-    using Engine::KeyCode;
-    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'A'));
-    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (name[0] - '0'));
-    if (name.size() >= 2 && name[0] == 'F') {
-        int32_t n = 0;
-        if (ToInt(std::string(name.substr(1)), n) && n >= 1 && n <= 12)
-            return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (n - 1));
-    }
-    static constexpr std::array<std::pair<std::string_view, KeyCode>, 9> Named{{
-        {"Up", KeyCode::UpArrow}, {"Down", KeyCode::DownArrow}, {"Left", KeyCode::LeftArrow},
-        {"Right", KeyCode::RightArrow}, {"Space", KeyCode::Space}, {"Enter", KeyCode::Return},
-        {"Escape", KeyCode::Escape}, {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab},
-    }};
-    for (const auto& [n, key] : Named)
-        if (n == name) return key;
-    return std::nullopt;
-}
 
 // Whether `t`'s own name and its ancestors' names end with the path's parts.
 bool EndsWithPath(const Engine::Transform& t, const std::vector<std::string_view>& parts) {
@@ -152,77 +95,10 @@ std::optional<ScriptPlayer> ScriptPlayer::Load(const std::filesystem::path& file
 }
 
 std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, std::string& error) {
+    auto steps = ScriptParser::Parse(text, error);
+    if (!steps) return std::nullopt;
     ScriptPlayer player;
-    std::istringstream lines(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        const auto words = Words(line);
-        const auto bad = [&](const std::string& why) {
-            error = fmt::format("script line {}: {}", number, why);
-            return std::nullopt;
-        };
-        if (!words) return bad("a quote is not closed");
-        if (words->empty()) continue;
-        const std::vector<std::string>& w = *words;
-        const std::string& verb = w[0];
-        Step step;
-        step.line = number;
-        // An optional last word: the frames a wait may last.
-        const auto frames = [&](size_t at, int32_t& out) {
-            out = DefaultWaitFrames;
-            return w.size() <= at || (ToInt(w[at], out) && out > 0);
-        };
-        if (verb == "pref" && w.size() == 4 && w[1] == "int") {
-            step.kind = Kind::PrefInt;
-            step.name = w[2];
-            if (!ToInt(w[3], step.number)) return bad("pref int needs a whole number");
-        } else if (verb == "pref" && w.size() == 4 && w[1] == "string") {
-            step.kind = Kind::PrefString;
-            step.name = w[2];
-            step.text = w[3];
-        } else if (verb == "wait" && w.size() == 2) {
-            step.kind = Kind::Wait;
-            if (!ToInt(w[1], step.number) || step.number < 0) return bad("wait needs a number of frames");
-        } else if (verb == "tap" && w.size() == 3 && ToFloat(w[1], step.from.x) && ToFloat(w[2], step.from.y)) {
-            step.kind = Kind::TapAt;
-        } else if (verb == "tap" && (w.size() == 2 || w.size() == 3)) {
-            step.kind = Kind::TapElement;
-            step.name = w[1];
-            if (!frames(2, step.number)) return bad("tap NAME takes a number of frames to wait after the name");
-        } else if (verb == "wait-for" && (w.size() == 2 || w.size() == 3)) {
-            step.kind = Kind::WaitFor;
-            step.name = w[1];
-            if (!frames(2, step.number)) return bad("wait-for takes a number of frames after the name");
-        } else if (verb == "wait-mode" && (w.size() == 2 || w.size() == 3)) {
-            step.kind = Kind::WaitMode;
-            step.name = w[1];
-            if (!frames(2, step.number)) return bad("wait-mode takes a number of frames after the mode");
-        } else if (verb == "hold" && w.size() == 5 && w[1] == "axis") {
-            step.kind = Kind::HoldAxis;
-            step.name = w[2];
-            if (!ToFloat(w[3], step.value) || !ToInt(w[4], step.number) || step.number < 1)
-                return bad("hold axis NAME VALUE FRAMES");
-        } else if (verb == "hold" && w.size() == 4 && w[1] == "button") {
-            step.kind = Kind::HoldButton;
-            step.name = w[2];
-            if (!ToInt(w[3], step.number) || step.number < 1) return bad("hold button NAME FRAMES");
-        } else if (verb == "key" && w.size() == 2) {
-            step.kind = Kind::Key;
-            const auto key = KeyNamed(w[1]);
-            if (!key) return bad("no key is called " + w[1]);
-            step.key = *key;
-        } else if (verb == "drag" && w.size() == 6) {
-            step.kind = Kind::Drag;
-            if (!ToFloat(w[1], step.from.x) || !ToFloat(w[2], step.from.y) || !ToFloat(w[3], step.to.x) ||
-                !ToFloat(w[4], step.to.y) || !ToInt(w[5], step.number) || step.number < 1)
-                return bad("drag X1 Y1 X2 Y2 FRAMES");
-        } else {
-            return bad("cannot read \"" + line + "\"");
-        }
-        player._steps.push_back(std::move(step));
-    }
+    player._steps = std::move(*steps);
     return player;
 }
 
@@ -246,7 +122,7 @@ void ScriptPlayer::Schedule(int64_t frame) {
 }
 
 void ScriptPlayer::Tick(Engine::Input& input) {
-    const int64_t frame = _scene->GetTime().frameCount();
+    const int64_t frame = input.FrameNumber();
     while (!Finished()) {
         const Step& step = _steps[_next];
         if (!Run(step, input, frame)) {
@@ -308,18 +184,24 @@ bool ScriptPlayer::Run(const Step& step, Engine::Input& input, int64_t frame) {
         if (Zorvex::Project::GameStartup::CurrentModeName(*_scene) == step.name) return true;
         if (_stepFrames >= step.number) Fail(step, fmt::format("not in {} within {} frames", step.name, step.number));
         return false;
+    // Scripted for this frame, so they take effect in it; a hold's end lets go only of what that
+    // hold set.
     case Kind::HoldAxis:
-        input.SetAxis(step.name, step.value);
-        input.Script().At(frame + step.number).Axis(step.name, 0.0f);
+        input.Script().At(frame).HoldAxis(step.name, step.value, step.number);
         return true;
     case Kind::HoldButton:
-        input.SetButton(step.name, true);
-        input.Script().At(frame + step.number).Button(step.name, false);
+        input.Script().At(frame).Hold(step.name, step.number);
         return true;
-    case Kind::Key:
-        input.InjectKey(step.key, true);
-        input.Script().At(frame + 1).Key(step.key, false);
+    case Kind::Key: {
+        // As the keyboard in a window: the key, and the axis or button it is bound to.
+        const Engine::InputScript::Frame now = input.Script().At(frame);
+        now.Press(step.key);
+        const Engine::KeyBindings::Control control = Engine::KeyBindings::ControlOf(step.key);
+        if (const std::string_view axis = Engine::KeyBindings::AxisOf(control); !axis.empty())
+            now.HoldAxis(axis, Engine::KeyBindings::DirectionOf(control), 1);
+        if (const std::string_view button = Engine::KeyBindings::ButtonOf(control); !button.empty()) now.Hold(button, 1);
         return true;
+    }
     case Kind::Drag: {
         if (_stage == 0) {
             input.InjectTouch(0, Engine::TouchPhase::Began, step.from);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/ScriptParser.h"
 #include "engine/core/Object.h"
-#include "engine/input/KeyCode.h"
 
 #include <glm/vec2.hpp>
 
@@ -23,7 +23,7 @@ class Scene;
 class ScriptPlayer {
 public:
     // Frames a wait for an element or a mode lasts unless the line says.
-    static constexpr int DefaultWaitFrames = 1200;
+    static constexpr int DefaultWaitFrames = ScriptParser::DefaultWaitFrames;
     // Larger files are refused: a script is typed by hand, and this is far beyond any.
     static constexpr size_t MaxFileBytes = 1024 * 1024;
 
@@ -46,19 +46,8 @@ public:
     size_t StepCount() const { return _steps.size(); }
 
 private:
-    enum class Kind : uint8_t { PrefInt, PrefString, Wait, TapAt, TapElement, WaitFor, WaitMode, HoldAxis, HoldButton, Key, Drag };
-
-    struct Step {
-        Kind kind = Kind::Wait;
-        int line = 0;
-        std::string name{};   // key, element, mode, axis or button
-        std::string text{};   // string preference value
-        int32_t number = 0;   // int preference, frames
-        float value = 0.0f;   // axis value
-        glm::vec2 from{0.0f};
-        glm::vec2 to{0.0f};
-        Engine::KeyCode key = Engine::KeyCode::None;
-    };
+    using Kind = ScriptParser::Kind;
+    using Step = ScriptParser::Step;
 
     ScriptPlayer() = default;
 

@@ -6,9 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "tests/support/TrueTypeBuilder.h"
+
+#include <SQLiteCpp/Database.h>
 
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -76,6 +80,75 @@ bool Stores(const fs::path& folder) {
     return empty.Save();
 }
 
+// Local databases as the installer may find them: current, older, without a version row or
+// table, in WAL mode.
+bool Databases(const fs::path& folder) {
+    const std::string versioned = "CREATE TABLE AppVersion (version INTEGER PRIMARY KEY); CREATE TABLE Local (x TEXT);"
+                                  "INSERT INTO Local VALUES ('kept');";
+    const std::pair<const char*, std::string> files[] = {
+        {"current.db3", versioned + "INSERT INTO AppVersion VALUES (52);"},
+        {"newer.db3", versioned + "INSERT INTO AppVersion VALUES (60);"},
+        {"older.db3", versioned + "INSERT INTO AppVersion VALUES (51);"},
+        {"no-version-row.db3", versioned},
+        {"text-version.db3", "CREATE TABLE AppVersion (version); INSERT INTO AppVersion VALUES ('52');"},
+        {"no-version-table.db3", "CREATE TABLE Other (x INTEGER); INSERT INTO Other VALUES (1);"},
+        {"wal.db3", "PRAGMA journal_mode = WAL;" + versioned + "INSERT INTO AppVersion VALUES (52);"},
+    };
+    try {
+        for (const auto& [name, sql] : files) {
+            SQLite::Database db(folder / name, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            db.exec(sql);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "fuzz_seeds: %s\n", e.what());
+        return false;
+    }
+    return true;
+}
+
+// An image cache's list, an address to keep and the listed pictures' files, NUL between them.
+bool CachedImages(const fs::path& folder) {
+    std::string error;
+    const auto png = Engine::ImageCodec::EncodePng(3, 2, Pattern(3, 2, false), error);
+    const auto jpg = Engine::ImageCodec::EncodeJpg(4, 4, Pattern(4, 4, true), 80, error);
+    std::vector<uint8_t> bytes;
+    const auto add = [&](std::string_view piece) { bytes.insert(bytes.end(), piece.begin(), piece.end()); };
+    add("[\n  \"https://pictures.example/a.png\",\n  \"https://pictures.example/b.jpg\",\n  \"gone\"\n]");
+    bytes.push_back(0);
+    add("https://pictures.example/new.png");
+    bytes.push_back(0);
+    bytes.insert(bytes.end(), png.begin(), png.end());
+    bytes.push_back(0);
+    bytes.insert(bytes.end(), jpg.begin(), jpg.end());
+    return Write(folder / "two-pictures-and-one-gone", bytes);
+}
+
+// Small fonts of our own: a box, a letter with curves and a contour that starts off the curve,
+// a composite of the two, a space; one with 16-bit glyph locations and both character maps, one
+// with 32-bit locations and only the BMP map.
+bool Fonts(const fs::path& folder) {
+    bool ok = true;
+    for (const bool longLocations : {false, true}) {
+        TestSupport::TrueTypeBuilder font;
+        using Point = TestSupport::TrueTypeBuilder::Point;
+        font.AddSimple({{{50, 0}, {450, 0}, {450, 700}, {50, 700}}, {{100, 50}, {100, 650}, {400, 650}, {400, 50}}}, 500);
+        const int letter = font.AddSimple({{{0, 0}, {250, 700}, {500, 0}, Point{250, 200, false}},
+                                           {Point{200, 300, false}, {300, 300}, Point{250, 400, false}}},
+                                          520);
+        const int both = font.AddComposite({{static_cast<uint16_t>(letter), 50, 0, 0.5f}, {0, 300, 10}}, 600);
+        const int space = font.AddEmpty(250);
+        font.Map(U' ', space);
+        font.Map(U'A', letter);
+        font.Map(U'B', both);
+        font.Map(U'\u20AC', letter);
+        font.Map(U'\U0001F600', both);
+        font.longLocations = longLocations;
+        font.withFormat12 = !longLocations;
+        ok = Write(folder / (longLocations ? "long-locations.ttf" : "short-locations.ttf"), font.Build()) && ok;
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -85,10 +158,11 @@ int main(int argc, char** argv) {
     }
     Engine::Log::SetConsoleEnabled(false);
     const fs::path root = argv[1];
-    for (const char* target : {"ImageDecode", "WavDecode", "PrefsStore"}) {
+    for (const char* target : {"ImageDecode", "WavDecode", "PrefsStore", "DatabaseInstall", "ImageCache", "FontLoad"}) {
         fs::remove_all(root / target);
         fs::create_directories(root / target);
     }
-    const bool ok = Images(root / "ImageDecode") && Sounds(root / "WavDecode") && Stores(root / "PrefsStore");
+    const bool ok = Images(root / "ImageDecode") && Sounds(root / "WavDecode") && Stores(root / "PrefsStore") &&
+                    Databases(root / "DatabaseInstall") && CachedImages(root / "ImageCache") && Fonts(root / "FontLoad");
     return ok ? 0 : 1;
 }

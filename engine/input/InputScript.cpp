@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <iterator>
 #include <string>
 
 namespace Engine {
@@ -92,8 +91,8 @@ InputScript::Frame InputScript::Frame::Key(KeyCode key, bool down) const {
 InputScript::Frame InputScript::Frame::Press(KeyCode key) const { return Hold(key, 1); }
 
 InputScript::Frame InputScript::Frame::Hold(KeyCode key, int frames) const {
-    Key(key, true);
-    After(AtLeastOneFrame(frames, "Hold")).Key(key, false);
+    _script->AddHold({.frame = _frame, .kind = Kind::Key, .down = true, .index = static_cast<int>(key)},
+                     _frame + AtLeastOneFrame(frames, "Hold"));
     return *this;
 }
 
@@ -105,8 +104,8 @@ InputScript::Frame InputScript::Frame::Button(std::string_view name, bool down) 
 InputScript::Frame InputScript::Frame::Press(std::string_view name) const { return Hold(name, 1); }
 
 InputScript::Frame InputScript::Frame::Hold(std::string_view name, int frames) const {
-    Button(name, true);
-    After(AtLeastOneFrame(frames, "Hold")).Button(name, false);
+    _script->AddHold({.frame = _frame, .kind = Kind::Button, .down = true, .name = std::string(name)},
+                     _frame + AtLeastOneFrame(frames, "Hold"));
     return *this;
 }
 
@@ -117,6 +116,12 @@ InputScript::Frame InputScript::Frame::ForceRelease(std::string_view name) const
 
 InputScript::Frame InputScript::Frame::Axis(std::string_view name, float value) const {
     _script->Add({.frame = _frame, .kind = Kind::Axis, .value = value, .name = std::string(name)});
+    return *this;
+}
+
+InputScript::Frame InputScript::Frame::HoldAxis(std::string_view name, float value, int frames) const {
+    _script->AddHold({.frame = _frame, .kind = Kind::Axis, .value = value, .name = std::string(name)},
+                     _frame + AtLeastOneFrame(frames, "HoldAxis"));
     return *this;
 }
 
@@ -136,30 +141,45 @@ InputScript::Frame InputScript::Frame::Do(Call call) const {
 
 // ---- InputScript ----
 
-int64_t InputScript::LastFrame() const {
-    int64_t last = 0;
-    for (const auto* list : {&_actions, &_added})
-        for (const Action& a : *list) last = std::max(last, a.frame);
-    return last;
-}
-
 void InputScript::Clear() {
     if (_applying) {
-        // The actions being run live in _actions; dropping them now would pull them from under
-        // the loop. Clearing from inside a Do is therefore refused.
+        // The rest of this frame's actions are being run; pulling the script from under them
+        // from inside a Do is refused.
         Log::Error("InputScript: Clear called while the script is running; ignored");
         return;
     }
-    _actions.clear();
-    _added.clear();
+    _pending.clear();
+    _held.clear();
+    _lastFrame = 0;
 }
 
 void InputScript::Add(Action action) {
+    action.order = _added++;
+    if (_applying && action.frame == _lastApplied) {
+        // From a Do of this frame: runs after the actions already due.
+        _running.push_back(std::move(action));
+        return;
+    }
     if (_applied && action.frame <= _lastApplied) {
         Log::Warning("InputScript: action for frame " + std::to_string(action.frame) +
                      " added after that frame began; it will not run");
+        return;
     }
-    _added.push_back(std::move(action));
+    _lastFrame = std::max(_lastFrame, action.frame);
+    _pending.push_back(std::move(action));
+    std::push_heap(_pending.begin(), _pending.end(), Later);
+}
+
+void InputScript::AddHold(Action begin, int64_t endFrame) {
+    begin.role = Role::HoldBegin;
+    begin.hold = ++_holds;
+    Action end = begin;
+    end.role = Role::HoldEnd;
+    end.frame = endFrame;
+    end.down = false;
+    end.value = 0.0f;
+    Add(std::move(begin));
+    Add(std::move(end));
 }
 
 void InputScript::Apply(int64_t frame, Input& input) {
@@ -167,24 +187,31 @@ void InputScript::Apply(int64_t frame, Input& input) {
         Log::Error("InputScript: Apply called from inside a scripted action; ignored");
         return;
     }
-    if (!_added.empty()) {
-        const bool ordered = _actions.empty() || _added.front().frame >= _actions.back().frame;
-        std::move(_added.begin(), _added.end(), std::back_inserter(_actions));
-        _added.clear();
-        if (!ordered || !std::is_sorted(_actions.begin(), _actions.end(),
-                                        [](const Action& a, const Action& b) { return a.frame < b.frame; })) {
-            std::stable_sort(_actions.begin(), _actions.end(),
-                             [](const Action& a, const Action& b) { return a.frame < b.frame; });
-        }
-    }
     _applied = true;
     _lastApplied = frame;
 
-    const auto byFrame = [](const Action& a, int64_t f) { return a.frame < f; };
-    const auto first = std::lower_bound(_actions.begin(), _actions.end(), frame, byFrame);
+    size_t skipped = 0;
+    while (!_pending.empty() && _pending.front().frame <= frame) {
+        std::pop_heap(_pending.begin(), _pending.end(), Later);
+        if (_pending.back().frame == frame) {
+            _running.push_back(std::move(_pending.back()));
+        } else {
+            ++skipped;
+        }
+        _pending.pop_back();
+    }
+    if (skipped > 0) {
+        Log::Warning("InputScript: " + std::to_string(skipped) + " actions for frames before " + std::to_string(frame) +
+                     " never ran: those frames were not played");
+    }
+
     _applying = true;
-    // Actions added while running go to _added, so these iterators stay valid.
-    for (auto it = first; it != _actions.end() && it->frame == frame; ++it) Run(*it, input);
+    // By index, and each taken out before it runs: a Do may add to this frame's list.
+    for (size_t i = 0; i < _running.size(); ++i) {
+        const Action action = std::move(_running[i]);
+        Run(action, input);
+    }
+    _running.clear();
     _applying = false;
 }
 
@@ -199,17 +226,53 @@ void InputScript::RunCall(const Action& action, Input& input) {
     }
 }
 
-void InputScript::Run(const Action& action, Input& input) const {
+void InputScript::Set(Kind kind, int key, const std::string& name, bool down, float value, Input& input) {
+    switch (kind) {
+    case Kind::Key: input.InjectKey(static_cast<KeyCode>(key), down); break;
+    case Kind::Button: input.SetButton(name, down); break;
+    case Kind::Axis: input.SetAxis(name, value); break;
+    default: break;
+    }
+}
+
+void InputScript::RunHold(const Action& action, Input& input) {
+    if (action.role == Role::HoldBegin) {
+        _held.push_back({.kind = action.kind, .key = action.index, .name = action.name, .value = action.value, .hold = action.hold});
+        Set(action.kind, action.index, action.name, true, action.value, input);
+        return;
+    }
+    const auto it = std::find_if(_held.begin(), _held.end(), [&](const Held& h) { return h.hold == action.hold; });
+    if (it == _held.end()) return;  // let go of already, by ReleaseAll
+    _held.erase(it);
+    // The latest hold of the same one still on keeps it as that hold set it.
+    for (auto later = _held.rbegin(); later != _held.rend(); ++later) {
+        if (!SameTarget(*later, action)) continue;
+        Set(later->kind, later->key, later->name, true, later->value, input);
+        return;
+    }
+    Set(action.kind, action.index, action.name, false, 0.0f, input);
+}
+
+void InputScript::Run(const Action& action, Input& input) {
     switch (action.kind) {
     case Kind::Touch: input.InjectTouch(action.index, action.phase, action.vector); break;
     case Kind::MouseMove: input.InjectMouseMove(action.vector); break;
     case Kind::MouseButton: input.InjectMouseButton(action.index, action.down); break;
     case Kind::Scroll: input.InjectScroll(action.vector); break;
-    case Kind::Key: input.InjectKey(static_cast<KeyCode>(action.index), action.down); break;
-    case Kind::Button: input.SetButton(action.name, action.down); break;
+    case Kind::Key:
+    case Kind::Button:
+    case Kind::Axis:
+        if (action.role == Role::Set) {
+            Set(action.kind, action.index, action.name, action.down, action.value, input);
+        } else {
+            RunHold(action, input);
+        }
+        break;
     case Kind::ForceRelease: input.ForceRelease(action.name); break;
-    case Kind::Axis: input.SetAxis(action.name, action.value); break;
-    case Kind::ReleaseAll: input.ReleaseAll(); break;
+    case Kind::ReleaseAll:
+        _held.clear();
+        input.ReleaseAll();
+        break;
     case Kind::Call: RunCall(action, input); break;
     }
 }

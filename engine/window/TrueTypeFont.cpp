@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/image/Texture2D.h"
+#include "engine/window/TrueTypeFile.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STB_RECT_PACK_IMPLEMENTATION
@@ -18,13 +19,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace Engine {
 
 struct TrueTypeFont::Face {
     std::vector<unsigned char> bytes;
+    std::optional<TrueTypeFile> file;  // over `bytes`
     stbtt_fontinfo info{};
     float unitScale = 1.0f;  // font units to a pixel height of 1
 };
@@ -41,6 +45,9 @@ constexpr std::array<Range, 8> BakedRanges{{
     {0x2588, 0x2588}, {0x25A0, 0x25CF},
 }};
 
+// Far beyond any font the game ships (some hundreds of kilobytes).
+constexpr uintmax_t MaxFileBytes = 32u << 20;
+
 } // namespace
 
 TrueTypeFont::TrueTypeFont(std::string name, std::unique_ptr<Face> face)
@@ -50,14 +57,21 @@ TrueTypeFont::~TrueTypeFont() = default;
 
 std::shared_ptr<TrueTypeFont> TrueTypeFont::Load(const std::filesystem::path& file, std::string name) {
     auto face = std::make_unique<Face>();
-    std::ifstream in(file, std::ios::binary);
-    face->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    const int offset = face->bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(face->bytes.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&face->info, face->bytes.data(), offset)) {
-        Log::Warning(fmt::format("Font {}: {} is not a readable TrueType file", name, file.string()));
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size <= MaxFileBytes) {
+        std::ifstream in(file, std::ios::binary);
+        face->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::string problem = error ? error.message() : size > MaxFileBytes ? "too big for a font" : "";
+    if (problem.empty()) face->file = TrueTypeFile::Read(face->bytes, problem);
+    // The checked directory and character map are all stb_truetype reads in setting up.
+    if (!face->file || !stbtt_InitFont(&face->info, face->bytes.data(), 0)) {
+        Log::Warning(fmt::format("Font {}: {} is not a readable TrueType file{}", name, file.string(),
+                                 problem.empty() ? "" : " (" + problem + ")"));
         return nullptr;
     }
-    face->unitScale = stbtt_ScaleForPixelHeight(&face->info, 1.0f);
+    face->unitScale = 1.0f / static_cast<float>(face->file->Ascent() - face->file->Descent());
     std::shared_ptr<TrueTypeFont> font(new TrueTypeFont(std::move(name), std::move(face)));
     if (!font->Bake()) return nullptr;
     return font;
@@ -75,40 +89,88 @@ std::shared_ptr<TrueTypeFont> TrueTypeFont::LoadDejaVu(bool bold) {
 }
 
 bool TrueTypeFont::Bake() {
-    int ascent = 0, descent = 0, gap = 0;
-    stbtt_GetFontVMetrics(&_face->info, &ascent, &descent, &gap);
-    _ascentEm = static_cast<float>(ascent) * _face->unitScale;
-    _lineHeightEm = static_cast<float>(ascent - descent + gap) * _face->unitScale;
+    const TrueTypeFile& file = *_face->file;
+    _ascentEm = static_cast<float>(file.Ascent()) * _face->unitScale;
+    _lineHeightEm = static_cast<float>(file.Ascent() - file.Descent() + file.LineGap()) * _face->unitScale;
+    const float scale = BakeSize * _face->unitScale;
 
-    std::vector<unsigned char> coverage(static_cast<size_t>(AtlasSize) * AtlasSize);
-    stbtt_pack_context pack;
-    if (!stbtt_PackBegin(&pack, coverage.data(), AtlasSize, AtlasSize, 0, 1, nullptr)) return false;
-    stbtt_PackSetOversampling(&pack, 1, 1);
+    // Each character's glyph as stb_truetype outlines it (only glyphs checked whole), boxed by
+    // its points, so drawing stays inside the box.
+    struct Shape {
+        stbtt_vertex* vertices = nullptr;
+        int count = 0;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels, y down from the baseline
+    };
+    std::vector<Shape> shapes;
+    std::vector<stbrp_rect> rects;
+    bool damaged = false;
     for (const Range& range : BakedRanges) {
-        const int count = static_cast<int>(range.last - range.first + 1);
-        std::vector<stbtt_packedchar> packed(static_cast<size_t>(count));
-        if (!stbtt_PackFontRange(&pack, _face->bytes.data(), 0, BakeSize, static_cast<int>(range.first), count,
-                                 packed.data())) {
-            Log::Warning(fmt::format("Font {}: the glyph atlas is full", Name()));
-        }
-        for (int i = 0; i < count; ++i) {
-            const stbtt_packedchar& p = packed[static_cast<size_t>(i)];
-            Glyph glyph;
-            glyph.advance = p.xadvance;
-            glyph.x0 = p.xoff;
-            glyph.x1 = p.xoff2;
-            glyph.y0 = -p.yoff2;  // stb's y grows downward from the baseline
-            glyph.y1 = -p.yoff;
-            constexpr float size = static_cast<float>(AtlasSize);
-            glyph.u0 = p.x0 / size;
-            glyph.u1 = p.x1 / size;
-            glyph.v0 = 1.0f - p.y1 / size;  // the atlas is stored bottom row first
-            glyph.v1 = 1.0f - p.y0 / size;
-            _codepoints.push_back(range.first + static_cast<char32_t>(i));
-            _glyphs.push_back(glyph);
+        for (char32_t c = range.first; c <= range.last; ++c) {
+            const int glyph = file.GlyphIndex(c);
+            Shape shape;
+            if (file.OutlineIsWhole(glyph)) {
+                shape.count = stbtt_GetGlyphShape(&_face->info, glyph, &shape.vertices);
+            } else {
+                damaged = true;
+            }
+            if (shape.count > 0) {
+                float minX = shape.vertices[0].x, maxX = minX, minY = shape.vertices[0].y, maxY = minY;
+                const auto take = [&](float x, float y) {
+                    minX = std::min(minX, x), maxX = std::max(maxX, x);
+                    minY = std::min(minY, y), maxY = std::max(maxY, y);
+                };
+                for (int i = 0; i < shape.count; ++i) {
+                    const stbtt_vertex& v = shape.vertices[i];
+                    take(v.x, v.y);
+                    if (v.type == STBTT_vcurve) take(v.cx, v.cy);  // a curve stays within its control points
+                }
+                shape.x0 = static_cast<int>(std::floor(minX * scale));
+                shape.x1 = static_cast<int>(std::ceil(maxX * scale));
+                shape.y0 = static_cast<int>(std::floor(-maxY * scale));
+                shape.y1 = static_cast<int>(std::ceil(-minY * scale));
+            }
+            stbrp_rect rect{};
+            rect.id = static_cast<int>(shapes.size());
+            // One pixel apart, so sampling one never reads its neighbour.
+            rect.w = shape.x1 - shape.x0 > 0 && shape.y1 - shape.y0 > 0 ? shape.x1 - shape.x0 + 1 : 0;
+            rect.h = rect.w > 0 ? shape.y1 - shape.y0 + 1 : 0;
+            if (rect.w > AtlasSize || rect.h > AtlasSize) rect.w = rect.h = 0;  // drawn as nothing
+            rects.push_back(rect);
+            shapes.push_back(shape);
+            _codepoints.push_back(c);
+            Glyph baked;
+            baked.advance = static_cast<float>(file.AdvanceWidth(glyph)) * scale;
+            _glyphs.push_back(baked);
         }
     }
-    stbtt_PackEnd(&pack);
+    if (damaged) Log::Warning(fmt::format("Font {}: some glyph outlines are damaged; they draw as nothing", Name()));
+
+    std::vector<unsigned char> coverage(static_cast<size_t>(AtlasSize) * AtlasSize);
+    std::vector<stbrp_node> nodes(AtlasSize);
+    stbrp_context pack;
+    stbrp_init_target(&pack, AtlasSize, AtlasSize, nodes.data(), static_cast<int>(nodes.size()));
+    if (!stbrp_pack_rects(&pack, rects.data(), static_cast<int>(rects.size())))
+        Log::Warning(fmt::format("Font {}: the glyph atlas is full", Name()));
+    for (const stbrp_rect& rect : rects) {
+        Shape& shape = shapes[static_cast<size_t>(rect.id)];
+        if (rect.was_packed && rect.w > 0) {
+            stbtt__bitmap bitmap{shape.x1 - shape.x0, shape.y1 - shape.y0, AtlasSize,
+                                 coverage.data() + static_cast<size_t>(rect.y) * AtlasSize + static_cast<size_t>(rect.x)};
+            stbtt_Rasterize(&bitmap, 0.35f, shape.vertices, shape.count, scale, scale, 0.0f, 0.0f, shape.x0, shape.y0, 1,
+                            nullptr);
+            Glyph& glyph = _glyphs[static_cast<size_t>(rect.id)];
+            glyph.x0 = static_cast<float>(shape.x0);
+            glyph.x1 = static_cast<float>(shape.x1);
+            glyph.y0 = static_cast<float>(-shape.y1);  // stb's y grows downward from the baseline
+            glyph.y1 = static_cast<float>(-shape.y0);
+            constexpr float size = static_cast<float>(AtlasSize);
+            glyph.u0 = static_cast<float>(rect.x) / size;
+            glyph.u1 = static_cast<float>(rect.x + bitmap.w) / size;
+            glyph.v0 = 1.0f - static_cast<float>(rect.y + bitmap.h) / size;  // the atlas is stored bottom row first
+            glyph.v1 = 1.0f - static_cast<float>(rect.y) / size;
+        }
+        stbtt_FreeShape(&_face->info, shape.vertices);
+    }
 
     _atlas = std::make_shared<Texture2D>(AtlasSize, AtlasSize, Name() + " atlas");
     std::span<Color32> pixels = _atlas->RawPixels();
@@ -129,9 +191,8 @@ const TrueTypeFont::Glyph* TrueTypeFont::Find(char32_t codepoint) const {
 
 float TrueTypeFont::Advance(char32_t codepoint, float fontSize) const {
     if (const Glyph* glyph = Find(codepoint)) return glyph->advance / BakeSize * fontSize;
-    int advance = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(&_face->info, static_cast<int>(codepoint), &advance, &bearing);
-    return static_cast<float>(advance) * _face->unitScale * fontSize;
+    const TrueTypeFile& file = *_face->file;
+    return static_cast<float>(file.AdvanceWidth(file.GlyphIndex(codepoint))) * _face->unitScale * fontSize;
 }
 
 float TrueTypeFont::LineHeight(float fontSize) const { return _lineHeightEm * fontSize; }

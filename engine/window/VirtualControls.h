@@ -1,21 +1,25 @@
 #pragma once
 
+#include "engine/input/KeyBindings.h"
+
+#include <string_view>
+
 namespace Engine {
 
 class Input;
 
-// The keyboard and game controllers as the game's named axes and buttons: arrows / WASD, the
-// d-pad or the left stick make "Horizontal" and "Vertical"; space, Enter or A hold "Fire1";
-// Escape or B hold "Cancel" (back); P or Start hold "Pause". The keyboard wins over the d-pad, the
-// d-pad over the stick. An axis or button is written only when it changes, so the on-screen
-// joystick and scripts keep what they write while these devices are idle.
+// The keyboard and game controllers as the game's named axes and buttons: the keys as
+// KeyBindings binds them (arrows / WASD, space and Enter, Escape, P); the d-pad or the left stick make
+// "Horizontal" and "Vertical"; A holds "Fire1", B "Cancel" (back), Start "Pause". The keyboard
+// wins over the d-pad, the d-pad over the stick. An axis or button is written only when it
+// changes, so the on-screen joystick and scripts keep what they write while these devices are idle.
 class VirtualControls {
 public:
-    static constexpr const char* Horizontal = "Horizontal";
-    static constexpr const char* Vertical = "Vertical";
-    static constexpr const char* Fire = "Fire1";
-    static constexpr const char* Cancel = "Cancel";
-    static constexpr const char* Pause = "Pause";
+    static constexpr std::string_view Horizontal = KeyBindings::Horizontal;
+    static constexpr std::string_view Vertical = KeyBindings::Vertical;
+    static constexpr std::string_view Fire = KeyBindings::Fire;
+    static constexpr std::string_view Cancel = KeyBindings::Cancel;
+    static constexpr std::string_view Pause = KeyBindings::Pause;
     // Stick travel (0..1) below which it reads as centred.
     static constexpr float StickDeadZone = 0.2f;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -308,22 +309,17 @@ void Window::PumpEvents(Input& input, Screen& screen, Application& application) 
             if (down && code == SDL_SCANCODE_F11 && !event.key.repeat) SetFullscreen(!_fullscreen);
             if (event.key.repeat) break;
             const KeyCode key = ToKey(code);
-            if (key != KeyCode::None) input.InjectKey(key, down);
-            switch (code) {
-            case SDL_SCANCODE_LEFT:
-            case SDL_SCANCODE_A: s.left = down; break;
-            case SDL_SCANCODE_RIGHT:
-            case SDL_SCANCODE_D: s.right = down; break;
-            case SDL_SCANCODE_UP:
-            case SDL_SCANCODE_W: s.up = down; break;
-            case SDL_SCANCODE_DOWN:
-            case SDL_SCANCODE_S: s.down = down; break;
-            case SDL_SCANCODE_SPACE:
-            case SDL_SCANCODE_RETURN:
-            case SDL_SCANCODE_KP_ENTER: s.fireKey = down; break;
-            case SDL_SCANCODE_ESCAPE: s.cancelKey = down; break;
-            case SDL_SCANCODE_P: s.pauseKey = down; break;
-            default: break;
+            if (key == KeyCode::None) break;
+            input.InjectKey(key, down);
+            switch (KeyBindings::ControlOf(key)) {
+            case KeyBindings::Control::Left: s.left = down; break;
+            case KeyBindings::Control::Right: s.right = down; break;
+            case KeyBindings::Control::Up: s.up = down; break;
+            case KeyBindings::Control::Down: s.down = down; break;
+            case KeyBindings::Control::Fire: s.fireKey = down; break;
+            case KeyBindings::Control::Cancel: s.cancelKey = down; break;
+            case KeyBindings::Control::Pause: s.pauseKey = down; break;
+            case KeyBindings::Control::None: break;
             }
             break;
         }

@@ -1,16 +1,20 @@
 #include "app/ScriptPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "game/GameStartup.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestScene.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"pref int Coins lots", "script line 1: pref int needs a whole number"},
                       BadScript{"hold axis Vertical up 30", "script line 1: hold axis NAME VALUE FRAMES"},
                       BadScript{"hold button Fire1 0", "script line 1: hold button NAME FRAMES"},
+                      BadScript{"hold axis Vertical nan 30", "script line 1: hold axis NAME VALUE FRAMES"},
+                      BadScript{"tap 100 inf", "script line 1: tap NAME takes a number of frames to wait after the name"},
+                      BadScript{"drag 0 0 -inf 10 5", "script line 1: drag X1 Y1 X2 Y2 FRAMES"},
                       BadScript{"key Banana", "script line 1: no key is called Banana"},
                       BadScript{"tap PlayNowTile soon", "script line 1: tap NAME takes a number of frames to wait after the name"},
                       BadScript{"drag 1 2 3 4", "script line 1: cannot read \"drag 1 2 3 4\""}));
@@ -123,6 +130,84 @@ wait-for GameOverScreen 30000
     ASSERT_NE(running, best.end());
     EXPECT_EQ(running->second, run.report.score->score) << "the first game's score is the best";
 }
+
+// What `read` sees in each of the first `frames` frames of `text` played into a bare scene (the
+// script's first frame first).
+std::vector<float> Record(const std::string& text, int frames, const std::function<float(const Engine::Input&)>& read) {
+    std::string error;
+    auto script = ScriptPlayer::Parse(text, error);
+    EXPECT_TRUE(script.has_value()) << error;
+    if (!script) return {};
+    TestSupport::TestScene test;
+    Engine::Input& input = test.Input();
+    script->Attach(test.GetScene());
+    std::vector<float> seen;
+    for (int f = 0; f < frames; ++f) {
+        test.Step();
+        seen.push_back(read(input));
+    }
+    EXPECT_FALSE(script->Failure().has_value()) << *script->Failure();
+    return seen;
+}
+
+std::vector<float> Repeat(std::initializer_list<std::pair<float, int>> runs) {
+    std::vector<float> values;
+    for (const auto& [value, count] : runs) values.insert(values.end(), static_cast<size_t>(count), value);
+    return values;
+}
+
+TEST(ScriptPlayer, ALaterHoldOfTheSameAxisOrButtonLastsToItsOwnEnd) {
+    EXPECT_EQ(Record("hold axis Vertical 1 10\nwait 4\nhold axis Vertical -1 10\n", 16,
+                     [](const Engine::Input& in) { return in.GetAxis("Vertical"); }),
+              Repeat({{1.0f, 4}, {-1.0f, 10}, {0.0f, 2}}));
+    EXPECT_EQ(Record("hold button Fire1 10\nwait 4\nhold button Fire1 10\n", 16,
+                     [](const Engine::Input& in) { return in.GetButton("Fire1") ? 1.0f : 0.0f; }),
+              Repeat({{1.0f, 14}, {0.0f, 2}}));
+}
+
+// The player schedules its next step every frame; a long script keeps only what is still to come.
+TEST(ScriptPlayer, ALongScriptKeepsFewActionsPending) {
+    std::string error;
+    auto script = ScriptPlayer::Parse("hold axis Vertical 1 40000\nwait 30000\nkey Up\nwait 30000\n", error);
+    ASSERT_TRUE(script.has_value()) << error;
+    TestSupport::TestScene test;
+    Engine::InputScript& actions = test.Script();
+    script->Attach(test.GetScene());
+    size_t most = 0;
+    for (int f = 0; f < 60005 && !script->Finished(); ++f) {
+        test.Step();
+        most = std::max(most, actions.PendingCount());
+    }
+    EXPECT_TRUE(script->Finished());
+    EXPECT_LE(most, 4u) << "the next step and the ends of the holds under way";
+    EXPECT_GE(test->GetTime().frameCount(), 60000);
+}
+
+// A scripted key drives what the same key drives in a window: the axis or button it is bound to.
+struct BoundKey {
+    const char* key;
+    const char* axis;    // or none
+    const char* button;  // or none
+    float value;
+};
+
+class ScriptPlayerKeys : public ::testing::TestWithParam<BoundKey> {};
+
+TEST_P(ScriptPlayerKeys, PressWhatTheKeyboardPresses) {
+    const BoundKey& k = GetParam();
+    const auto read = [&](const Engine::Input& in) {
+        return k.axis ? in.GetAxis(k.axis) : in.GetButton(k.button) ? 1.0f : 0.0f;
+    };
+    EXPECT_EQ(Record(std::string("key ") + k.key + "\n", 3, read), Repeat({{k.value, 1}, {0.0f, 2}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(App, ScriptPlayerKeys,
+                         ::testing::Values(BoundKey{"Escape", nullptr, "Cancel", 1}, BoundKey{"Enter", nullptr, "Fire1", 1},
+                                           BoundKey{"Space", nullptr, "Fire1", 1}, BoundKey{"Up", "Vertical", nullptr, 1},
+                                           BoundKey{"S", "Vertical", nullptr, -1}, BoundKey{"Left", "Horizontal", nullptr, -1},
+                                           BoundKey{"D", "Horizontal", nullptr, 1}, BoundKey{"Q", "Horizontal", nullptr, 0},
+                                           BoundKey{"Tab", nullptr, "Cancel", 0}),
+                         [](const ::testing::TestParamInfo<BoundKey>& info) { return std::string(info.param.key); });
 
 } // namespace
 

@@ -33,6 +33,17 @@ bool IsListed(const std::vector<std::string>& paths, std::string_view address) {
     return std::find(paths.begin(), paths.end(), address) != paths.end();
 }
 
+// The list is JSON, which holds UTF-8 text only: any other address would be stored changed, and
+// the next run would look for its picture under another name.
+bool Storable(std::string_view address) {
+    try {
+        (void)nlohmann::json(std::string(address)).dump();
+        return true;
+    } catch (const nlohmann::json::type_error&) {
+        return false;
+    }
+}
+
 } // namespace
 
 void ImageCacheManager::Initialize() {
@@ -106,6 +117,10 @@ void ImageCacheManager::SaveImage(std::string_view address, const Engine::Textur
         return;
     }
     if (IsListed(Current().paths, address)) return;
+    if (!Storable(address)) {
+        Engine::Log::Warning(std::string(LogPrefix) + "SaveImage- An address that is not UTF-8 text cannot be listed; not cached.");
+        return;
+    }
     const std::vector<uint8_t> png = picture.EncodeToPNG();
     if (png.empty()) {
         Engine::Log::Error(fmt::format("{}SaveImage- The picture for {} cannot be encoded; not cached.", LogPrefix, address));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -203,5 +205,93 @@ TEST(InputScript, NonPositiveFrameCountsAreReportedAndTakenAsOne) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 2);
     EXPECT_EQ(input.Script().LastFrame(), 3);
 }
+
+// A player that schedules its next move every frame, as the app's script player does, for a long
+// time: only what is still to come is kept.
+TEST(InputScript, ALongScriptKeepsOnlyWhatIsStillToCome) {
+    Input input;
+    int64_t ticks = 0;
+    std::function<void(Input&)> tick = [&](Input& in) {
+        ++ticks;
+        if (in.FrameNumber() % 50 == 0) in.Script().At(in.FrameNumber()).Hold("Fire1", 20);
+        in.Script().At(in.FrameNumber() + 1).Do([&](Input& next) { tick(next); });
+    };
+    input.Script().At(1).Do([&](Input& in) { tick(in); });
+    size_t mostPending = 0;
+    for (int f = 1; f <= 100000; ++f) {
+        input.BeginFrame(f);
+        mostPending = std::max(mostPending, input.Script().PendingCount());
+    }
+    EXPECT_EQ(ticks, 100000);
+    EXPECT_LE(mostPending, 2u) << "the next tick and the end of the hold under way";
+}
+
+TEST(InputScript, ADoMayScriptItsOwnFrame) {
+    Input input;
+    input.Script().At(3).Do([](Input& in) { in.Script().At(3).Press(KeyCode::K).Axis("Vertical", 0.5f); });
+    for (int f = 1; f <= 3; ++f) input.BeginFrame(f);
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::K));
+    EXPECT_FLOAT_EQ(input.GetAxis("Vertical"), 0.5f);
+    input.BeginFrame(4);
+    EXPECT_TRUE(input.GetKeyUp(KeyCode::K));
+}
+
+TEST(InputScript, ActionsOfFramesNeverPlayedAreReportedAndDropped) {
+    LogCapture log;
+    Input input;
+    input.Script().At(3).Press(KeyCode::Q).At(20).Press(KeyCode::E);
+    input.BeginFrame(1);
+    input.BeginFrame(10);
+    EXPECT_EQ(log.Count("never ran"), 1);
+    EXPECT_FALSE(input.GetKey(KeyCode::Q));
+    EXPECT_EQ(input.Script().PendingCount(), 2u) << "frame 20's press and release";
+}
+
+// Holds of one key, button or axis that overlap: each end lets go only of what its hold set.
+struct OverlapCase {
+    const char* name;
+    std::function<void(InputScript&)> script;
+    std::function<float(const Input&)> read;
+    std::vector<float> expected;  // frames 1..
+};
+
+class InputScriptHolds : public ::testing::TestWithParam<OverlapCase> {};
+
+TEST_P(InputScriptHolds, EachEndLetsGoOnlyOfItsOwnHold) {
+    Input input;
+    GetParam().script(input.Script());
+    const std::vector<float>& expected = GetParam().expected;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        input.BeginFrame(static_cast<int64_t>(i) + 1);
+        EXPECT_FLOAT_EQ(GetParam().read(input), expected[i]) << "frame " << i + 1;
+    }
+}
+
+float Fire(const Input& input) { return input.GetButton("Fire1") ? 1.0f : 0.0f; }
+float Space(const Input& input) { return input.GetKey(KeyCode::Space) ? 1.0f : 0.0f; }
+float Vertical(const Input& input) { return input.GetAxis("Vertical"); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, InputScriptHolds,
+    ::testing::Values(
+        OverlapCase{"LaterButtonHold", [](InputScript& s) { s.At(1).Hold("Fire1", 4).At(3).Hold("Fire1", 4); }, Fire,
+                    {1, 1, 1, 1, 1, 1, 0, 0}},
+        OverlapCase{"ButtonHoldInsideAnother", [](InputScript& s) { s.At(1).Hold("Fire1", 6).At(2).Hold("Fire1", 2); }, Fire,
+                    {1, 1, 1, 1, 1, 1, 0}},
+        OverlapCase{"KeyPressedDuringItsHold", [](InputScript& s) { s.At(1).Hold(KeyCode::Space, 5).At(2).Press(KeyCode::Space); },
+                    Space, {1, 1, 1, 1, 1, 0}},
+        OverlapCase{"LaterAxisHold", [](InputScript& s) { s.At(1).HoldAxis("Vertical", 1, 3).At(2).HoldAxis("Vertical", -0.5f, 4); },
+                    Vertical, {1, -0.5f, -0.5f, -0.5f, -0.5f, 0}},
+        // When the later hold ends first, the earlier one, still on, has its value back.
+        OverlapCase{"AxisHoldInsideAnother",
+                    [](InputScript& s) { s.At(1).HoldAxis("Vertical", 1, 6).At(2).HoldAxis("Vertical", -1, 2); }, Vertical,
+                    {1, -1, -1, 1, 1, 1, 0}},
+        OverlapCase{"HoldsOfOtherAxesAreApart",
+                    [](InputScript& s) { s.At(1).HoldAxis("Vertical", 1, 4).At(2).HoldAxis("Horizontal", 1, 1); }, Vertical,
+                    {1, 1, 1, 1, 0}},
+        OverlapCase{"ReleaseAllEndsEveryHold",
+                    [](InputScript& s) { s.At(1).Hold("Fire1", 6).At(2).Hold("Fire1", 2).At(3).ReleaseAll(); }, Fire,
+                    {1, 1, 0, 0, 0, 0, 0, 0}}),
+    [](const ::testing::TestParamInfo<OverlapCase>& info) { return std::string(info.param.name); });
 
 } // namespace

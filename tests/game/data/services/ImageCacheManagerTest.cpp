@@ -129,6 +129,22 @@ TEST_F(ImageCacheManagerTest, TheListSurvivesARestart) {
     EXPECT_NE(ImageCacheManager::GetImage(Address(2)), nullptr);
 }
 
+// The list is JSON text: an address that is not UTF-8 would come back changed after a restart,
+// its picture kept under a name nothing looks for.
+TEST_F(ImageCacheManagerTest, AnAddressThatIsNotTextIsNotCached) {
+    ImageCacheManager::SaveImage(Address(1), Picture(1));
+    const std::string broken = "https://pictures.example/\x92.png";
+    ImageCacheManager::SaveImage(broken, Picture(2));
+    EXPECT_FALSE(ImageCacheManager::HasImage(broken));
+    EXPECT_FALSE(fs::exists(ImageCacheManager::FilePathFor(broken)));
+    EXPECT_TRUE(_scene.Log().Contains(Engine::LogLevel::Warning, "not UTF-8"));
+
+    TestSupport::TestScene later;
+    later.Prefs().SetString("_korvoicm", _scene.Prefs().GetString("_korvoicm"));
+    ImageCacheManager::Initialize(_scene.DataDir().Path());
+    EXPECT_EQ(ImageCacheManager::Paths(), std::vector<std::string>{Address(1)});
+}
+
 TEST_F(ImageCacheManagerTest, AnUnreadableStoredListStartsEmpty) {
     // Each run is a new scene whose stored list is `stored`.
     for (const char* stored : {"not json", R"({"a": 1})", R"(["https://example.org/a.png", 1e999])"}) {
