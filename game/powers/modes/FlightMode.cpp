@@ -58,7 +58,7 @@ void FlightMode::ActivateForPlayer(Player* targetPlayer) {
         current->SetPowerEnabled(false);
         UnlinkFromPowerButton(current);
     }
-    FlightPower* next = targetPlayer ? targetPlayer->GetSceneObject().GetComponent<FlightPower>() : nullptr;
+    FlightPower* next = targetPlayer ? LiveComponent<FlightPower>(targetPlayer->GetSceneObject()) : nullptr;
     _flightPower = next;
     if (!next) return;
     LinkToPowerButton(*next, true);
@@ -82,6 +82,20 @@ void FlightMode::PlayComplete() {
 }
 
 void FlightMode::Cleanup() {
+    UnhookOffense({this, &FlightMode::ActivateForPlayer});
+    _flightPower.Reset();
+    // A flyer is put back on the ground as his power goes.
+    std::vector<FlightPower*> powers;
+    for (const Engine::Ref<Player>& ref : _offensivePlayers) {
+        const Player* player = ref.Get();
+        if (!player) continue;
+        powers.clear();
+        player->GetSceneObject().GetComponents(powers);
+        for (FlightPower* power : powers) {
+            power->Ground();
+            RemovePower(*power);
+        }
+    }
     if (FieldBarrierSystem* barriers = _barrierSystem.Get()) GetScene().Destroy(barriers->GetSceneObject());
     _barrierSystem.Reset();
 }

@@ -85,6 +85,17 @@ void SpeedPowerGameMode::CreatePools() {
 
 void SpeedPowerGameMode::Cleanup() {
     StopRoutine(*this, SPAWN_ROUTINE);
+    UnlinkFromPowerButton(_speedBoost.Get());
+    _speedBoost.Reset();
+    std::vector<SpeedBoost*> boosts;
+    for (const Engine::Ref<Player>& ref : _offensivePlayers) {
+        const Player* player = ref.Get();
+        if (!player) continue;
+        boosts.clear();
+        player->GetSceneObject().GetComponents(boosts);
+        for (SpeedBoost* boost : boosts) RemoveBoost(*boost);
+    }
+    UnhookOffense({this, &SpeedPowerGameMode::ActivateForPlayer});
     if (Tandrel::PoolManager* pool = _playerPool.Get()) GetScene().Destroy(pool->GetSceneObject());
     if (Tandrel::PoolManager* pool = _teleportFxPool.Get()) GetScene().Destroy(pool->GetSceneObject());
     _playerPool.Reset();

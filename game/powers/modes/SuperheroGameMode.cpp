@@ -156,4 +156,16 @@ void SuperheroGameMode::UnlinkFromPowerButton(Superpower* power) {
     power->PowerButton = nullptr;
 }
 
+void SuperheroGameMode::RemovePower(Superpower& power) {
+    UnlinkFromPowerButton(&power);
+    power.SetPowerEnabled(false);
+    power.SetEnabled(false);
+    power.GetScene().Destroy(power);
+}
+
+void SuperheroGameMode::UnhookOffense(const Engine::Delegate<void(Player*)>& onReceived) {
+    for (const Engine::Ref<Player>& ref : _offensivePlayers)
+        if (Player* player = ref.Get()) player->OnReceivedBall.RemoveAll(onReceived);
+}
+
 } // namespace Zorvex::Project
