@@ -114,14 +114,7 @@ void FireAndIceGameMode::ResetPlayers() {
 void FireAndIceGameMode::RemoveFireballPowers() {
     UnlinkFromPowerButton(_fireballPower.Get());
     _fireballPower.Reset();
-    std::vector<FireballPower*> powers;
-    for (const Engine::Ref<Player>& ref : _offensivePlayers) {
-        const Player* player = ref.Get();
-        if (!player) continue;
-        powers.clear();
-        player->GetSceneObject().GetComponents(powers);
-        for (FireballPower* power : powers) RemovePower(*power);
-    }
+    ForEachOn<FireballPower>(_offensivePlayers, [](FireballPower& power) { RemovePower(power); });
 }
 
 void FireAndIceGameMode::ActivateForPlayer(Player* targetPlayer) {
@@ -129,12 +122,7 @@ void FireAndIceGameMode::ActivateForPlayer(Player* targetPlayer) {
     Engine::SceneObject& object = targetPlayer->GetSceneObject();
     std::vector<FireballPower*> existing;
     object.GetComponents(existing);
-    for (FireballPower* power : existing) {
-        UnlinkFromPowerButton(power);
-        power->SetPowerEnabled(false);
-        power->SetEnabled(false);
-        GetScene().Destroy(*power);
-    }
+    for (FireballPower* power : existing) RemovePower(*power);
     // The passer who handed the ball on keeps his power, but the button now fires the catcher's.
     UnlinkFromPowerButton(_fireballPower.Get());
 

@@ -85,17 +85,10 @@ void FlightMode::Cleanup() {
     UnhookOffense({this, &FlightMode::ActivateForPlayer});
     _flightPower.Reset();
     // A flyer is put back on the ground as his power goes.
-    std::vector<FlightPower*> powers;
-    for (const Engine::Ref<Player>& ref : _offensivePlayers) {
-        const Player* player = ref.Get();
-        if (!player) continue;
-        powers.clear();
-        player->GetSceneObject().GetComponents(powers);
-        for (FlightPower* power : powers) {
-            power->Ground();
-            RemovePower(*power);
-        }
-    }
+    ForEachOn<FlightPower>(_offensivePlayers, [](FlightPower& power) {
+        power.Ground();
+        RemovePower(power);
+    });
     if (FieldBarrierSystem* barriers = _barrierSystem.Get()) GetScene().Destroy(barriers->GetSceneObject());
     _barrierSystem.Reset();
 }

@@ -87,14 +87,7 @@ void SpeedPowerGameMode::Cleanup() {
     StopRoutine(*this, SPAWN_ROUTINE);
     UnlinkFromPowerButton(_speedBoost.Get());
     _speedBoost.Reset();
-    std::vector<SpeedBoost*> boosts;
-    for (const Engine::Ref<Player>& ref : _offensivePlayers) {
-        const Player* player = ref.Get();
-        if (!player) continue;
-        boosts.clear();
-        player->GetSceneObject().GetComponents(boosts);
-        for (SpeedBoost* boost : boosts) RemoveBoost(*boost);
-    }
+    ForEachOn<SpeedBoost>(_offensivePlayers, [this](SpeedBoost& boost) { RemoveBoost(boost); });
     UnhookOffense({this, &SpeedPowerGameMode::ActivateForPlayer});
     if (Tandrel::PoolManager* pool = _playerPool.Get()) GetScene().Destroy(pool->GetSceneObject());
     if (Tandrel::PoolManager* pool = _teleportFxPool.Get()) GetScene().Destroy(pool->GetSceneObject());
@@ -105,14 +98,11 @@ void SpeedPowerGameMode::Cleanup() {
 void SpeedPowerGameMode::ResetOffense() {
     UnlinkFromPowerButton(_speedBoost.Get());
     _speedBoost.Reset();
-    std::vector<SpeedBoost*> boosts;
+    ForEachOn<SpeedBoost>(_offensivePlayers, [this](SpeedBoost& boost) { RemoveBoost(boost); });
     const Engine::Delegate<void(Player*)> onReceived(this, &SpeedPowerGameMode::ActivateForPlayer);
     for (const Engine::Ref<Player>& ref : _offensivePlayers) {
         Player* player = ref.Get();
         if (!player) continue;
-        boosts.clear();
-        player->GetSceneObject().GetComponents(boosts);
-        for (SpeedBoost* boost : boosts) RemoveBoost(*boost);
         player->OnReceivedBall.RemoveAll(onReceived);
         player->OnReceivedBall.Add(onReceived);
     }

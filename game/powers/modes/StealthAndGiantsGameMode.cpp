@@ -79,30 +79,16 @@ void StealthAndGiantsGameMode::Cleanup() {
     }
     _stealthPower.Reset();
     UnhookOffense({this, &StealthAndGiantsGameMode::ActivateForPlayer});
-    std::vector<StealthPower*> ghosts;
-    for (const Engine::Ref<Player>& ref : _offensivePlayers) {
-        const Player* player = ref.Get();
-        if (!player) continue;
-        ghosts.clear();
-        player->GetSceneObject().GetComponents(ghosts);
-        // A ghost turns back into himself as his power goes.
-        for (StealthPower* ghost : ghosts) {
-            ghost->Reset();
-            RemovePower(*ghost);
-        }
-    }
+    // A ghost turns back into himself as his power goes.
+    ForEachOn<StealthPower>(_offensivePlayers, [](StealthPower& ghost) {
+        ghost.Reset();
+        RemovePower(ghost);
+    });
     // Back to their own size at once: the next mode's giants start from the defenders as they were.
-    std::vector<GiantSizePower*> giants;
-    for (const Engine::Ref<Player>& ref : _defensivePlayers) {
-        const Player* defender = ref.Get();
-        if (!defender) continue;
-        giants.clear();
-        defender->GetSceneObject().GetComponents(giants);
-        for (GiantSizePower* giant : giants) {
-            giant->Restore();
-            RemovePower(*giant);
-        }
-    }
+    ForEachOn<GiantSizePower>(_defensivePlayers, [](GiantSizePower& giant) {
+        giant.Restore();
+        RemovePower(giant);
+    });
 }
 
 void StealthAndGiantsGameMode::StealthActivated(Player* player) {

@@ -156,6 +156,11 @@ void SuperheroGameMode::UnlinkFromPowerButton(Superpower* power) {
     power->PowerButton = nullptr;
 }
 
+Engine::SceneObject* SuperheroGameMode::ObjectOf(const Engine::Ref<Player>& player) {
+    Player* live = player.Get();
+    return live ? &live->GetSceneObject() : nullptr;
+}
+
 void SuperheroGameMode::RemovePower(Superpower& power) {
     UnlinkFromPowerButton(&power);
     power.SetPowerEnabled(false);

@@ -95,6 +95,21 @@ protected:
     // The mode's handler of the offensive players' ball receptions comes off them.
     void UnhookOffense(const Engine::Delegate<void(Player*)>& onReceived);
 
+    // Every T on the listed players, handed to `take` (which may remove it).
+    template <class T, class Take>
+    static void ForEachOn(const std::vector<Engine::Ref<Player>>& players, Take&& take) {
+        std::vector<T*> found;
+        for (const Engine::Ref<Player>& ref : players) {
+            const Engine::SceneObject* object = ObjectOf(ref);
+            if (!object) continue;
+            found.clear();
+            object->GetComponents(found);
+            for (T* component : found) take(*component);
+        }
+    }
+    // The player's scene object; none for a player gone.
+    static Engine::SceneObject* ObjectOf(const Engine::Ref<Player>& player);
+
     // The first T on the object that is not on its way out: a power the mode before this one left
     // goes only at the end of the frame in which the next mode is made.
     template <class T>
