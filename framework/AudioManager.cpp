@@ -74,6 +74,8 @@ Engine::Ref<Engine::AudioSource> AudioManager::Play(std::string_view name, std::
         if (!player) return nullptr;
         clip = LoadClip(name);
         if (!clip) return nullptr;
+        if (_keepPlayedClips && std::find(_keptClips.begin(), _keptClips.end(), clip) == _keptClips.end())
+            _keptClips.push_back(clip);
     }
 
     player->SetVolume(volume);
@@ -125,6 +127,11 @@ bool AudioManager::RemoveCachedClip(std::string_view name) {
     entry->second.Dispose(Resources());
     _cachedAudioClips.erase(entry);
     return true;
+}
+
+void AudioManager::SetKeepPlayedClips(bool keep) {
+    _keepPlayedClips = keep;
+    if (!keep) _keptClips.clear();
 }
 
 void AudioManager::ClearCachedClips() {
@@ -229,6 +236,7 @@ void AudioManager::SetSnapshot(std::string_view snapshot, float /*timeToReach*/)
 
 void AudioManager::OnDispose() {
     ClearCachedClips();
+    SetKeepPlayedClips(false);
     for (auto& [channel, pool] : _groupSourcePools) {
         pool.Dispose();
         if (Engine::SceneObject* container = pool.container.Get()) _scene->Destroy(container);

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 class ResourceStore;
@@ -64,6 +65,12 @@ public:
     void CacheAudioClip(std::string_view name, std::string_view path, std::string_view channel);
     bool RemoveCachedClip(std::string_view name);
     void ClearCachedClips();
+
+    // While set (a game runs), every clip Play loads by its path stays loaded until this is cleared:
+    // the resource store's unload of unused assets (which a view opening runs) then does not send
+    // the next play of the same sound back to the disk. Clearing lets go of them.
+    void SetKeepPlayedClips(bool keep);
+    bool KeepsPlayedClips() const { return _keepPlayedClips; }
     bool IsCached(std::string_view name) const { return _cachedAudioClips.contains(name); }
     const CachedAudioClip* FindCachedClip(std::string_view name) const;
 
@@ -95,6 +102,8 @@ private:
     std::shared_ptr<Engine::AudioMixer> _masterAudioMixer;
     std::map<std::string, AudioGroupSourcePool, std::less<>> _groupSourcePools;
     std::map<std::string, CachedAudioClip, std::less<>> _cachedAudioClips;
+    std::vector<std::shared_ptr<const Engine::AudioClip>> _keptClips;
+    bool _keepPlayedClips = false;
     PrefsManager* _prefsManager = nullptr;  // borrowed from the app root, which owns both managers
 };
 

@@ -5,6 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRegistry.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTexture.h"
 
@@ -15,14 +16,20 @@ namespace Engine {
 
 RenderService::RenderService(Scene& scene) : _scene(scene) { scene.SubscribePhase(FramePhase::Render, *this); }
 
-void RenderService::Clear(Camera& camera, Texture2D& target) {
+Color RenderService::ClearColor(const Camera& camera) const {
+    if (camera.ClearFlags() == CameraClearFlags::Skybox && _skybox && _skybox->HasProperty(Material::MAIN_COLOR))
+        return _skybox->GetColor(Material::MAIN_COLOR);
+    return camera.BackgroundColor();
+}
+
+void RenderService::Clear(Camera& camera, Texture2D& target) const {
     if (camera.ClearFlags() != CameraClearFlags::SolidColor && camera.ClearFlags() != CameraClearFlags::Skybox) return;
     const Rect rect = camera.PixelRect();
     const int x0 = std::clamp(static_cast<int>(std::lround(rect.x)), 0, target.Width());
     const int y0 = std::clamp(static_cast<int>(std::lround(rect.y)), 0, target.Height());
     const int x1 = std::clamp(static_cast<int>(std::lround(rect.x + rect.width)), 0, target.Width());
     const int y1 = std::clamp(static_cast<int>(std::lround(rect.y + rect.height)), 0, target.Height());
-    const Color32 fill = Color32::From(camera.BackgroundColor());
+    const Color32 fill = Color32::From(ClearColor(camera));
     const std::span<Color32> pixels = target.RawPixels();
     for (int y = y0; y < y1; ++y) {
         const auto row = pixels.begin() + static_cast<ptrdiff_t>(y) * target.Width();

@@ -313,6 +313,11 @@ std::shared_ptr<void> ResourceStore::LoadErased(std::type_index type, std::strin
         return nullptr;
     case Lookup::Found: break;
     }
+    ++_filesRead;
+    if (const auto counted = _fileReadsByPath.find(path); counted != _fileReadsByPath.end())
+        ++counted->second;
+    else
+        _fileReadsByPath.emplace(std::string(path), 1);
     std::shared_ptr<void> asset = ReadAndLoad(path, *loader, file);
     if (asset) _cache.emplace(std::make_pair(type, std::string(path)), asset);
     return asset;

@@ -92,6 +92,11 @@ public:
         return out;
     }
 
+    // How many times the store has read a file (a load that found nothing cached), in all and by
+    // resource path: what keeps what it uses loaded reads nothing again once it runs.
+    int FilesRead() const { return _filesRead; }
+    const std::map<std::string, int, std::less<>>& FileReadsByPath() const { return _fileReadsByPath; }
+
     // Drops the cached assets of every type at `path`; answers how many.
     int Unload(std::string_view path);
     // Drops every cached asset nobody else holds; answers how many.
@@ -167,6 +172,8 @@ private:
     };
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>, CacheKeyLess> _cache;
     std::map<std::string, TemplatePtr, std::less<>> _templates;
+    int _filesRead = 0;
+    std::map<std::string, int, std::less<>> _fileReadsByPath;
 };
 
 } // namespace Engine

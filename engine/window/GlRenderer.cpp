@@ -521,7 +521,7 @@ void GlRenderer::DrawCamera(Camera& camera) {
     glScissor(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    const Color& bg = camera.BackgroundColor();
+    const Color bg = _scene.Service<RenderService>().ClearColor(camera);
     switch (camera.ClearFlags()) {
     case CameraClearFlags::Skybox:
     case CameraClearFlags::SolidColor:

@@ -92,6 +92,9 @@ public:
     // Between take-off and the end of the landing.
     bool IsAirborne() const { return _airborne; }
 
+    // Puts the player back on the ground at once (the power going away mid-flight).
+    void Ground();
+
     void OnDestroy() override;
 
 private:
@@ -104,8 +107,6 @@ private:
 
     void SetRestriction(Engine::ObjectId boundary, FieldBoundary::BoundaryType edge, const glm::vec3& barrierPos);
     void CancelAltitudeTweens();
-    // Puts the player back on the ground at once (the power going away mid-flight).
-    void Ground();
 
     bool _isFlying = false;
     bool _changingAltitude = false;

@@ -164,6 +164,8 @@ void GameMode::OnStartFlowCompleted() {
         ReturnToMenu();
         return;
     }
+    // The sounds of a game stay loaded while it runs: no play of it reads a clip from disk again.
+    if (Tandrel::AudioManager* audio = root ? root->AudioManager() : nullptr) audio->SetKeepPlayedClips(true);
     try {
         _challengeController = _instantiateController(_goalData);
         if (!_challengeController) {
@@ -229,6 +231,8 @@ void GameMode::OnDispose() {
         if (GameController* root = GameController::Instance()) root->RememberLastGameScore(_challengeController->Score());
         _challengeController->Dispose();
     }
+    if (const GameController* root = GameController::Instance())
+        if (Tandrel::AudioManager* audio = root->AudioManager()) audio->SetKeepPlayedClips(false);
     SetMainCameraClear(Engine::CameraClearFlags::SolidColor);
     ForgetCurtain();
 }

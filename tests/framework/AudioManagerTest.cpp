@@ -184,6 +184,33 @@ TEST_F(AudioManagerTest, PlayByResourcePathSetsTheClipLoopAndClampedVolume) {
     EXPECT_FALSE(audio.Play(COIN, "SFX", false, std::nanf("")));
 }
 
+// While a game keeps what it plays, letting go of unused resources leaves its sounds loaded: the
+// next play of one reads no file. Once it stops keeping them, they go like any unused asset.
+TEST_F(AudioManagerTest, KeptPlayedClipsOutliveAnUnloadOfUnusedResources) {
+    Initialize();
+    Engine::ResourceStore& store = scene->Service<Engine::ResourceStore>();
+    const auto forgetPlayers = [this] {
+        for (const auto& player : Players("SFX")) {
+            player->Stop();
+            player->SetClip(nullptr);
+        }
+    };
+    audio.SetKeepPlayedClips(true);
+    ASSERT_TRUE(audio.Play(COIN, "SFX"));
+    const int read = store.FilesRead();
+    forgetPlayers();
+    store.UnloadUnused();
+    ASSERT_TRUE(audio.Play(COIN, "SFX"));
+    EXPECT_EQ(store.FilesRead(), read) << "the kept clip came from memory";
+    EXPECT_FALSE(audio.IsCached(COIN)) << "kept is not cached: the sound still plays on the channel asked for";
+
+    audio.SetKeepPlayedClips(false);
+    forgetPlayers();
+    store.UnloadUnused();
+    ASSERT_TRUE(audio.Play(COIN, "SFX"));
+    EXPECT_EQ(store.FilesRead(), read + 1) << "let go of, it is read again";
+}
+
 TEST_F(AudioManagerTest, PlayOfANameThatIsNeitherCachedNorAResourceLeavesThePlayersUntouched) {
     Initialize();
     EXPECT_FALSE(audio.Play(MISSING, "SFX"));

@@ -8,6 +8,7 @@
 #include "engine/image/Texture2D.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderService.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/DelayedCalls.h"
@@ -315,6 +316,11 @@ void Field::SetField() {
     Engine::Ref<Engine::SceneObject> oldFlyby = _jetFlyby ? Engine::Ref<Engine::SceneObject>(&_jetFlyby->GetSceneObject()) : nullptr;
     DestroyOwned(oldScreen);
     DestroyOwned(oldFlyby);
+
+    // The theme's sky over the stadium; without one the cameras clear to their own background.
+    std::shared_ptr<const Engine::Material> sky;
+    if (theme && !theme->skyBox.empty()) sky = Engine::Resources::Load<Engine::Material>(theme->skyBox);
+    GetScene().Service<Engine::RenderService>().SetSkybox(std::move(sky));
 
     Engine::SceneObject* screen = theme ? InstantiateChild(theme->jumbotron) : nullptr;
     Engine::SceneObject* flyby = theme ? InstantiateChild(theme->jetFormation) : nullptr;

@@ -136,6 +136,8 @@ public:
 
     // ---- set-up and dressing ----
     void SetTeams(std::string_view playerTeam, std::string_view opponentTeam);
+    // The stadium screen and the fly-over (the theme's or the standard ones), the theme's sky as the
+    // scene's, and the selected field's weather.
     void SetField();
     void SetWeatherConditions(bool isNightTime, bool isRaining, bool isSnowing);
     void SetThemeField();

@@ -461,7 +461,10 @@ Engine::Routine Player::RunOffField(float waitTime) {
     OnDestinationReached.Add(vanish);
 }
 
-void Player::Vanish() { OnDestinationReached.RemoveAll(Engine::Delegate<void()>(this, &Player::Vanish)); }
+void Player::Vanish() {
+    OnDestinationReached.RemoveAll(Engine::Delegate<void()>(this, &Player::Vanish));
+    OnVanished.Raise(this);
+}
 
 // ---- tackles, blocks, dodges ----
 
@@ -503,8 +506,11 @@ void Player::InitiateImpediment(Player& originator, Player& target) {
 void Player::GetBackUp() {
     _getUpTimer = 0;
     _isIncapacitated = false;
-    // A carrier that was knocked down does not chase himself.
-    if (Player* carrier = GameMode::GetBallCarrier(); carrier && carrier != this) SetTackleTarget(carrier, false);
+    // A carrier that was knocked down does not chase himself; with nobody to chase he stands up.
+    if (Player* carrier = GameMode::GetBallCarrier(); carrier && carrier != this)
+        SetTackleTarget(carrier, false);
+    else
+        SetAnimationState(AnimState::Idle);
     if (Engine::NavAgent* agent = _agent.Get()) {
         agent->SetUpdateRotation(true);
         if (agent->IsActiveAndEnabled() && agent->IsOnNavMesh()) agent->SetStopped(false);
@@ -587,13 +593,17 @@ Engine::Routine Player::ImpedeTargetHandler(Engine::Ref<Player> target) {
     }
 }
 
+bool Player::IsWithinStoppingDistance() const {
+    const Engine::NavAgent* agent = _agent.Get();
+    // An agent off the mesh (switched off while another component moves the player) knows no
+    // distance to the point: the player is not there until his agent takes him on again.
+    if (!agent || !agent->IsActiveAndEnabled() || !agent->IsOnNavMesh()) return false;
+    return !agent->PathPending() && agent->RemainingDistance() <= agent->StoppingDistance();
+}
+
 bool Player::HasArrived() const {
     const Engine::NavAgent* agent = _agent.Get();
-    if (!agent || !agent->IsActiveAndEnabled()) return true;
-    // Our agents brake only once inside the stopping distance, so a fast one would sail through
-    // and swing back and forth around the point; reaching the distance is arriving (the arrival
-    // then halts the agent).
-    return !agent->PathPending() && agent->RemainingDistance() <= agent->StoppingDistance();
+    return IsWithinStoppingDistance() && (!agent->HasPath() || agent->Velocity() == glm::vec3(0.0f));
 }
 
 Engine::Routine Player::DestinationReachedCheck() {
@@ -610,6 +620,10 @@ Engine::Routine Player::DestinationReachedCheck() {
             OnPlayerReachedDestination.Raise(this);
             break;
         }
+        // Our agents brake only once inside the stopping distance, so a fast one would run on
+        // through the point and swing back and forth around it: he is halted there and has
+        // arrived when the next frame finds him standing.
+        if (IsWithinStoppingDistance()) HaltAgent();
         SetRunOrIdle();
     }
 }

@@ -62,6 +62,8 @@ public:
     Engine::Event<void(Player*)> OnPlayerReachedDestination;
     Engine::Event<void()> OnHitBySnowball;
     Engine::Event<void(Player*)> OnReceivedBall;
+    // A freed teammate reached the end of his run off the field (the game that froze him listens).
+    Engine::Event<void(Player*)> OnVanished;
 
     // ---- template references ----
     void SetPlayerIndicator(Engine::SceneObject* indicator);
@@ -174,6 +176,8 @@ private:
     void SetRunOrIdle();
     void HaltAgent();
     void ClearSlots();
+    bool IsWithinStoppingDistance() const;
+    // Within the stopping distance and standing (or without a path).
     bool HasArrived() const;
 
     std::unique_ptr<Tandrel::RoutineHandler> _destinationSlot;

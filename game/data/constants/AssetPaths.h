@@ -206,6 +206,8 @@ public:
     struct SetPieces {
         static constexpr std::string_view StandardJumbotron = "SetPieces/Jumbotron_Standard";
         static constexpr std::string_view StandardJetFormation = "SetPieces/FlyBy_Standard";
+        // The stadium screen's VIP room: the suite, the player's avatar and his fans.
+        static constexpr std::string_view JumbotronVIPRoom = "SetPieces/JumbotronVIPRoom";
         // What the stadium's set pieces play.
         struct Sounds {
             static constexpr std::string_view JetFlyby = "Audio/SFX/jet_flyby_fast";

@@ -41,7 +41,10 @@ void FreezeSource::Init() {
 
 void FreezeSource::AddCollider() {
     auto* collider = GetSceneObject().GetComponent<Engine::SphereCollider>();
-    if (!collider) collider = GetSceneObject().AddComponent<Engine::SphereCollider>();
+    if (!collider) {
+        collider = GetSceneObject().AddComponent<Engine::SphereCollider>();
+        _colliderAdded = true;
+    }
     collider->SetTrigger(true);
     collider->SetRadius(_collisionRadius);
     _collider = collider;
@@ -87,6 +90,11 @@ void FreezeSource::OnUpdate() {
     UpdateVisuals();
     HandleSlowdown();
     HandleRegenerate();
+}
+
+void FreezeSource::OnDestroy() {
+    if (Engine::SceneObject* indicator = _freezeIndicator.Get()) GetScene().Destroy(indicator);
+    if (Engine::SphereCollider* collider = _collider.Get(); collider && _colliderAdded) GetScene().Destroy(*collider);
 }
 
 void FreezeSource::UpdateVisuals() {

@@ -50,6 +50,8 @@ public:
     Engine::SphereCollider* Collider() const;
 
     void OnUpdate() override;
+    // The indicator and the collider the ice put on its object go with it.
+    void OnDestroy() override;
 
 private:
     void UpdateVisuals();
@@ -67,6 +69,7 @@ private:
     float _newZRotation = 0.0f;
     bool _canRegenerate = true;
     Engine::Ref<Engine::SphereCollider> _collider;
+    bool _colliderAdded = false;
     float _collisionRadius = 2.0f;
 };
 

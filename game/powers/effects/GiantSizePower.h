@@ -6,6 +6,8 @@
 
 #include "engine/core/Ref.h"
 
+#include <glm/vec3.hpp>
+
 #include <array>
 
 namespace Zorvex::Project {
@@ -14,6 +16,7 @@ class Player;
 
 // Makes a defender a giant by power level: a bigger figure, a longer reach, a quicker turn and a
 // smaller navigation radius; never activated through the button, its state is the figure's size.
+// A giant made again is made from the player as he was, not from the giant he already is.
 class GiantSizePower : public Superpower {
 public:
     static constexpr std::array<float, 4> DIFFICULTY_SIZES{2.0f, 2.3f, 2.6f, 3.0f};
@@ -25,10 +28,27 @@ public:
     void Init() override;
     void SupersizeTarget(SuperheroModeDifficulty level);
     void ShrinkTarget(SuperheroModeDifficulty level);
+    // The figure's size, turn rate, reach and navigation radius back as they were before the giant
+    // was made, at once; a value someone else has set since stays.
+    void Restore();
     Player* Target() const;
+    bool IsSupersized() const { return _supersized; }
+
+    void OnDestroy() override;
 
 private:
+    // What the player had before, and what this power gave him.
+    struct Kept {
+        float before = 0.0f;
+        float given = 0.0f;
+    };
+
     Engine::Ref<Player> _target;
+    bool _supersized = false;
+    glm::vec3 _figureScale{1.0f};
+    Kept _turnRate;
+    Kept _reach;
+    Kept _radius;
 };
 
 } // namespace Zorvex::Project

@@ -64,7 +64,10 @@ std::vector<FreezeSource*> Live(const std::vector<Engine::Ref<FreezeSource>>& so
 void FireAndIceGameMode::CustomSetup() {
     // The field takes its weather from the selected field when it is set up.
     if (GameController* controller = GameController::Instance())
-        if (DataManager* data = controller->DataManager()) data->SetSelectedField(SNOW_FIELD);
+        if (DataManager* data = controller->DataManager()) {
+            if (!_fieldBefore) _fieldBefore = data->GetSelectedField();
+            data->SetSelectedField(SNOW_FIELD);
+        }
     CreateFireballPools();
     _freezeSources.clear();
     for (const Engine::Ref<Player>& ref : _defensivePlayers) {
@@ -98,23 +101,20 @@ void FireAndIceGameMode::UpdateFreezeTargets() {
 }
 
 void FireAndIceGameMode::ResetPlayers() {
-    UnlinkFromPowerButton(_fireballPower.Get());
-    _fireballPower.Reset();
-    std::vector<FireballPower*> powers;
+    RemoveFireballPowers();
     const Engine::Delegate<void(Player*)> onReceived(this, &FireAndIceGameMode::ActivateForPlayer);
     for (const Engine::Ref<Player>& ref : _offensivePlayers) {
         Player* player = ref.Get();
         if (!player) continue;
-        powers.clear();
-        player->GetSceneObject().GetComponents(powers);
-        for (FireballPower* power : powers) {
-            UnlinkFromPowerButton(power);
-            power->SetPowerEnabled(false);
-            GetScene().Destroy(*power);
-        }
         player->OnReceivedBall.RemoveAll(onReceived);
         player->OnReceivedBall.Add(onReceived);
     }
+}
+
+void FireAndIceGameMode::RemoveFireballPowers() {
+    UnlinkFromPowerButton(_fireballPower.Get());
+    _fireballPower.Reset();
+    ForEachOn<FireballPower>(_offensivePlayers, [](FireballPower& power) { RemovePower(power); });
 }
 
 void FireAndIceGameMode::ActivateForPlayer(Player* targetPlayer) {
@@ -122,12 +122,7 @@ void FireAndIceGameMode::ActivateForPlayer(Player* targetPlayer) {
     Engine::SceneObject& object = targetPlayer->GetSceneObject();
     std::vector<FireballPower*> existing;
     object.GetComponents(existing);
-    for (FireballPower* power : existing) {
-        UnlinkFromPowerButton(power);
-        power->SetPowerEnabled(false);
-        power->SetEnabled(false);
-        GetScene().Destroy(*power);
-    }
+    for (FireballPower* power : existing) RemovePower(*power);
     // The passer who handed the ball on keeps his power, but the button now fires the catcher's.
     UnlinkFromPowerButton(_fireballPower.Get());
 
@@ -205,6 +200,16 @@ void FireAndIceGameMode::SpawnIceObstacle(const glm::vec3& position) {
 }
 
 void FireAndIceGameMode::Cleanup() {
+    RemoveFireballPowers();
+    UnhookOffense({this, &FireAndIceGameMode::ActivateForPlayer});
+    // The defenders' ice goes with its component; the obstacles' with their object.
+    for (const Engine::Ref<FreezeSource>& ref : _freezeSources)
+        if (FreezeSource* source = ref.Get(); source && !source->IsObstacle()) GetScene().Destroy(*source);
+    _freezeSources.clear();
+    if (_fieldBefore)
+        if (GameController* controller = GameController::Instance())
+            if (DataManager* data = controller->DataManager()) data->SetSelectedField(*_fieldBefore);
+    _fieldBefore.reset();
     if (Engine::SceneObject* obstacles = _obstacleObj.Get()) GetScene().Destroy(*obstacles);
     _obstacleObj.Reset();
     if (Tandrel::PoolManager* pool = _fireballPool.Get()) GetScene().Destroy(pool->GetSceneObject());

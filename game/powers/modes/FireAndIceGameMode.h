@@ -2,6 +2,9 @@
 
 #include "game/powers/modes/SuperheroGameMode.h"
 
+#include <optional>
+#include <string>
+
 namespace Zorvex::Tandrel {
 class PoolManager;
 }
@@ -28,6 +31,7 @@ public:
     void Cleanup() override;
 
     void UpdateFreezeTargets();
+    // Takes the fireball powers off the offense and hooks ActivateForPlayer to each once.
     void ResetPlayers();
     void ActivateForPlayer(Player* targetPlayer);
     void CreateObstacleObject();
@@ -44,7 +48,11 @@ public:
     Engine::SceneObject* ObstacleObject() const;
 
 private:
+    void RemoveFireballPowers();
+
     Engine::Ref<FireballPower> _fireballPower;
+    // The selected field before this mode chose snow, put back by Cleanup.
+    std::optional<std::string> _fieldBefore;
     std::vector<Engine::Ref<FreezeSource>> _freezeSources;
     Engine::Ref<Engine::SceneObject> _obstacleObj;
     Engine::Ref<Tandrel::PoolManager> _fireballPool;

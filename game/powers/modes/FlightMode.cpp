@@ -58,7 +58,7 @@ void FlightMode::ActivateForPlayer(Player* targetPlayer) {
         current->SetPowerEnabled(false);
         UnlinkFromPowerButton(current);
     }
-    FlightPower* next = targetPlayer ? targetPlayer->GetSceneObject().GetComponent<FlightPower>() : nullptr;
+    FlightPower* next = targetPlayer ? LiveComponent<FlightPower>(targetPlayer->GetSceneObject()) : nullptr;
     _flightPower = next;
     if (!next) return;
     LinkToPowerButton(*next, true);
@@ -82,6 +82,13 @@ void FlightMode::PlayComplete() {
 }
 
 void FlightMode::Cleanup() {
+    UnhookOffense({this, &FlightMode::ActivateForPlayer});
+    _flightPower.Reset();
+    // A flyer is put back on the ground as his power goes.
+    ForEachOn<FlightPower>(_offensivePlayers, [](FlightPower& power) {
+        power.Ground();
+        RemovePower(power);
+    });
     if (FieldBarrierSystem* barriers = _barrierSystem.Get()) GetScene().Destroy(barriers->GetSceneObject());
     _barrierSystem.Reset();
 }

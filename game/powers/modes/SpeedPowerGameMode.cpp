@@ -85,6 +85,10 @@ void SpeedPowerGameMode::CreatePools() {
 
 void SpeedPowerGameMode::Cleanup() {
     StopRoutine(*this, SPAWN_ROUTINE);
+    UnlinkFromPowerButton(_speedBoost.Get());
+    _speedBoost.Reset();
+    ForEachOn<SpeedBoost>(_offensivePlayers, [this](SpeedBoost& boost) { RemoveBoost(boost); });
+    UnhookOffense({this, &SpeedPowerGameMode::ActivateForPlayer});
     if (Tandrel::PoolManager* pool = _playerPool.Get()) GetScene().Destroy(pool->GetSceneObject());
     if (Tandrel::PoolManager* pool = _teleportFxPool.Get()) GetScene().Destroy(pool->GetSceneObject());
     _playerPool.Reset();
@@ -94,14 +98,11 @@ void SpeedPowerGameMode::Cleanup() {
 void SpeedPowerGameMode::ResetOffense() {
     UnlinkFromPowerButton(_speedBoost.Get());
     _speedBoost.Reset();
-    std::vector<SpeedBoost*> boosts;
+    ForEachOn<SpeedBoost>(_offensivePlayers, [this](SpeedBoost& boost) { RemoveBoost(boost); });
     const Engine::Delegate<void(Player*)> onReceived(this, &SpeedPowerGameMode::ActivateForPlayer);
     for (const Engine::Ref<Player>& ref : _offensivePlayers) {
         Player* player = ref.Get();
         if (!player) continue;
-        boosts.clear();
-        player->GetSceneObject().GetComponents(boosts);
-        for (SpeedBoost* boost : boosts) RemoveBoost(*boost);
         player->OnReceivedBall.RemoveAll(onReceived);
         player->OnReceivedBall.Add(onReceived);
     }

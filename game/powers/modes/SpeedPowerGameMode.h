@@ -27,7 +27,7 @@ public:
     void PlayStart() override;
     void PlayComplete() override;
     void SetupDifficulty() override;
-    // Destroys the pools this mode made under the field.
+    // Takes the boosts off the offense and destroys the pools this mode made under the field.
     void Cleanup() override;
 
     // Makes the enemy and teleport-effect pools once per mode.

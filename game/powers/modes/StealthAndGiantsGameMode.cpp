@@ -48,7 +48,7 @@ void StealthAndGiantsGameMode::ActivateForPlayer(Player* targetPlayer) {
         UnhookCurrent();
         UnlinkFromPowerButton(current);
     }
-    StealthPower* next = targetPlayer ? targetPlayer->GetSceneObject().GetComponent<StealthPower>() : nullptr;
+    StealthPower* next = targetPlayer ? LiveComponent<StealthPower>(targetPlayer->GetSceneObject()) : nullptr;
     _stealthPower = next;
     if (!next) return;
     LinkToPowerButton(*next, true);
@@ -70,6 +70,25 @@ void StealthAndGiantsGameMode::PlayComplete() {
     if (!current) return;
     UnhookCurrent();
     current->SetPowerEnabled(false);
+}
+
+void StealthAndGiantsGameMode::Cleanup() {
+    if (StealthPower* current = _stealthPower.Get()) {
+        UnhookCurrent();
+        current->SetPowerEnabled(false);
+    }
+    _stealthPower.Reset();
+    UnhookOffense({this, &StealthAndGiantsGameMode::ActivateForPlayer});
+    // A ghost turns back into himself as his power goes.
+    ForEachOn<StealthPower>(_offensivePlayers, [](StealthPower& ghost) {
+        ghost.Reset();
+        RemovePower(ghost);
+    });
+    // Back to their own size at once: the next mode's giants start from the defenders as they were.
+    ForEachOn<GiantSizePower>(_defensivePlayers, [](GiantSizePower& giant) {
+        giant.Restore();
+        RemovePower(giant);
+    });
 }
 
 void StealthAndGiantsGameMode::StealthActivated(Player* player) {
@@ -108,7 +127,7 @@ void StealthAndGiantsGameMode::StealthDeactivated(Player* player) {
 void StealthAndGiantsGameMode::SupersizeDefense(bool isSuperSized) {
     for (const Engine::Ref<Player>& ref : _defensivePlayers) {
         const Player* defender = ref.Get();
-        GiantSizePower* giant = defender ? defender->GetSceneObject().GetComponent<GiantSizePower>() : nullptr;
+        GiantSizePower* giant = defender ? LiveComponent<GiantSizePower>(defender->GetSceneObject()) : nullptr;
         if (!giant) continue;
         if (isSuperSized)
             giant->SupersizeTarget(Difficulty());

@@ -17,6 +17,7 @@ public:
     void CustomSetup() override;
     void PlayStart() override;
     void PlayComplete() override;
+    void Cleanup() override;
 
     void ActivateForPlayer(Player* targetPlayer);
     void StealthActivated(Player* player);

@@ -156,4 +156,21 @@ void SuperheroGameMode::UnlinkFromPowerButton(Superpower* power) {
     power->PowerButton = nullptr;
 }
 
+Engine::SceneObject* SuperheroGameMode::ObjectOf(const Engine::Ref<Player>& player) {
+    Player* live = player.Get();
+    return live ? &live->GetSceneObject() : nullptr;
+}
+
+void SuperheroGameMode::RemovePower(Superpower& power) {
+    UnlinkFromPowerButton(&power);
+    power.SetPowerEnabled(false);
+    power.SetEnabled(false);
+    power.GetScene().Destroy(power);
+}
+
+void SuperheroGameMode::UnhookOffense(const Engine::Delegate<void(Player*)>& onReceived) {
+    for (const Engine::Ref<Player>& ref : _offensivePlayers)
+        if (Player* player = ref.Get()) player->OnReceivedBall.RemoveAll(onReceived);
+}
+
 } // namespace Zorvex::Project

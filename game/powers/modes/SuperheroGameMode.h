@@ -5,7 +5,9 @@
 #include "game/core/plays/PlayOptions.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 
 #include <glm/vec3.hpp>
 
@@ -50,8 +52,9 @@ public:
     virtual void PlayComplete() {}
     virtual void SetupDifficulty() {}
     virtual void Initialize(const std::vector<Player*>& players);
-    // Removes what the mode placed on the field (pools, obstacles, barriers); the drive calls it
-    // before it destroys the mode.
+    // Takes off the players and the field what the mode put there (powers, ice, pools, obstacles,
+    // barriers, its hooks on the players) and puts back what it changed; the drive calls it before
+    // it destroys the mode and makes the next one, so nothing piles up from play to play.
     virtual void Cleanup() {}
     virtual void OverrideTeamSkins() {}
 
@@ -87,6 +90,34 @@ protected:
     void LinkToPowerButton(Superpower& power, bool subscribe);
     // The presses no longer reach the power.
     static void UnlinkFromPowerButton(Superpower* power);
+    // Off the button and switched off at once; the component goes at the end of the frame.
+    static void RemovePower(Superpower& power);
+    // The mode's handler of the offensive players' ball receptions comes off them.
+    void UnhookOffense(const Engine::Delegate<void(Player*)>& onReceived);
+
+    // Every T on the listed players, handed to `take` (which may remove it).
+    template <class T, class Take>
+    static void ForEachOn(const std::vector<Engine::Ref<Player>>& players, Take&& take) {
+        std::vector<T*> found;
+        for (const Engine::Ref<Player>& ref : players) {
+            const Engine::SceneObject* object = ObjectOf(ref);
+            if (!object) continue;
+            found.clear();
+            object->GetComponents(found);
+            for (T* component : found) take(*component);
+        }
+    }
+    // The player's scene object; none for a player gone.
+    static Engine::SceneObject* ObjectOf(const Engine::Ref<Player>& player);
+
+    // The first T on the object that is not on its way out: a power the mode before this one left
+    // goes only at the end of the frame in which the next mode is made.
+    template <class T>
+    static T* LiveComponent(const Engine::SceneObject& object) {
+        for (const auto& component : object.Components())
+            if (auto* found = dynamic_cast<T*>(component.get()); found && !found->IsDestroyRequested()) return found;
+        return nullptr;
+    }
 
     std::vector<Engine::Ref<Player>> _offensivePlayers;
     std::vector<Engine::Ref<Player>> _defensivePlayers;

@@ -3,6 +3,8 @@
 #include "engine/image/Texture2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderService.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
 #include "tests/support/TempDir.h"
@@ -65,6 +67,32 @@ TEST_F(RenderTargetTest, CameraDrawsIntoItsTextureEachFrame) {
     EXPECT_TRUE(AllPixels(target->Pixels(), Color32::From(GRASS)));
     camera.Render();
     EXPECT_TRUE(AllPixels(target->Pixels(), Color32::From(SKY)));
+}
+
+// Cameras clearing to the skybox take the scene's sky colour; solid-colour cameras keep their own.
+TEST_F(RenderTargetTest, TheScenesSkyIsWhatSkyboxCamerasClearTo) {
+    Camera& skybox = MakeCamera(GRASS);
+    skybox.SetClearFlags(CameraClearFlags::Skybox);
+    Camera& solid = MakeCamera(GRASS);
+    auto skyTarget = std::make_shared<RenderTexture>(8, 8, 24, "Sky");
+    auto solidTarget = std::make_shared<RenderTexture>(8, 8, 24, "Solid");
+    skybox.SetTargetTexture(skyTarget);
+    solid.SetTargetTexture(solidTarget);
+    RenderService& render = scene.Service<RenderService>();
+
+    scene.Step(1.0 / 60);
+    EXPECT_TRUE(AllPixels(skyTarget->Pixels(), Color32::From(GRASS))) << "no sky: the camera's own background";
+
+    auto sky = std::make_shared<Material>("Sky", "Skybox/Color");
+    sky->SetColor(Material::MAIN_COLOR, SKY);
+    render.SetSkybox(sky);
+    scene.Step(1.0 / 60);
+    EXPECT_TRUE(AllPixels(skyTarget->Pixels(), Color32::From(SKY)));
+    EXPECT_TRUE(AllPixels(solidTarget->Pixels(), Color32::From(GRASS)));
+
+    render.SetSkybox(std::make_shared<Material>("Colourless", "Skybox/Cubemap"));
+    scene.Step(1.0 / 60);
+    EXPECT_TRUE(AllPixels(skyTarget->Pixels(), Color32::From(GRASS))) << "a sky without a colour leaves the background";
 }
 
 TEST_F(RenderTargetTest, ReadPixelsCopiesARegionIntoATexture) {

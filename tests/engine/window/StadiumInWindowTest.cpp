@@ -100,6 +100,12 @@ TEST_P(StadiumInWindow, TheStadiumScreenShowsTheOutroToTheCameraTurnedToIt) {
                                           static_cast<int>(centre.x) + 200, static_cast<int>(centre.y) + 100, clear, 30),
               20000)
         << "the screen is drawn where the camera looks";
+    // Above the "great job" line the VIP room shows its suite and avatars, not the bare panel.
+    const Color32 panel = Color32::From(Color(0.16f, 0.22f, 0.40f, 1.0f));
+    const int x0 = static_cast<int>(centre.x) - 100, x1 = static_cast<int>(centre.x) + 100;
+    const int y0 = static_cast<int>(centre.y) - 10, y1 = static_cast<int>(centre.y) + 60;
+    EXPECT_GT(WindowTesting::PixelsUnlike(*frame, x0, y0, x1, y1, panel, 30), (x1 - x0) * (y1 - y0) * 3 / 4)
+        << "the room is drawn on the avatar panel";
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, StadiumInWindow, ::testing::Values(WindowTesting::WindowSize{1280, 720}), WindowTesting::SizeName);

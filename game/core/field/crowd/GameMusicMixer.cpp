@@ -23,7 +23,10 @@ Tandrel::AudioManager* Audio() {
 
 void GameMusicMixer::OnStart() { BufferAndStartMusic(); }
 
-void GameMusicMixer::OnDestroy() { StopLoopPlayers(); }
+void GameMusicMixer::OnDestroy() {
+    StopLoopPlayers();
+    ForgetThemeClips();
+}
 
 void GameMusicMixer::Play() {
     if (!_routineRunner) _routineRunner = std::make_unique<Tandrel::RoutineHandler>(*this);
@@ -48,7 +51,8 @@ void GameMusicMixer::BufferAndStartMusic() {
         // All four start before any stops: a stopped player is free again, and the next request
         // would take that same player instead of the next one.
         for (int i = 0; i < LOOP_PLAYER_COUNT; ++i) {
-            Engine::AudioSource* source = audio->Play(MUSIC_CLIP, MUSIC_CHANNEL, true, 1.0f).Get();
+            const std::string& clip = _musicClips[static_cast<size_t>(i) % _musicClips.size()];
+            Engine::AudioSource* source = audio->Play(clip, MUSIC_CHANNEL, true, 1.0f).Get();
             _loopPlayers.push_back(source ? Engine::AudioPlayHandle(*source, source->PlayId()) : Engine::AudioPlayHandle());
         }
         StopLoopPlayers();
@@ -56,10 +60,18 @@ void GameMusicMixer::BufferAndStartMusic() {
     Play();
 }
 
+void GameMusicMixer::ForgetThemeClips() {
+    if (Tandrel::AudioManager* audio = Audio())
+        for (const std::string& clip : _themeClips) audio->RemoveCachedClip(clip);
+    _themeClips.clear();
+}
+
 void GameMusicMixer::ResetMusicClips() {
+    _musicClips.assign(1, std::string(MUSIC_CLIP));
+    ForgetThemeClips();
     Tandrel::AudioManager* audio = Audio();
     if (!audio) return;
-    // Only the music's entry: the always-loaded effects cached at start-up stay cached.
+    // Only the music's entries: the always-loaded effects cached at start-up stay cached.
     audio->RemoveCachedClip(MUSIC_CLIP);
     audio->CacheAudioClip(MUSIC_CLIP, MUSIC_CLIP, MUSIC_CHANNEL);
 }
@@ -68,9 +80,20 @@ void GameMusicMixer::LoadMusicClips(const std::vector<std::string>& clips) {
     Stop();
     _loopPlayers.assign(clips.size(), Engine::AudioPlayHandle());
     if (Tandrel::AudioManager* audio = Audio()) {
+        // The cache keeps what it holds under a name, so each clip goes in under its own path;
+        // the loops then play these in place of the default one.
+        std::vector<std::string> found;
         const size_t offered = std::min<size_t>(clips.size(), LOOP_PLAYER_COUNT);
-        for (size_t i = 0; i < offered; ++i)
-            if (!clips[i].empty()) audio->CacheAudioClip(MUSIC_CLIP, clips[i], MUSIC_CHANNEL);
+        for (size_t i = 0; i < offered; ++i) {
+            const std::string& clip = clips[i];
+            if (clip.empty()) continue;
+            const bool cachedBefore = audio->IsCached(clip);
+            audio->CacheAudioClip(clip, clip, MUSIC_CHANNEL);
+            if (!audio->IsCached(clip)) continue;
+            if (!cachedBefore) _themeClips.push_back(clip);
+            found.push_back(clip);
+        }
+        if (!found.empty()) _musicClips = std::move(found);
     }
     BufferAndStartMusic();
 }

@@ -7,7 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ObjectRenderer3D.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/field/screen/FieldJumbotron.h"
@@ -18,6 +21,9 @@
 #include "game/core/field/screen/JumbotronVIPRoom.h"
 #include "game/core/field/screen/JumbotronVideoContent.h"
 #include "game/core/field/templates/FieldBuild.h"
+#include "game/data/constants/AssetPaths.h"
+#include "game/avatar/animation/PlayAvatarAnimation.h"
+#include "game/avatar/animation/ScreenAnimationData.h"
 #include "game/ui/templates/UiBuild.h"
 
 namespace Zorvex::Project::FieldTemplateBuilders {
@@ -31,6 +37,10 @@ constexpr glm::vec2 SCREEN_PIXELS{3200.0f, 1800.0f};
 constexpr float PIXEL = 0.01f;  // world units a canvas pixel
 constexpr float HEIGHT = 24.0f; // of the screen's centre above the field
 constexpr float SLIDE = 140.0f; // canvas pixels a panel slides in from below and out above
+// The VIP room's drawing (a fifth of its panel) and where its camera looks from.
+constexpr glm::ivec2 ROOM_PIXELS{544, 264};
+constexpr float ROOM_CAMERA_DISTANCE = 3.2f;
+constexpr glm::vec2 ROOM_OFFSET{0.0f, -1.05f};
 
 Engine::SceneObject& PanelObject(Engine::Scene& scene, const std::string& name, Engine::Transform* parent) {
     return Panel(scene, name, parent, Placement::Fill());
@@ -89,7 +99,19 @@ Engine::SceneObject& BuildJumbotronStandard(Engine::Scene& scene) {
     Label(scene, "FanCam", &avatar.GetTransform(), Placement::At({0.5f, 1.0f}, {0, -60}, {2400, 200}), "FAN CAM", 150);
     Engine::SceneObject& room = Panel(scene, "VIPRoom", &avatar.GetTransform(), Placement::Inset(240));
     parts.vipRoom = room.AddComponent<JumbotronVIPRoom>();
-    parts.vipRoom->SetAvatarContainer(&Panel(scene, "AvatarContainer", &room.GetTransform(), Placement::Fill()));
+    // The room is drawn while it shows: the avatars dance. A small drawing, as the screen is far off.
+    Engine::SceneObject& view = Panel(scene, "AvatarContainer", &room.GetTransform(), Placement::Fill());
+    view.AddComponent<Engine::RawImage>()->SetRaycastTarget(false);
+    auto* renderer = view.AddComponent<Engine::ObjectRenderer3D>();
+    renderer->cameraDistance = ROOM_CAMERA_DISTANCE;
+    renderer->SetTargetOffset(ROOM_OFFSET);
+    renderer->SetRenderSize(ROOM_PIXELS.x, ROOM_PIXELS.y);
+    renderer->SetRenderConstantly(true);
+    renderer->SetTargetTemplate(Engine::Resources::LoadTemplate(AssetPaths::SetPieces::JumbotronVIPRoom));
+    auto* animation = room.AddComponent<PlayAvatarAnimation>();
+    animation->SetScreenAnimationData(ScreenAnimationData::Load(AssetPaths::ScreenAnimations::StadiumRoom));
+    parts.vipRoom->SetAnimationPlayer(animation);
+    parts.vipRoom->SetModelView(renderer);
     parts.avatarContent = avatar.AddComponent<JumbotronAvatarContent>();
     parts.avatarContent->SetRoom(parts.vipRoom);
     room.SetActive(false);

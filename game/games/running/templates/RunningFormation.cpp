@@ -1,6 +1,5 @@
 #include "game/games/running/templates/RunningFormation.h"
 
-#include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -9,8 +8,7 @@
 #include "game/core/players/Quarterback.h"
 #include "game/core/players/RunFormationHandler.h"
 #include "game/core/players/Runningback.h"
-#include "game/core/players/templates/Player.h"
-#include "game/core/props/templates/PropsBuilders.h"
+#include "game/core/players/templates/Formation.h"
 #include "game/games/running/RunningLogic.h"
 
 #include <string>
@@ -18,72 +16,49 @@
 
 namespace Zorvex::Project::Templates {
 
-namespace {
-
-template <class T>
-T& Figure(Engine::Scene& scene, const std::string& name, Engine::Transform* parent, const glm::vec3& at, bool home) {
-    T& player = BuildPlayerFigure<T>(scene, name, parent);
-    player.teamAffiliation = home ? Character::PlayerTeam::Home : Character::PlayerTeam::Visitor;
-    Engine::Transform& t = player.GetTransform();
-    t.SetLocalPosition(at);
-    // The offence faces the goal it attacks, the defence faces the offence.
-    if (!home) t.SetLocalRotation(Engine::Math::Euler({0.0f, 180.0f, 0.0f}));
-    return player;
-}
-
-} // namespace
-
 Engine::SceneObject& BuildRunningFormation(Engine::Scene& scene) { return BuildRunningFormation(scene, RunningFormationLayout{}); }
 
 Engine::SceneObject& BuildRunningFormation(Engine::Scene& scene, const RunningFormationLayout& layout) {
-    Engine::SceneObject& root = scene.CreateObject("RunningFormation");
-    Engine::Transform* r = &root.GetTransform();
-    auto* logic = root.AddComponent<RunningLogic>();
-    RunFormationHandler& handler = *logic->formationHandler;
+    using Role = FormationRole<RunningLogic>;
+    constexpr auto Home = Character::PlayerTeam::Home;
+    constexpr auto Visitor = Character::PlayerTeam::Visitor;
+    RunningLogic& logic = StartFormation<RunningLogic>(scene, "RunningFormation");
 
-    std::vector<Engine::Ref<Player>> players;
-    Runningback& runner = Figure<Runningback>(scene, "Runningback", r, layout.runner, true);
-    // A scorer dances his touchdown in front of the celebration cameras.
-    runner.GetSceneObject().AddComponent<PlayerTouchdownCelebration>();
-    logic->runner = &runner;
-    handler.runningback = &runner;
-    players.emplace_back(&runner);
-    Quarterback& qb = Figure<Quarterback>(scene, "Quarterback", r, layout.quarterback, true);
-    handler.quarterback = &qb;
-    players.emplace_back(&qb);
-
+    std::vector<Role> roles;
+    roles.push_back(Role::Of<Runningback>("Runningback", layout.runner, Home, [](RunningLogic& l, Runningback& runner) {
+        // A scorer dances his touchdown in front of the celebration cameras.
+        runner.GetSceneObject().AddComponent<PlayerTouchdownCelebration>();
+        l.runner = &runner;
+        l.formationHandler->runningback = &runner;
+    }));
+    roles.push_back(Role::Of<Quarterback>("Quarterback", layout.quarterback, Home,
+                                          [](RunningLogic& l, Quarterback& qb) { l.formationHandler->quarterback = &qb; }));
     static constexpr std::array<const char*, 5> LineNames{"FarLeft", "Left", "Centre", "Right", "FarRight"};
-    std::array<Engine::Ref<Player>*, 5> line{&handler.scrimmageFarLeft, &handler.scrimmageLeft, &handler.scrimmageCentre,
-                                             &handler.scrimmageRight, &handler.scrimmageFarRight};
-    for (size_t i = 0; i < line.size(); ++i) {
-        Blocker& blocker = Figure<Blocker>(scene, std::string("Lineman") + LineNames[i], r, layout.linemen[i], true);
-        *line[i] = &blocker;
-        players.emplace_back(&blocker);
-    }
-    for (int i = 0; i < RunFormationHandler::REQUIRED_DEFENDER_REFERENCES; ++i) {
-        // They start on the default formation's spots until the first play places them.
-        Player& defender = Figure<Player>(scene, "Defender" + std::to_string(i + 1), r, layout.spots[static_cast<size_t>(i + 5)], false);
-        handler.defenders.emplace_back(&defender);
-        players.emplace_back(&defender);
-    }
+    static constexpr std::array<Engine::Ref<Player> RunFormationHandler::*, 5> Line{
+        &RunFormationHandler::scrimmageFarLeft, &RunFormationHandler::scrimmageLeft, &RunFormationHandler::scrimmageCentre,
+        &RunFormationHandler::scrimmageRight, &RunFormationHandler::scrimmageFarRight};
+    for (size_t i = 0; i < Line.size(); ++i)
+        roles.push_back(Role::Of<Blocker>(std::string("Lineman") + LineNames[i], layout.linemen[i], Home,
+                                          [slot = Line[i]](RunningLogic& l, Blocker& blocker) { (*l.formationHandler).*slot = &blocker; }));
+    // They start on the default formation's spots until the first play places them.
+    for (int i = 0; i < RunFormationHandler::REQUIRED_DEFENDER_REFERENCES; ++i)
+        roles.push_back(Role::Of<Player>("Defender" + std::to_string(i + 1), layout.spots[static_cast<size_t>(i + 5)], Visitor,
+                                         [](RunningLogic& l, Player& defender) { l.formationHandler->defenders.emplace_back(&defender); }));
+    PlaceFigures<RunningLogic>(scene, logic, roles);
 
     static constexpr std::array<const char*, 12> SpotNames{
         "LinebackerFarLeft", "LinebackerLeft",  "LinebackerCentre", "LinebackerRight",  "LinebackerFarRight",
         "CornerbackLeft",    "CornerbackRight", "ScrimmageFarLeft", "ScrimmageLeft",    "ScrimmageCentre",
         "ScrimmageRight",    "ScrimmageFarRight"};
-    Engine::SceneObject& spots = scene.CreateObject("Spots", r);
+    Engine::SceneObject& spots = scene.CreateObject("Spots", &logic.GetTransform());
     for (size_t i = 0; i < SpotNames.size(); ++i) {
         Engine::SceneObject& spot = scene.CreateObject(SpotNames[i], &spots.GetTransform());
         spot.GetTransform().SetLocalPosition(layout.spots[i]);
-        handler.spotMarkers[i] = &spot;
+        logic.formationHandler->spotMarkers[i] = &spot;
     }
 
-    Engine::SceneObject& ball = PropsBuilders::Ball(scene);
-    ball.GetTransform().SetParent(r, false);
-    ball.GetTransform().SetLocalPosition(layout.ball);
-    logic->SetBallObject(&ball);
-    logic->SetPlayers(std::move(players));
-    return root;
+    PlaceBall(scene, logic, layout.ball);
+    return logic.GetSceneObject();
 }
 
 } // namespace Zorvex::Project::Templates

@@ -2,7 +2,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -15,28 +14,19 @@
 #include "game/core/players/Quarterback.h"
 #include "game/core/players/Receiver.h"
 #include "game/core/players/ScrimmageData.h"
-#include "game/core/players/templates/Player.h"
-#include "game/core/props/templates/PropsBuilders.h"
+#include "game/core/players/templates/Formation.h"
 #include "game/games/throwing/PullbackArrow.h"
 #include "game/games/throwing/ThrowingLogic.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <span>
 #include <string>
 #include <vector>
 
 namespace Zorvex::Project::Templates {
 
 namespace {
-
-template <class T>
-T& Figure(Engine::Scene& scene, const std::string& name, Engine::Transform* parent, const glm::vec3& at, bool home) {
-    T& player = BuildPlayerFigure<T>(scene, name, parent);
-    player.teamAffiliation = home ? Character::PlayerTeam::Home : Character::PlayerTeam::Visitor;
-    player.GetTransform().SetLocalPosition(at);
-    if (!home) player.GetTransform().SetLocalRotation(Engine::Math::Euler({0.0f, 180.0f, 0.0f}));
-    return player;
-}
 
 std::shared_ptr<Engine::Material> Flat(const char* name, const Engine::Color& color) {
     auto material = std::make_shared<Engine::Material>(name, "Unlit/Color");
@@ -74,47 +64,39 @@ Engine::SceneObject& BuildArrow(Engine::Scene& scene, Engine::Transform* parent)
 Engine::SceneObject& BuildThrowingFormation(Engine::Scene& scene) { return BuildThrowingFormation(scene, ThrowingFormationLayout{}); }
 
 Engine::SceneObject& BuildThrowingFormation(Engine::Scene& scene, const ThrowingFormationLayout& layout) {
-    Engine::SceneObject& root = scene.CreateObject("ThrowingFormation");
-    Engine::Transform* r = &root.GetTransform();
-    auto* logic = root.AddComponent<ThrowingLogic>();
-    auto* scrimmage = root.AddComponent<ScrimmageData>();
-    logic->_scrimmageData = scrimmage;
+    using Role = FormationRole<ThrowingLogic>;
+    constexpr auto Home = Character::PlayerTeam::Home;
+    constexpr auto Visitor = Character::PlayerTeam::Visitor;
+    ThrowingLogic& logic = StartFormation<ThrowingLogic>(scene, "ThrowingFormation");
+    logic._scrimmageData = logic.GetSceneObject().AddComponent<ScrimmageData>();
 
-    std::vector<Engine::Ref<Player>> players;
-    Quarterback& qb = Figure<Quarterback>(scene, "Quarterback", r, layout.quarterback, true);
-    logic->_quarterback = &qb;
-    players.emplace_back(&qb);
-    for (size_t i = 0; i < logic->_matchups.size(); ++i) {
+    std::vector<Role> roles;
+    roles.push_back(Role::Of<Quarterback>("Quarterback", layout.quarterback, Home,
+                                          [](ThrowingLogic& l, Quarterback& qb) { l._quarterback = &qb; }));
+    for (size_t i = 0; i < logic._matchups.size(); ++i) {
         const std::string n = std::to_string(i + 1);
-        Receiver& receiver = Figure<Receiver>(scene, "Receiver" + n, r, layout.receivers[i], true);
-        Cornerback& corner = Figure<Cornerback>(scene, "Cornerback" + n, r, layout.cornerbacks[i], false);
-        // A scorer dances his touchdown in front of the celebration cameras.
-        receiver.GetSceneObject().AddComponent<PlayerTouchdownCelebration>();
-        logic->_matchups[i]._receiver = &receiver;
-        logic->_matchups[i]._cornerback = &corner;
-        players.emplace_back(&receiver);
-        players.emplace_back(&corner);
+        roles.push_back(Role::Of<Receiver>("Receiver" + n, layout.receivers[i], Home, [i](ThrowingLogic& l, Receiver& receiver) {
+            // A scorer dances his touchdown in front of the celebration cameras.
+            receiver.GetSceneObject().AddComponent<PlayerTouchdownCelebration>();
+            l._matchups[i]._receiver = &receiver;
+        }));
+        roles.push_back(Role::Of<Cornerback>("Cornerback" + n, layout.cornerbacks[i], Visitor,
+                                             [i](ThrowingLogic& l, Cornerback& corner) { l._matchups[i]._cornerback = &corner; }));
     }
-    for (size_t i = 0; i < layout.offensiveBlockers.size(); ++i) {
-        Blocker& blocker = Figure<Blocker>(scene, "OffensiveBlocker" + std::to_string(i + 1), r, layout.offensiveBlockers[i], true);
-        scrimmage->offensiveBlocker.emplace_back(&blocker);
-        players.emplace_back(&blocker);
-    }
-    for (size_t i = 0; i < layout.defensiveBlockers.size(); ++i) {
-        Blocker& blocker = Figure<Blocker>(scene, "DefensiveBlocker" + std::to_string(i + 1), r, layout.defensiveBlockers[i], false);
-        scrimmage->defensiveBlocker.emplace_back(&blocker);
-        players.emplace_back(&blocker);
-    }
+    const auto blockers = [&roles](const char* name, std::span<const glm::vec3> places, Character::PlayerTeam side,
+                                   std::vector<Engine::Ref<Player>> ScrimmageData::*line) {
+        for (size_t i = 0; i < places.size(); ++i)
+            roles.push_back(Role::Of<Blocker>(name + std::to_string(i + 1), places[i], side,
+                                              [line](ThrowingLogic& l, Blocker& b) { (l._scrimmageData.Get()->*line).emplace_back(&b); }));
+    };
+    blockers("OffensiveBlocker", layout.offensiveBlockers, Home, &ScrimmageData::offensiveBlocker);
+    blockers("DefensiveBlocker", layout.defensiveBlockers, Visitor, &ScrimmageData::defensiveBlocker);
+    PlaceFigures<ThrowingLogic>(scene, logic, roles);
 
-    Engine::SceneObject& arrow = BuildArrow(scene, &qb.GetTransform());
-    logic->_pullbackArrow = arrow.GetComponent<Engine::Animator>();
-
-    Engine::SceneObject& ball = PropsBuilders::Ball(scene);
-    ball.GetTransform().SetParent(r, false);
-    ball.GetTransform().SetLocalPosition(layout.ball);
-    logic->SetBallObject(&ball);
-    logic->SetPlayers(std::move(players));
-    return root;
+    Engine::SceneObject& arrow = BuildArrow(scene, &logic._quarterback->GetTransform());
+    logic._pullbackArrow = arrow.GetComponent<Engine::Animator>();
+    PlaceBall(scene, logic, layout.ball);
+    return logic.GetSceneObject();
 }
 
 Engine::SceneObject& BuildThrowTarget(Engine::Scene& scene) {

@@ -8,6 +8,9 @@
 #include "game/core/field/screen/JumbotronOverlay.h"
 #include "game/core/field/screen/JumbotronStaticContent.h"
 #include "game/core/field/screen/JumbotronVIPRoom.h"
+#include "game/avatar/animation/PlayAvatarAnimation.h"
+#include "game/avatar/model/AvatarCustom.h"
+#include "game/avatar/spawners/AvatarSpawner.h"
 #include "game/data/constants/AssetConstants.h"
 #include "tests/game/core/field/FieldFixture.h"
 
@@ -193,6 +196,39 @@ TEST_F(FieldJumbotronTest, APictureSequenceShowsEveryPictureInTurn) {
         for (size_t i = 0; i < c.paths.size() + 1; ++i)
             EXPECT_EQ(shown[i], pictures[i % pictures.size()].get()) << "picture " << i << " of " << c.paths.size();
     }
+}
+
+// The intro shows the VIP room: the player's avatar in the costume he chose, among fans of his team.
+TEST_F(FieldJumbotronTest, TheVIPRoomShowsThePlayerInHisCostumeAmongFans) {
+    Prefs().SetString(std::string(JumbotronVIPRoom::COSTUME_KEY), "Fan2_Girl");
+    screen->SetTeam(Club(3));
+    field->StartIntro([] {});
+    Scene().Step();
+    JumbotronVIPRoom* room = screen->VIPRoom();
+    ASSERT_TRUE(room->GetSceneObject().IsActiveInHierarchy());
+    EXPECT_EQ(room->Team(), Club(3));
+    AvatarSpawner* player = room->PlayerSpawner();
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->GetAvatarCustom(), nullptr);
+    EXPECT_EQ(player->GetAvatarCustom()->Costume(), "Fan2_Girl");
+    ASSERT_EQ(room->FanSpawners().size(), 4u);
+    for (const auto& fan : room->FanSpawners()) {
+        ASSERT_TRUE(fan);
+        EXPECT_NE(fan->GetAvatarCustom(), nullptr) << fan->GetSceneObject().Name();
+    }
+    ASSERT_NE(room->AnimationPlayer(), nullptr);
+    EXPECT_EQ(room->AnimationPlayer()->BoundAvatar(), player->GetAvatarCustom()) << "the intro plays on the player's avatar";
+    EXPECT_EQ(room->LastEvent(), "Intro");
+
+    // The outro's room is drawn anew, dressed the same way.
+    Seconds(4.5f);
+    field->StartOutro(true);
+    Scene().Step();
+    ASSERT_NE(room->PlayerSpawner(), nullptr);
+    ASSERT_NE(room->PlayerSpawner()->GetAvatarCustom(), nullptr);
+    EXPECT_EQ(room->PlayerSpawner()->GetAvatarCustom()->Costume(), "Fan2_Girl");
+    EXPECT_EQ(room->AnimationPlayer()->BoundAvatar(), room->PlayerSpawner()->GetAvatarCustom());
+    EXPECT_FALSE(testScene->Log().Contains("No event animation with name 'OutroPositive'"));
 }
 
 TEST_F(FieldJumbotronTest, AnUnknownTeamKeepsTheScreenAsItWas) {

@@ -13,6 +13,9 @@
 #include "engine/ui/Image.h"
 #include "game/core/field/Billboard.h"
 #include "game/core/players/Character.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderService.h"
 #include "game/data/services/Theme.h"
 #include "game/data/services/ThemeManager.h"
 #include "game/shell/GameController.h"
@@ -212,6 +215,26 @@ TEST_F(FieldTest, TheTeamsDressTheStadiumAndTheCheerleadersCelebrateWithTheCrowd
     for (const Character* c : cheerleaders) EXPECT_EQ(c->animState(), Character::AnimState::Celebrate);
     field->SetCrowdState(CrowdAnimation::Anticipating, CrowdSound::Idle);
     for (const Character* c : cheerleaders) EXPECT_EQ(c->animState(), Character::AnimState::Idle);
+}
+
+TEST_F(FieldTest, TheThemesSkyBecomesTheScenesSky) {
+    field->SetTeams(Club(0), Club(1));
+    Engine::RenderService& render = Scene().Service<Engine::RenderService>();
+    ASSERT_TRUE(root->ThemeManager()->SetActiveTheme(ThemeType::WinterWonderland));
+    const Theme& winter = *root->ThemeManager()->ActiveTheme();
+    ASSERT_FALSE(winter.skyBox.empty());
+    field->SetField();
+    const auto sky = Engine::Resources::Load<Engine::Material>(winter.skyBox);
+    ASSERT_NE(sky, nullptr);
+    EXPECT_EQ(render.Skybox(), sky);
+    auto* probe = Scene().CreateObject("Probe").AddComponent<Engine::Camera>();
+    probe->SetClearFlags(Engine::CameraClearFlags::Skybox);
+    EXPECT_EQ(render.ClearColor(*probe), sky->GetColor(Engine::Material::MAIN_COLOR)) << "a game's camera clears to the sky";
+
+    ASSERT_TRUE(root->ThemeManager()->SetActiveTheme(ThemeType::Normal));
+    ASSERT_TRUE(root->ThemeManager()->ActiveTheme()->skyBox.empty());
+    field->SetField();
+    EXPECT_EQ(render.Skybox(), nullptr) << "a theme without a sky leaves the cameras their own background";
 }
 
 TEST_F(FieldTest, AThemeWithFieldTexturesPaintsTheFieldAndKeepsItThroughTheWeather) {

@@ -99,4 +99,29 @@ TEST_F(GameMusicMixerTest, ResettingTheMusicLeavesTheOtherCachedClipsCached) {
     EXPECT_EQ(PlayingLoops(mixer), 1);
 }
 
+TEST_F(GameMusicMixerTest, AThemesClipsPlayInPlaceOfTheDefaultLoop) {
+    const std::string landing = "Audio/Music/MUS_LandingPage_LOOP";
+    const std::string fallback(GameMusicMixer::MUSIC_CLIP);
+    LeaveFreeMusicPlayers(4);
+    GameMusicMixer& mixer = StartMixer();
+    mixer.ResetMusicClips();
+    mixer.LoadMusicClips({landing, "Audio/Music/No_Such_Loop", fallback});
+    ASSERT_EQ(mixer.LoopPlayers().size(), 4u);
+    const auto clipOf = [this](const std::string& name) { return Audio().FindCachedClip(name)->clip.get(); };
+    ASSERT_TRUE(Audio().IsCached(landing));
+    // The clips that exist take the loops in turn.
+    const std::vector<std::string> expected{landing, fallback, landing, fallback};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const Engine::AudioSource* source = mixer.LoopPlayers()[i].Source();
+        ASSERT_NE(source, nullptr) << i;
+        EXPECT_EQ(source->Clip().get(), clipOf(expected[i])) << "loop " << i;
+    }
+    EXPECT_EQ(PlayingLoops(mixer), 1);
+
+    Scene().Destroy(&field->GetSceneObject());
+    Scene().Step();
+    EXPECT_FALSE(Audio().IsCached(landing)) << "the theme's clip leaves the cache with the game";
+    EXPECT_TRUE(Audio().IsCached(fallback));
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include <glm/geometric.hpp>
 
 #include <memory>
+#include <vector>
 
 namespace PlayersTest {
 namespace {
@@ -27,7 +28,15 @@ TEST_F(PlayerField, GoesToAPointStopsThereAndSaysSoOnce) {
     EXPECT_EQ(player.animState(), AnimState::Run);
     EXPECT_EQ(AnimatorState(player), static_cast<int>(AnimState::Run));
 
-    ASSERT_TRUE(RunUntil([&] { return arrivals > 0; }, 300, "the arrival"));
+    // The check reads what the agent's last step left: he has arrived once he has come to a halt
+    // within the stopping distance, not while he is still running through it.
+    glm::vec3 velocityBefore(1.0f);
+    for (int frame = 0; frame < 300 && arrivals == 0; ++frame) {
+        velocityBefore = player.Agent()->Velocity();
+        test.Step();
+    }
+    ASSERT_EQ(arrivals, 1) << "the arrival";
+    EXPECT_EQ(velocityBefore, glm::vec3(0.0f));
     EXPECT_LT(glm::distance(player.GetTransform().Position(), glm::vec3(6, 0, 20)), 1.0f);
     EXPECT_NEAR(player.GetTransform().Position().y, 0.0f, 0.05f) << "feet on the field";
     EXPECT_EQ(arrived, &player);
@@ -325,8 +334,45 @@ TEST_F(PlayerField, AKnockedDownPlayerIgnoresCommandsUntilHeGetsUp) {
     EXPECT_TRUE(player.isIncapacitated());
     test.Step(15);
     EXPECT_FALSE(player.isIncapacitated());
+    EXPECT_EQ(player.animState(), AnimState::Idle) << "nobody carries the ball: he gets up";
+    EXPECT_EQ(AnimatorState(player), static_cast<int>(AnimState::Idle));
     player.SetFixedDestination({0, 0, 20});
     EXPECT_EQ(player.animState(), AnimState::Run);
+}
+
+// While another component moves him (a flyer) his agent is off: a destination given then is not
+// reached on the next frame, but once the agent has him again and has brought him there.
+TEST_F(PlayerField, APlayerMovedFromOutsideArrivesOnlyWhenHisAgentHasTakenHimThere) {
+    Player& player = Figure("Flyer", {0, 0, 0});
+    int arrivals = 0;
+    player.OnDestinationReached += [&] { ++arrivals; };
+    test.Step();
+    player.SetUseExternalMovement(true);
+    player.SetFixedDestination({0, 0, 12});
+    for (int frame = 0; frame < 30; ++frame) {
+        player.GetTransform().SetPosition({0.0f, 0.0f, 0.1f * static_cast<float>(frame)});
+        test.Step();
+    }
+    EXPECT_EQ(arrivals, 0) << "the arrival check runs on, without arriving";
+    player.SetUseExternalMovement(false);
+    player.SetFixedDestination({0, 0, 12});
+    ASSERT_TRUE(RunUntil([&] { return arrivals > 0; }, 300, "the arrival on foot"));
+    EXPECT_LT(glm::distance(player.GetTransform().Position(), glm::vec3(0, 0, 12)), 1.0f);
+}
+
+TEST_F(PlayerField, AFreedTeammateSaysOnceThatHeHasLeftTheField) {
+    Player& player = Figure("Teammate", {0, 0, 10});
+    std::vector<Player*> vanished;
+    player.OnVanished += [&](Player* p) { vanished.push_back(p); };
+    test.Step();
+    player.TeammateFreed(0.2f);
+    ASSERT_TRUE(RunUntil([&] { return !vanished.empty(); }, 600, "the run off the field"));
+    EXPECT_EQ(vanished.front(), &player);
+    EXPECT_GT(player.GetTransform().Position().x, 35.0f);
+    player.SetFixedDestination({0, 0, 10});
+    ASSERT_TRUE(RunUntil([&] { return player.animState() == AnimState::Idle; }, 600, "the way back"));
+    test.Step(10);
+    EXPECT_EQ(vanished.size(), 1u) << "a later arrival is not a vanishing";
 }
 
 // A freed teammate runs off the nearer sideline; one on the centre line goes to the right.

@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/resources/Resources.h"
 #include "game/core/celebration/PlayerTouchdownCelebration.h"
 #include "game/core/field/Field.h"
 #include "game/core/field/screen/FieldJumbotron.h"
@@ -15,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string>
 #include <vector>
 
 using namespace GameTesting;
@@ -232,6 +236,37 @@ INSTANTIATE_TEST_SUITE_P(Players, ArcadeRunningTest, ::testing::Values(Style::Go
 } // namespace
 
 namespace {
+
+// Between plays a view opening lets go of the unused resources (the view stacks' unload step);
+// the sounds of the game stay loaded while it runs, so a stretch of plays reads each clip once.
+TEST_F(RunningGameTest, AStretchOfPlaysReadsEachOfItsSoundsFromDiskOnce) {
+    const Engine::ResourceStore& store = Engine::Resources::Store();
+    const std::map<std::string, int, std::less<>> before = store.FileReadsByPath();
+    ASSERT_TRUE(Play(Goal(ChallengeType::Running, GoalType::Attempts, 8, 100000)));
+    std::shared_ptr<Zorvex::Project::Play> watched;
+    int plays = 0;
+    SetAxes(0.3f, 1.0f);
+    ASSERT_TRUE(testScene->RunUntil(
+        [&] {
+            RunningLogic* logic = Logic();
+            if (logic && logic->currentPlay() && logic->currentPlay() != watched) {
+                watched = logic->currentPlay();
+                ++plays;
+                Engine::Resources::UnloadUnused();
+            }
+            return plays > 6 || GameOver();
+        },
+        GameFrames, "six plays"));
+    int clips = 0;
+    for (const auto& [path, reads] : store.FileReadsByPath()) {
+        const auto earlier = before.find(path);
+        const int inGame = reads - (earlier == before.end() ? 0 : earlier->second);
+        if (!path.starts_with("Audio/") || inGame == 0) continue;
+        ++clips;
+        EXPECT_EQ(inGame, 1) << path << " was read from disk again";
+    }
+    EXPECT_GT(clips, 5) << "the snap, the tackle, the whistle, the crowd and the callouts were heard";
+}
 
 TEST_F(RunningGameTest, ASeededGamePlayedTwiceKeepsTheSameScoreFrameByFrame) {
     struct Frame {
