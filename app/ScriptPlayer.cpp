@@ -1,5 +1,6 @@
 #include "app/ScriptPlayer.h"
 
+#include "app/AppOptions.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -144,6 +145,13 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, std::st
             out = DefaultWaitFrames;
             return w.size() <= at || (ToInt(w[at], out) && out > 0);
         };
+        if (verb == "date" && w.size() == 2) {
+            // Like a preference: it holds from before the game starts, wherever the line stands.
+            if (player._date) return bad("the date is set once");
+            player._date = AppOptions::ParseDate(w[1]);
+            if (!player._date) return bad(std::string("date takes ") + AppOptions::DateFormatHint);
+            continue;
+        }
         if (verb == "pref" && w.size() == 4 && w[1] == "int") {
             step.kind = Kind::PrefInt;
             step.name = w[2];
