@@ -4,7 +4,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/routine/RoutineWait.h"
 #include "engine/ui/OnScreenJoystick.h"
 #include "framework/ModeManager.h"
@@ -113,6 +112,15 @@ Engine::SceneObject* DriveController::HudObject() const {
     return hud ? &hud->GetSceneObject() : nullptr;
 }
 
+ChallengeLogicBase* DriveController::logicBase() const {
+    switch (_currentPlayType) {
+    case PlayOptions::KICKING: return _kickingLogic.Get();
+    case PlayOptions::THROWING: return _throwingLogic.Get();
+    case PlayOptions::RUNNING: return _runningLogic.Get();
+    default: return nullptr;
+    }
+}
+
 std::optional<ChallengeScore> DriveController::Score() const {
     if (isTutorial()) return std::nullopt;
     return ChallengeScore{_driveScoreData->Score(), _touchdowns, _driveScoreData->Attempts()};
@@ -186,14 +194,7 @@ void DriveController::PopulatePlay() {
             Engine::Log::Error("[DriveController] No play picker: the drive cannot go on");
         }
     }
-    if (SuperheroGameMode* mode = superheroGameMode()) {
-        const ChallengeLogicBase* logic = _currentPlayType == PlayOptions::KICKING    ? static_cast<ChallengeLogicBase*>(_kickingLogic.Get())
-                                          : _currentPlayType == PlayOptions::THROWING ? static_cast<ChallengeLogicBase*>(_throwingLogic.Get())
-                                          : _currentPlayType == PlayOptions::RUNNING  ? static_cast<ChallengeLogicBase*>(_runningLogic.Get())
-                                                                                      : nullptr;
-        const Engine::LineRenderer* line = logic ? logic->lineOfScrimmage() : nullptr;
-        mode->PopulatePlay(line ? line->Positions() : std::vector<glm::vec3>{});
-    }
+    PopulatePowerModePlay();
     if (AnalyticsManager* analytics = Analytics()) analytics->TrackTimedEvent(std::string(CallPlayEvent));
 }
 
@@ -341,10 +342,7 @@ void DriveController::SetupSelectedPlay() {
 }
 
 const std::vector<Engine::Ref<Player>>* DriveController::PlayersOf(PlayOptions type) const {
-    const ChallengeLogicBase* logic = type == PlayOptions::KICKING    ? static_cast<ChallengeLogicBase*>(_kickingLogic.Get())
-                                      : type == PlayOptions::THROWING ? static_cast<ChallengeLogicBase*>(_throwingLogic.Get())
-                                      : type == PlayOptions::RUNNING  ? static_cast<ChallengeLogicBase*>(_runningLogic.Get())
-                                                                      : nullptr;
+    const ChallengeLogicBase* logic = type == _currentPlayType ? logicBase() : nullptr;
     return logic ? &logic->Players() : nullptr;
 }
 

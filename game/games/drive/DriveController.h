@@ -68,6 +68,8 @@ public:
     UI::DrivePlaySelectionOverlay* PlaySelector() const;
     // Whether a kick may be picked: the goal's real drive ended in a field goal.
     bool OffersKick() const;
+    // The logic of the picked play; none before the first pick.
+    ChallengeLogicBase* logicBase() const override;
     // The drive's score, its touchdowns and its plays left.
     std::optional<ChallengeScore> Score() const override;
 
