@@ -7,6 +7,7 @@
 #include "framework/ui/ViewStackManager.h"
 #include "game/core/cameras/VirtualCameras.h"
 #include "game/core/field/Field.h"
+#include "game/core/logic/ChallengeLogicBase.h"
 #include "game/data/constants/UIConstants.h"
 #include "game/games/tutorials/BaseTutorialOverlayView.h"
 #include "game/games/tutorials/GenericTutorialOverlay.h"
@@ -64,6 +65,10 @@ void BaseTutorialLogic::PlaySound(std::string_view path) {
 void BaseTutorialLogic::TurnOffVirtualCameras() {
     GameController* root = GameController::Instance();
     if (auto* cameras = root ? dynamic_cast<VirtualCameras*>(root->VirtualCameras()) : nullptr) cameras->UseVirtualCameras(false);
+}
+
+bool BaseTutorialLogic::PointIsOverUIButton(glm::vec2 position) {
+    return ChallengeLogicBase::PointIsOverUIButton(GetScene(), position, _uiHits);
 }
 
 BaseTutorialOverlayView* BaseTutorialLogic::PushOverlayView(std::string_view templatePath) {

@@ -4,12 +4,15 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "engine/ui/RaycastResult.h"
 #include "game/core/cameras/LogicCamera.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 class Transform;
@@ -80,6 +83,9 @@ protected:
     static void PlaySound(std::string_view path);
     // The stadium's cinematic cameras off (only a celebration turns them on).
     static void TurnOffVirtualCameras();
+    // True when the screen point lies on a HUD element that is not part of the play ("GameplayUI"):
+    // a press there is the HUD's, not the tutorial's.
+    bool PointIsOverUIButton(glm::vec2 position);
 
 private:
     BaseTutorialOverlayView* PushOverlayView(std::string_view templatePath);
@@ -92,6 +98,7 @@ private:
     // Offsets added to every placement; zero unless a template sets them.
     glm::vec3 _currentShakeVector{0.0f};
     glm::vec3 _cameraOffset{0.0f};
+    std::vector<Engine::RaycastResult> _uiHits;
 };
 
 } // namespace Zorvex::Project

@@ -93,6 +93,8 @@ public:
     bool BallSnapped() const { return _ballSnapped; }
     bool HasBallBeenThrown() const { return _hasBallBeenThrown; }
     bool ThrowStarted() const { return _throwStarted; }
+    // The last pass was caught (until the stage is set up again).
+    bool PassCaught() const { return _passCaught; }
     bool IsPassInFlight() const;
 
     void SnapBall();
@@ -103,6 +105,7 @@ public:
     void DelayedPause();
 
     void OnUpdate() override;
+    void OnDestroy() override;
 
 private:
     Engine::Routine ThrowingTutorialAI();
@@ -131,7 +134,7 @@ private:
     glm::vec3 QuarterbackPosition() const;
     glm::vec3 MarkerGroundPoint() const;
     float FieldDistance(const glm::vec3& a, const glm::vec3& b) const;
-    // The pointer of this frame: the first touch, else the mouse when its left button went down.
+    // A new press this frame: the first touch beginning, else the mouse's left button going down.
     bool PointerDown(glm::vec2& at) const;
     bool PointerReleased() const;
     Ball* BallComponent() const;
@@ -153,8 +156,7 @@ private:
     bool _delayedTargetSwitch = false;
     // A release that came while the snap was in flight throws when it arrives.
     bool _releasePending = false;
-    // The demonstration's target shows open in the coverage check.
-    bool _demoCoverage = true;
+    bool _passCaught = false;
 };
 
 } // namespace Zorvex::Project
