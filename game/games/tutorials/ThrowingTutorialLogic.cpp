@@ -21,6 +21,7 @@
 #include "game/core/props/Ball.h"
 #include "game/core/props/ObjectTrajectory.h"
 #include "game/data/constants/AssetPaths.h"
+#include "game/games/throwing/ThrowingLogic.h"
 #include "game/games/throwing/routes/ThrowingRoutes.h"
 #include "game/games/tutorials/ThrowingTutorialOverlayView.h"
 
@@ -47,10 +48,10 @@ glm::vec3 Ground(const glm::vec3& point) { return {point.x, 0.0f, point.z}; }
 
 } // namespace
 
-float ThrowingTutorialLogic::PassFlightTime(float distance) {
-    const float half = distance * 0.5f;
-    return 2.0f * std::sqrt(half * half * THROWN_BALL_APEX_HEIGHT * THROWN_BALL_APEX_HEIGHT) / THROWN_BALL_TIME_PER_DISTANCE_UNIT;
-}
+// The throwing game's pass, to the letter.
+static_assert(ThrowingTutorialLogic::THROWN_BALL_APEX_HEIGHT == ThrowingLogic::THROWN_BALL_APEX_HEIGHT);
+static_assert(ThrowingTutorialLogic::THROWN_BALL_TIME_PER_DISTANCE_UNIT == ThrowingLogic::THROWN_BALL_TIME_PER_DISTANCE_UNIT);
+float ThrowingTutorialLogic::PassFlightTime(float distance) { return ThrowingLogic::PassFlightTime(distance); }
 
 glm::vec3 ThrowingTutorialLogic::AimPoint(const glm::vec3& quarterback, const glm::vec3& hit) {
     const glm::vec3 p{hit.x, hit.y, std::min(hit.z, quarterback.z)};
