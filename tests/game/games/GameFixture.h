@@ -152,15 +152,16 @@ protected:
     // scrolling the list until the tile is in view.
     bool PlayFromArcade(const std::string& tile) {
         if (!ui.Tap([this] { return InTopScreen("PlayNowTile"); }, "the play-now tile")) return false;
-        // A new player's first play now goes by the skill tutorial, which comes back to the arcade.
-        const bool arcade = testScene->RunUntil(
-            [this] {
-                const MenuMode* menu = Current<MenuMode>();
-                return menu && menu->IsReady() && !menu->Curtain() && !LoadingOverlayTop() &&
-                       TopPath(UIConstants::Screens) == AssetPaths::UI::ArcadeScreen;
-            },
-            600, "the arcade");
-        if (!arcade) return false;
+        const auto inArcade = [this] {
+            const MenuMode* menu = Current<MenuMode>();
+            return menu && menu->IsReady() && !menu->Curtain() && !LoadingOverlayTop() &&
+                   TopPath(UIConstants::Screens) == AssetPaths::UI::ArcadeScreen;
+        };
+        // A new player's first play now goes by the skill tutorial; he skips it, back to the arcade.
+        if (!testScene->RunUntil([&] { return inArcade() || Current<GameMode>() != nullptr; }, 600, "the arcade or the tutorial"))
+            return false;
+        if (Current<GameMode>() && !ui.Tap("SkipButton")) return false;
+        if (!testScene->RunUntil(inArcade, 600, "the arcade")) return false;
         const std::string button = "GameList/Viewport/Content/" + tile + "/PlayButton";
         for (int scroll = 0; scroll < 6; ++scroll) {
             Engine::SceneObject* play = nullptr;
