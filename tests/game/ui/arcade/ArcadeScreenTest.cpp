@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,10 +105,11 @@ TEST_F(ArcadeScreenTest, ATileStartsItsGameAndTheReturnRainsItsCoinsEvenWhenTheP
     EXPECT_EQ(Prefs().GetInt("LAST_ARCADE", 0), -1);
     ASSERT_NE(driver.Find("GameList"), nullptr);
     auto* scroll = driver.Find("GameList")->GetComponent<Engine::ScrollRect>();
+    testScene->Step(2);  // the list scrolls once the screen stands in its stack
     EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 2.0f / 6.0f, 1e-3f);
     EXPECT_TRUE(shower->rains.empty());
     EXPECT_EQ(Balance(), 150);
-    testScene->Step(62);
+    testScene->Step(60);
     ASSERT_EQ(shower->rains.size(), 1u);
     EXPECT_EQ(shower->rains[0].value, 40);
     Engine::RectTransform* spawn = Tile("RunningHero")->StarSpawnLocation();
@@ -184,6 +187,22 @@ TEST_F(ArcadeScreenTest, AReturnWithoutAMatchingTilePaysNothing) {
         testScene->Step(70);
         EXPECT_TRUE(shower->rains.empty());
         EXPECT_EQ(Balance(), 150);
+    }
+}
+
+TEST_F(ArcadeScreenTest, BackFromAGameItsTileStandsWhollyInTheList) {
+    for (const auto& [type, name] : {std::pair{ChallengeType::Running, "RunningHero"}, std::pair{ChallengeType::Drive, "Drive"},
+                                      std::pair{ChallengeType::Interception, "InsaneIntercepts"}}) {
+        Prefs().SetInt("LAST_ARCADE", static_cast<int32_t>(type));
+        ASSERT_NE(OpenArcade(true), nullptr) << name;
+        testScene->Step(2);
+        ASSERT_NE(Tile(name), nullptr) << name;
+        ASSERT_NE(driver.Find("Viewport"), nullptr);
+        std::array<glm::vec3, 4> tile{}, viewport{};
+        static_cast<const Engine::RectTransform&>(Tile(name)->GetTransform()).GetWorldCorners(tile);
+        static_cast<const Engine::RectTransform&>(driver.Find("Viewport")->GetTransform()).GetWorldCorners(viewport);
+        EXPECT_GE(tile[0].x, viewport[0].x - 0.5f) << name << " is cut off on the left";
+        EXPECT_LE(tile[2].x, viewport[2].x + 0.5f) << name << " is cut off on the right";
     }
 }
 
