@@ -48,7 +48,8 @@ struct Placement {
     // A fixed size centred at `position` from the parent's centre.
     static Placement Centred(glm::vec2 position, glm::vec2 size) { return At({0.5f, 0.5f}, position, size); }
     // `width` wide, centred across the parent, and as tall as the parent less `top` and `bottom`:
-    // what must keep inside the screen whatever its shape (a 16:9 screen is only about 1330 high).
+    // what must keep inside the screen whatever its shape (the canvas is at least 2048 x 1536:
+    // wider on a wide screen, taller on a narrow one).
     static Placement Column(float width, float top, float bottom) {
         return {{0.5f, 0.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, (bottom - top) * 0.5f}, {width, -(top + bottom)}};
     }
