@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/ui/arcade/ArcadeScreen.h"
 #include "game/ui/arcade/GenericArcadeGameGridControlItem.h"
+#include "game/ui/coins/templates/CoinsTemplates.h"
 #include "game/ui/home/templates/VIPCheckinButtonPiece.h"
 #include "game/ui/templates/UiBuild.h"
 
@@ -93,8 +94,9 @@ Engine::SceneObject& BuildArcadeScreen(Engine::Scene& scene) {
     Engine::Button& settings = ButtonPanel(scene, "SettingsButton", top, Placement::At({1.0f, 1.0f}, {-50, -50}, {320, 130}),
                                            "SETTINGS", Palette::ButtonSecondary);
     VIPCheckinButton& checkin = BuildVIPCheckinButton(scene, top, Placement::At({0.0f, 1.0f}, {370, -50}, {320, 130}));
-    // Where the coins of a finished game fly to: the coin counter, left of the settings button.
-    Engine::SceneObject& coinTarget = Panel(scene, "CoinTarget", top, Placement::At({1.0f, 1.0f}, {-420, -50}, {300, 130}));
+    // The coin counter, left of the settings button: the coins of a finished game fly to its coin.
+    Engine::Image& counter = BuildCoinCounter(scene, "CoinCounter", top, CoinCounterPlacement());
+    Engine::Transform* coinTarget = counter.GetTransform().Find("CoinPoint");
 
     // The list: a viewport under the header, the tiles side by side in its content.
     Engine::SceneObject& list = Panel(scene, "GameList", top, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -70}, {0, -380}});
@@ -116,7 +118,7 @@ Engine::SceneObject& BuildArcadeScreen(Engine::Scene& scene) {
     parts.backButton = &back;
     parts.settingsButton = &settings;
     parts.scrollRect = scroll;
-    parts.coinLocation = &coinTarget.GetTransform();
+    parts.coinLocation = coinTarget;
     parts.vipButton = &checkin;
 
     auto* screen = root.AddComponent<ArcadeScreen>();

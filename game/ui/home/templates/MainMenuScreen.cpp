@@ -6,6 +6,7 @@
 #include "game/ui/items/PlayNowGridControlItem.h"
 #include "game/ui/home/MainMenuScreen.h"
 #include "game/data/constants/AssetPaths.h"
+#include "game/ui/coins/templates/CoinsTemplates.h"
 #include "game/ui/controls/ButtonGridControlItem.h"
 #include "game/ui/home/templates/HomeBuilders.h"
 #include "game/ui/home/templates/HomeTile.h"
@@ -32,15 +33,17 @@ Engine::SceneObject& BuildMainMenuScreen(Engine::Scene& scene) {
     Engine::SceneObject& root = Build::ViewRoot(scene, "MainMenuScreen");
     Engine::Transform* r = &root.GetTransform();
 
-    // Top row: settings on the left, the daily check-in in the middle, the team and developer
-    // buttons on the right.
-    Engine::Button& settings = Build::ButtonPanel(scene, "SettingsButton", r, Placement::At({0, 1}, {40, -40}, {320, 120}),
+    // Top row: settings on the left, the daily check-in in the middle, the coin counter, the team
+    // and developer buttons on the right.
+    Engine::Button& settings = Build::ButtonPanel(scene, "SettingsButton", r, Placement::At({0, 1}, {50, -50}, {320, 130}),
                                                   "SETTINGS", Palette::ButtonSecondary);
-    VIPCheckinButton& checkin = BuildVIPCheckinButton(scene, r, Placement::At({0.5f, 1}, {0, -40}, {420, 130}));
-    Engine::Button& selectTeam = Build::ButtonPanel(scene, "SelectTeamButton", r, Placement::At({1, 1}, {-40, -40}, {340, 120}),
+    VIPCheckinButton& checkin = BuildVIPCheckinButton(scene, r, Placement::At({0.5f, 1}, {0, -50}, {420, 130}));
+    Engine::Button& selectTeam = Build::ButtonPanel(scene, "SelectTeamButton", r, Placement::At({1, 1}, {-50, -50}, {330, 130}),
                                                     "SELECT TEAM", Palette::ButtonSecondary, 44);
-    Engine::Button& devDebug = Build::ButtonPanel(scene, "DevDebugButton", r, Placement::At({1, 1}, {-400, -40}, {220, 120}),
+    Engine::Button& devDebug = Build::ButtonPanel(scene, "DevDebugButton", r, Placement::At({1, 1}, {-790, -50}, {220, 130}),
                                                   "DEBUG", Palette::PanelLight, 44);
+    // The balance, where the daily check-in's coins land.
+    BuildCoinCounter(scene, "CoinCounter", r, CoinCounterPlacement());
 
     // The room's avatar model and animation player come with the avatar room; until then the tile
     // shows its face only.

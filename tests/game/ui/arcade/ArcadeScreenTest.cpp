@@ -11,6 +11,7 @@
 #include "game/ui/arcade/ArcadeScreen.h"
 #include "game/ui/arcade/GenericArcadeGameGridControlItem.h"
 #include "game/ui/arcade/templates/ArcadeScreen.h"
+#include "game/ui/coins/CurrencyControl.h"
 #include "tests/game/shell/ShellFixture.h"
 #include "tests/game/ui/arcade/ArcadeTestSupport.h"
 #include "tests/support/UiDriver.h"
@@ -113,11 +114,13 @@ TEST_F(ArcadeScreenTest, ATileStartsItsGameAndTheReturnRainsItsCoinsEvenWhenTheP
     ASSERT_EQ(shower->rains.size(), 1u);
     EXPECT_EQ(shower->rains[0].value, 40);
     Engine::RectTransform* spawn = Tile("RunningHero")->StarSpawnLocation();
-    Engine::SceneObject* coinTarget = driver.Find("CoinTarget");
+    Engine::SceneObject* counter = driver.Find("CoinCounter");
+    ASSERT_NE(counter, nullptr);
+    Engine::Transform* coinTarget = counter->GetTransform().Find("CoinPoint");
     ASSERT_NE(spawn, nullptr);
     ASSERT_NE(coinTarget, nullptr);
     EXPECT_EQ(shower->rains[0].start, spawn->Position());
-    EXPECT_EQ(shower->rains[0].end, coinTarget->GetTransform().Position());
+    EXPECT_EQ(shower->rains[0].end, coinTarget->Position());
     EXPECT_EQ(Balance(), 190);
 
     // Back from another game, and straight home: the coins still come.
@@ -204,6 +207,30 @@ TEST_F(ArcadeScreenTest, BackFromAGameItsTileStandsWhollyInTheList) {
         EXPECT_GE(tile[0].x, viewport[0].x - 0.5f) << name << " is cut off on the left";
         EXPECT_LE(tile[2].x, viewport[2].x + 0.5f) << name << " is cut off on the right";
     }
+}
+
+TEST_F(ArcadeScreenTest, TheArcadeShowsTheBalanceAndTheCoinsOfAGameLandOnIt) {
+    Prefs().SetInt("LAST_ARCADE", static_cast<int32_t>(ChallengeType::Kicking));
+    ArcadeScreen* arcade = OpenArcade(true);
+    ASSERT_NE(arcade, nullptr);
+    std::vector<Zorvex::Project::UI::CurrencyControl*> counters;
+    arcade->GetSceneObject().GetComponentsInChildren(counters);
+    ASSERT_EQ(counters.size(), 1u) << "one coin counter on the arcade";
+    testScene->Step(62);
+    ASSERT_EQ(shower->rains.size(), 1u);
+    std::array<glm::vec3, 4> box{};
+    static_cast<const Engine::RectTransform&>(counters[0]->GetTransform()).GetWorldCorners(box);
+    EXPECT_GE(box[0].x, 0.0f);
+    EXPECT_LE(box[2].x, 2048.0f);
+    EXPECT_GE(box[0].y, 0.0f);
+    EXPECT_LE(box[2].y, 1536.0f) << "the counter is on the screen";
+    const glm::vec3 end = shower->rains[0].end;
+    EXPECT_TRUE(end.x > box[0].x && end.x < box[2].x && end.y > box[0].y && end.y < box[2].y)
+        << "the coins land on the counter, not beside it: " << end.x << ", " << end.y;
+    testScene->Step(40);
+    const Engine::Transform* amount = counters[0]->GetTransform().Find("Amount");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->GetSceneObject().GetComponent<Engine::Text>()->GetText(), std::to_string(Balance()));
 }
 
 TEST(ArcadeScrollTest, TheListRestsWithTheTileInViewFromFirstToLast) {
