@@ -19,6 +19,7 @@
 #include "tests/engine/window/WindowTestSupport.h"
 #include "tests/support/TempDir.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -50,6 +51,10 @@ protected:
         Zorvex::Project::GameStartup::InstallServices(*scene);
         for (const char* flag : {"__cftux", "__cftuxNew", "FTUXTutorial"}) scene->FindService<Engine::PrefsStore>()->SetInt(flag, 1);
         service = &scene->SetService(std::make_unique<Engine::WindowService>(*scene, std::move(window)));
+        // The window opens landscape whatever is asked; a narrow one is what a person makes of it
+        // by dragging its edges.
+        if (GetParam().height > GetParam().width)
+            if (SDL_Window* shown = SDL_GL_GetCurrentWindow()) SDL_SetWindowSize(shown, GetParam().width, GetParam().height);
         Zorvex::Project::GameScene::Build(*scene);
     }
     void TearDown() override {

@@ -1,5 +1,6 @@
-// Every menu screen and overlay drawn in a window at both reference sizes, each kept as a picture
-// when KORVO_CAPTURE_DIR names a folder (to look at), and each checked to draw more than its clear.
+// Every menu screen and overlay drawn in a window at a wide, a 4:3 and a narrow size, each kept as
+// a picture when KORVO_CAPTURE_DIR names a folder (to look at), each checked to draw more than its
+// clear, to keep its buttons on the screen and to draw every text readably on what it stands on.
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/image/Texture2D.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/window/WindowService.h"
 #include "framework/ModeManager.h"
 #include "framework/ui/IViewStack.h"
@@ -27,6 +29,7 @@
 #include "game/ui/flow/GameOverScreen.h"
 #include "game/ui/overlays/templates/OverlaysTemplates.h"
 #include "tests/engine/window/GameWindowFixture.h"
+#include "tests/engine/window/TextContrast.h"
 #include "tests/engine/window/WindowTestSupport.h"
 #include "tests/support/TempDir.h"
 
@@ -50,6 +53,8 @@ struct Shown {
     std::string_view path;
     MenuState state = MenuState::Default;
     bool sparse = false;  // a dimmed backdrop with little on it
+    ChallengeType game = ChallengeType::Kicking;  // the game-over modal's game
+    int previousBest = 30;                        // and the best its score of 12 is measured against
 };
 
 const std::vector<Shown>& Everything() {
@@ -78,6 +83,7 @@ const std::vector<Shown>& Everything() {
         {"practice-results", UIConstants::Modals, Zorvex::Project::UI::OverlaysTemplates::PracticeResultsOverlayPath},
         {"play-now", UIConstants::Modals, UI::PlayNowScreen},
         {"game-over", UIConstants::Modals, UI::GameOverScreen},
+        {"game-over-new-best", UIConstants::Modals, UI::GameOverScreen, MenuState::Default, false, ChallengeType::Throwing, 5},
         {"leaderboard", UIConstants::Modals, UI::LeaderboardScreen},
         {"pause", UIConstants::Modals, General::PauseOverlay},
         {"hud", UIConstants::Overlays, General::PlayNowOverlay},
@@ -102,16 +108,36 @@ protected:
         if (shown.stack.empty()) {
             Root().ModeManager()->ChangeMode<MenuMode>({std::any(shown.state)});
             ASSERT_TRUE(RunUntilMenuSettled()) << shown.name;
+            for (int frame = 0; frame < 60; ++frame) scene->Step();  // the tiles pop in one after another
         } else if (shown.path == AssetPaths::UI::GameOverScreen) {
-            const auto goal = Root().ChallengeManager().GetPlayNowChallenge(ChallengeType::Kicking);
+            const auto goal = Root().ChallengeManager().GetPlayNowChallenge(shown.game);
             ASSERT_NE(goal, nullptr);
-            ASSERT_NE(UI::GameOverScreen::ShowGameOverButtons(*goal, 12, 30), nullptr);
+            ASSERT_NE(UI::GameOverScreen::ShowGameOverButtons(*goal, 12, shown.previousBest), nullptr);
         } else if (shown.path == AssetPaths::UI::SettingsOverlay) {
             ASSERT_NE(Root().GetSettingsOverlay(), nullptr);
         } else {
             ASSERT_NE(Stack(shown.stack).Push<Zorvex::Tandrel::View>(Root().GetAsset<Template>(shown.path)), nullptr) << shown.name;
         }
         for (int frame = 0; frame < 30; ++frame) scene->Step();  // past the opening animations (0.35 s)
+    }
+
+    // The view just shown, whose texts are checked.
+    const Engine::SceneObject* Top(const Shown& shown) const {
+        const Zorvex::Tandrel::View* view =
+            Stack(shown.stack.empty() ? std::string_view(UIConstants::Screens) : shown.stack).TopView();
+        return view ? &view->GetSceneObject() : nullptr;
+    }
+
+    // The shown view's texts that do not stand out from what they are drawn on: the frame is drawn
+    // once more without them to see what is behind.
+    std::vector<std::string> HardToRead(const Shown& shown) {
+        const Engine::SceneObject* top = Top(shown);
+        if (!top) return {"no view is shown"};
+        const std::vector<Engine::Text*> texts = WindowTesting::ShownTexts(*top);
+        for (Engine::Text* text : texts) text->SetEnabled(false);
+        const auto bare = scene->Service<ScreenCapture>().CaptureNow();
+        for (Engine::Text* text : texts) text->SetEnabled(true);
+        return WindowTesting::HardToRead(texts, *bare);
     }
 
     void Hide(const Shown& shown) {
@@ -134,11 +160,13 @@ TEST_P(ScreensInWindow, EachScreenDrawsMoreThanItsBackground) {
         EXPECT_GT(WindowTesting::PixelsUnlike(*frame, 0, 0, W, H, corner, 20), shown.sparse ? W * H / 500 : W * H / 50)
             << shown.name << " draws nothing";
         EXPECT_EQ(ButtonsCutOff(), std::vector<std::string>{}) << shown.name << " cuts off buttons";
+        EXPECT_EQ(HardToRead(shown), std::vector<std::string>{}) << shown.name << " has texts hard to read";
         Hide(shown);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, ScreensInWindow, ::testing::Values(WindowSize{1280, 720}, WindowSize{2048, 1536}),
+INSTANTIATE_TEST_SUITE_P(Window, ScreensInWindow,
+                         ::testing::Values(WindowSize{1280, 720}, WindowSize{2048, 1536}, WindowSize{500, 700}),
                          WindowTesting::SizeName);
 
 } // namespace
