@@ -50,12 +50,12 @@ Canvas PowerFill(Color32 colour) {
 
 // A white button the templates tint with their face colour: a body a shade below white, so a
 // lighter band can catch the light at the top, over a darker bottom edge.
-Canvas Button(float width, float height) {
+Canvas Button(float width, float height, bool dim = false) {
     Canvas canvas(static_cast<int>(width), static_cast<int>(height));
     const float r = height * 0.45f;
-    canvas.FillRoundedRect(0, 8, width, height, r, {150, 150, 156, 255});
-    canvas.FillRoundedRect(0, 0, width, height - 8, r, {236, 236, 240, 255});
-    canvas.FillRoundedRect(10, 6, width - 10, height * 0.46f, r * 0.7f, White);
+    canvas.FillRoundedRect(0, 8, width, height, r, dim ? Color32{120, 120, 124, 255} : Color32{150, 150, 156, 255});
+    canvas.FillRoundedRect(0, 0, width, height - 8, r, dim ? Color32{170, 170, 174, 255} : Color32{236, 236, 240, 255});
+    if (!dim) canvas.FillRoundedRect(10, 6, width - 10, height * 0.46f, r * 0.7f, White);
     return canvas;
 }
 
@@ -217,6 +217,7 @@ void AddInterfaceAssets(std::vector<Asset>& table, const Context& context) {
     using Ui = AssetPaths::Interface;
     png(std::string(Ui::Button), [] { return Button(512, 160); });
     png(std::string(Ui::ButtonRound), [] { return Button(160, 160); });
+    png(std::string(Ui::ButtonDim), [] { return Button(512, 160, true); });
     png(std::string(Ui::Panel), [] {
         Canvas canvas(256, 256);
         canvas.FillRoundedRect(0, 0, 256, 256, 40, White);

@@ -249,6 +249,8 @@ public:
     struct Interface {
         static constexpr std::string_view Button = "UI/Sprites/Button";
         static constexpr std::string_view ButtonRound = "UI/Sprites/Button_Round";
+        // The button as it looks when it has nothing to give now (the daily check-in, used today).
+        static constexpr std::string_view ButtonDim = "UI/Sprites/Button_Dim";
         static constexpr std::string_view Panel = "UI/Sprites/Panel";
         static constexpr std::string_view PanelDark = "UI/Sprites/Panel_Dark";
         static constexpr std::string_view IconBack = "UI/Sprites/Icon_Back";
@@ -282,8 +284,8 @@ public:
             "UI/Sprites/Game_Drive",           "UI/Sprites/Game_PrecisionPasser", "UI/Sprites/Game_BestHands",
             "UI/Sprites/Game_InsaneIntercepts"};
         // Every picture above but the games'.
-        static constexpr std::array<std::string_view, 29> Pictures{
-            Button,      ButtonRound, Panel,       PanelDark,     IconBack,   IconClose, IconSettings, IconMenu,
+        static constexpr std::array<std::string_view, 30> Pictures{
+            Button,      ButtonRound, ButtonDim, Panel,       PanelDark,     IconBack,   IconClose, IconSettings, IconMenu,
             IconPlay,    IconLock,    IconStar,    IconTrophy,    IconCheck,  IconBall,  IconBolt,     IconMusic,
             IconSound,   IconCamera,  IconGift,    IconTeam,      Coin,       CoinStack, CurtainLeft,  CurtainRight,
             CurtainLogo, TileMyRoom,  TilePlayNow, TilePhotoMode, TileWeekly};

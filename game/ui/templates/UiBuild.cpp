@@ -50,7 +50,7 @@ float Luminance(const Engine::Color& c) { return 0.2126f * Linear(c.r) + 0.7152f
 // right, top): the rounded corners and the button's shadow edge.
 glm::vec4 BorderOf(std::string_view path) {
     using Ui = AssetPaths::Interface;
-    if (path == Ui::Button) return {80.0f, 80.0f, 80.0f, 72.0f};
+    if (path == Ui::Button || path == Ui::ButtonDim) return {80.0f, 80.0f, 80.0f, 72.0f};
     if (path == Ui::ButtonRound) return {72.0f, 80.0f, 72.0f, 72.0f};
     if (path == Ui::Panel || path == Ui::PanelDark) return glm::vec4(48.0f);
     return glm::vec4(0.0f);
@@ -129,6 +129,14 @@ Engine::Button& ButtonPanel(Engine::Scene& scene, const std::string& name, Engin
         Label(scene, "Label", &image.GetTransform(), Placement::Inset(8.0f), label, fontSize, Engine::TextAnchor::MiddleCenter,
               TextColorOn(face));
     return *button;
+}
+
+Engine::Button& CloseButton(Engine::Scene& scene, Engine::Transform* parent, const Placement& placement, const std::string& name,
+                            const Engine::Color& face) {
+    Engine::Button& button = ButtonPanel(scene, name, parent, placement, "", face);
+    Picture(scene, "Icon", &button.GetTransform(), Placement::Inset(std::min(placement.size.x, placement.size.y) * 0.25f),
+            AssetPaths::Interface::IconClose, TextColorOn(face));
+    return button;
 }
 
 Engine::Text* ButtonLabel(const Engine::Button& button) {

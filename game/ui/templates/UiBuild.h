@@ -111,6 +111,10 @@ inline constexpr std::string_view BackShortcut = "Cancel";
 Engine::Button& ButtonPanel(Engine::Scene& scene, const std::string& name, Engine::Transform* parent,
                             const Placement& placement, const std::string& label, const Engine::Color& face = Palette::Button,
                             int fontSize = 48);
+// A round button with the close cross on it ("Icon", in the colour that reads on the face); the
+// back key presses it when its name is one of a way out.
+Engine::Button& CloseButton(Engine::Scene& scene, Engine::Transform* parent, const Placement& placement,
+                            const std::string& name = "Close", const Engine::Color& face = Palette::Button);
 // The label of a ButtonPanel; none when it has none.
 Engine::Text* ButtonLabel(const Engine::Button& button);
 

@@ -13,7 +13,9 @@ constexpr Engine::Color CounterPlate{0.04f, 0.06f, 0.13f, 0.9f};
 
 } // namespace
 
-Build::Placement CoinCounterPlacement() { return Build::Placement::At({1.0f, 1.0f}, {-420.0f, -50.0f}, {330.0f, 130.0f}); }
+// 420 in from the right edge and 50 down from the top, held at its middle so it pops and takes
+// coins there.
+Build::Placement CoinCounterPlacement() { return {{1.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {-585.0f, -115.0f}, {330.0f, 130.0f}}; }
 
 Engine::Image& BuildCoinCounter(Engine::Scene& scene, const std::string& name, Engine::Transform* parent,
                                 const Build::Placement& placement) {

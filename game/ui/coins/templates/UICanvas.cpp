@@ -26,7 +26,7 @@ Engine::SceneObject& BuildUICanvas(Engine::Scene& scene) {
                                              Build::Placement::At({1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}));
     const Build::Placement spot = CoinCounterPlacement();
     // The middle of the screens' counter, as seen from the corner.
-    const glm::vec2 shown = spot.position - spot.size * 0.5f;
+    const glm::vec2 shown = spot.position;
     Engine::Image& face =
         BuildCoinCounter(scene, "CurrencyControl", &slot.GetTransform(), Build::Placement::Centred({shown.x, CounterHiddenY}, spot.size));
 

@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "game/ui/items/AnimatingGridControlItem.h"
 #include "game/ui/items/MyRoomGridControlItem.h"
@@ -20,12 +21,8 @@ using Build::Placement;
 
 namespace {
 
-constexpr float TileStep = 490.0f;  // tile width and a 50 gap
+constexpr float TileGap = 50.0f;
 constexpr float TileY = -80.0f;
-
-Placement TileAt(int column) {
-    return Placement::Centred({(static_cast<float>(column) - 1.5f) * TileStep, TileY}, TileSize);
-}
 
 } // namespace
 
@@ -45,22 +42,37 @@ Engine::SceneObject& BuildMainMenuScreen(Engine::Scene& scene) {
     // The balance, where the daily check-in's coins land.
     BuildCoinCounter(scene, "CoinCounter", r, CoinCounterPlacement());
 
-    // The room's avatar model and animation player come with the avatar room; until then the tile
-    // shows its face only.
-    auto& myRoom = Tile<Controls::MyRoomGridControlItem>(scene, "MyRoomTile", r, TileAt(0), "MY ROOM", Palette::Button);
-    auto& playNow = Tile<Controls::PlayNowGridControlItem>(scene, "PlayNowTile", r, TileAt(1), "PLAY NOW", Palette::Accent);
-    // The photo booth makes its own tile.
-    Engine::SceneObject* photoTile = Build::Nested(scene, AssetPaths::UI::PhotoModeTile, r, TileAt(2));
-    auto* photo = photoTile ? photoTile->GetComponent<Controls::ButtonGridControlItem>() : nullptr;
-    auto& weekly = Tile<Controls::AnimatingGridControlItem>(scene, "WeeklyTile", r, TileAt(3), "WEEKLY CHALLENGES", Palette::Button);
+    // The tiles side by side in the middle; the weekly one joins them once the weekly challenges
+    // have begun, and the row stays centred either way.
+    Engine::SceneObject& row = Build::Panel(scene, "Tiles", r, Placement::Centred({0, TileY}, {4 * TileSize.x + 3 * TileGap, TileSize.y}));
+    auto* layout = row.AddComponent<Engine::HorizontalLayoutGroup>();
+    layout->SetSpacing(TileGap);
+    layout->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    Engine::Transform* tiles = &row.GetTransform();
+    const Placement tile = Placement::Centred({0, 0}, TileSize);
+    using Pictures = AssetPaths::Interface;
 
-    // The week's picture above the weekly tile's title, and its "new" badge in the corner.
+    // The room's avatar model and animation player come with the avatar room; until then the tile
+    // shows its picture.
+    auto& myRoom = Tile<Controls::MyRoomGridControlItem>(scene, "MyRoomTile", tiles, tile, "MY ROOM", Palette::Button,
+                                                          Pictures::TileMyRoom);
+    auto& playNow = Tile<Controls::PlayNowGridControlItem>(scene, "PlayNowTile", tiles, tile, "PLAY NOW", Palette::Accent,
+                                                           Pictures::TilePlayNow);
+    // The photo booth makes its own tile.
+    Engine::SceneObject* photoTile = Build::Nested(scene, AssetPaths::UI::PhotoModeTile, tiles, tile);
+    auto* photo = photoTile ? photoTile->GetComponent<Controls::ButtonGridControlItem>() : nullptr;
+    auto& weekly = Tile<Controls::AnimatingGridControlItem>(scene, "WeeklyTile", tiles, tile, "WEEKLY CHALLENGES", Palette::Good);
+
+    // The week's picture above the weekly tile's title (a calendar until the week's arrives), and
+    // its "new" badge in the corner.
     Engine::Transform* w = &weekly.GetTransform();
-    Engine::Image& weeklyImage = Build::ImagePanel(scene, "WeeklyImage", w, Placement::At({0.5f, 1}, {0, -30}, {380, 380}),
-                                                   Palette::PanelLight);
-    weeklyImage.SetRaycastTarget(false);
-    weeklyImage.SetPreserveAspect(true);
-    Engine::Image& badge = Build::ImagePanel(scene, "NewGameTab", w, Placement::At({1, 1}, {20, 20}, {170, 90}), Palette::Accent);
+    Engine::Image& weeklyImage = Build::Picture(scene, "WeeklyImage", w, Placement::At({0.5f, 1}, {0, -36}, {380, 380}),
+                                                Pictures::TileWeekly);
+    Engine::Image& badge = Build::Plate(scene, "NewGameTab", w, Placement::At({1, 1}, {20, 20}, {170, 90}), Palette::Accent);
     badge.SetRaycastTarget(false);
     Build::Label(scene, "Label", &badge.GetTransform(), Placement::Fill(), "NEW", 48, Engine::TextAnchor::MiddleCenter,
                  Palette::TextDark);
