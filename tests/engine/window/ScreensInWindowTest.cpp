@@ -8,7 +8,10 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -27,6 +30,7 @@
 #include "game/shell/MenuMode.h"
 #include "game/ui/coins/templates/CoinsTemplates.h"
 #include "game/ui/flow/GameOverScreen.h"
+#include "game/ui/flow/TutorialOverlay.h"
 #include "game/ui/overlays/templates/OverlaysTemplates.h"
 #include "tests/engine/window/GameWindowFixture.h"
 #include "tests/engine/window/TextContrast.h"
@@ -116,7 +120,10 @@ protected:
         } else if (shown.path == AssetPaths::UI::SettingsOverlay) {
             ASSERT_NE(Root().GetSettingsOverlay(), nullptr);
         } else {
-            ASSERT_NE(Stack(shown.stack).Push<Zorvex::Tandrel::View>(Root().GetAsset<Template>(shown.path)), nullptr) << shown.name;
+            auto* view = Stack(shown.stack).Push<Zorvex::Tandrel::View>(Root().GetAsset<Template>(shown.path));
+            ASSERT_NE(view, nullptr) << shown.name;
+            // The how-to-play pictures come with the game that opens them.
+            if (auto* tutorial = dynamic_cast<UI::TutorialOverlay*>(view)) tutorial->Initialize(UI::TutorialOverlay::TutorialType::Running);
         }
         for (int frame = 0; frame < 30; ++frame) scene->Step();  // past the opening animations (0.35 s)
     }
@@ -140,6 +147,33 @@ protected:
         return WindowTesting::HardToRead(texts, *bare);
     }
 
+    // The shown view's plain coloured boxes where a generated picture belongs: images without a
+    // sprite bigger than a line, other than what covers the whole screen (dims and backdrops) or
+    // runs along a whole side of it.
+    std::vector<std::string> PlainSlabs(const Shown& shown) const {
+        const Engine::SceneObject* top = Top(shown);
+        if (!top) return {"no view is shown"};
+        const float W = static_cast<float>(GetParam().width), H = static_cast<float>(GetParam().height);
+        std::vector<Engine::Image*> images;
+        top->GetComponentsInChildren(images);
+        std::vector<std::string> slabs;
+        for (const Engine::Image* image : images) {
+            if (!image->IsActiveAndEnabled() || image->ActiveSprite()) continue;
+            if (image->DrawColor().a * Engine::CanvasGroup::EffectiveAlpha(image->GetSceneObject()) < 0.5f) continue;
+            std::array<glm::vec3, 4> corners;
+            image->GetRectTransform()->GetWorldCorners(corners);
+            const float w = corners[2].x - corners[0].x, h = corners[2].y - corners[0].y;
+            if (w * h >= 0.9f * W * H) continue;
+            const float canvasUnit = H / std::max(1.0f, static_cast<float>(Engine::Screen::HeadlessHeight));
+            // Lines, and the bars that run along a whole side of the screen.
+            if (std::min(w, h) < 30.0f * canvasUnit || w >= 0.98f * W || h >= 0.98f * H) continue;
+            // A bar's fill shows how far something has come, in its own plain colour.
+            if (image->GetType() == Engine::Image::Type::Filled) continue;
+            slabs.push_back(image->GetSceneObject().Name());
+        }
+        return slabs;
+    }
+
     void Hide(const Shown& shown) {
         if (shown.stack.empty()) return;
         Stack(shown.stack).Clear();
@@ -161,6 +195,7 @@ TEST_P(ScreensInWindow, EachScreenDrawsMoreThanItsBackground) {
             << shown.name << " draws nothing";
         EXPECT_EQ(ButtonsCutOff(), std::vector<std::string>{}) << shown.name << " cuts off buttons";
         EXPECT_EQ(HardToRead(shown), std::vector<std::string>{}) << shown.name << " has texts hard to read";
+        EXPECT_EQ(PlainSlabs(shown), std::vector<std::string>{}) << shown.name << " draws plain boxes";
         Hide(shown);
     }
 }

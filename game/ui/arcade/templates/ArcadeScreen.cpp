@@ -61,7 +61,7 @@ GenericArcadeGameGridControlItem& BuildTile(Engine::Scene& scene, Engine::Transf
     Engine::SceneObject& spawn = Panel(scene, "StarsSpawn", &reward.GetTransform(), Placement::Centred({0, 0}, {10, 10}));
 
     // The player's place, shown once there is a best score, on a darker plate.
-    Engine::Image& rankPlate = Plate(scene, "RankPlate", tile, Placement::Centred({0, -190}, {500, 240}), Palette::Panel);
+    Engine::Image& rankPlate = Plate(scene, "RankPlate", tile, Placement::Centred({0, -170}, {500, 220}), Palette::Panel);
     rankPlate.SetRaycastTarget(false);
     Engine::SceneObject& hasRank = Panel(scene, "HasRank", &rankPlate.GetTransform(), Placement::Fill());
     Label(scene, "RankCaption", &hasRank.GetTransform(), Placement::At({0.0f, 1.0f}, {30, -10}, {220, 110}), "RANK", 48,

@@ -29,7 +29,7 @@ Engine::SceneObject& BuildLootBoxOverlay(Engine::Scene& scene) {
     render.SetRaycastTarget(false);
     Build::Plate(scene, "Lid", &render.GetTransform(), Build::Placement::At({0.5f, 1.0f}, {0, 70}, {620, 150}), LidColour)
         .SetRaycastTarget(false);
-    Build::ImagePanel(scene, "Band", &render.GetTransform(), {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0, -40}, {0, 50}}, BandColour)
+    Build::Plate(scene, "Band", &render.GetTransform(), {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0, -40}, {0, 50}}, BandColour)
         .SetRaycastTarget(false);
     Build::Label(scene, "Question", &render.GetTransform(), Build::Placement::Centred({0, -50}, {400, 360}), "?", 260,
                  Engine::TextAnchor::MiddleCenter, Build::Palette::Text);

@@ -73,7 +73,7 @@ Engine::SceneObject& FlowBuilders::LeaderboardScreen(Engine::Scene& scene) {
     layout->SetChildControlHeight(false);
     layout->SetChildControlWidth(false);
 
-    Engine::Image& hider = ImagePanel(scene, "LeaderboardHider", &list.GetTransform(), Placement::Fill(), Palette::Panel);
+    Engine::Image& hider = Plate(scene, "LeaderboardHider", &list.GetTransform(), Placement::Fill(), Palette::Panel);
     Engine::Image& spinner = Picture(scene, "LoaderSpinner", &hider.GetTransform(), Placement::Centred({0, 0}, {140, 140}),
                                      AssetPaths::Interface::IconBall, Palette::Accent);
 
