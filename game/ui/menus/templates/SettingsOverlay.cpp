@@ -36,15 +36,13 @@ Switch MakeSwitch(Engine::Scene& scene, const std::string& name, Engine::Transfo
 }
 
 // The light round plate a setting's picture stands on, dark grey while on and light grey while off.
-Engine::Transform& IconPlate(Engine::Scene& scene, const std::string& name, Engine::Transform* parent, glm::vec2 position) {
-    Engine::Image& plate = Plate(scene, name, parent, Placement::Centred(position, {140, 140}), IconPlateColour);
-    plate.SetRaycastTarget(false);
-    return plate.GetTransform();
+void IconPlate(Engine::Scene& scene, const std::string& name, Engine::Transform* parent, glm::vec2 position) {
+    Plate(scene, name, parent, Placement::Centred(position, {140, 140}), IconPlateColour).SetRaycastTarget(false);
 }
 
-Engine::Image& Icon(Engine::Scene& scene, const std::string& name, Engine::Transform& plate, std::string_view picture,
-                    const Engine::Color& color) {
-    return Picture(scene, name, &plate, Placement::Inset(18.0f), picture, color);
+Engine::Image& Icon(Engine::Scene& scene, const std::string& name, Engine::Transform* parent, glm::vec2 position,
+                    std::string_view picture, const Engine::Color& color) {
+    return Picture(scene, name, parent, Placement::Centred(position, {104, 104}), picture, color);
 }
 
 } // namespace
@@ -62,16 +60,16 @@ Engine::SceneObject& MenusTemplates::BuildSettingsOverlay(Engine::Scene& scene) 
     close.OnClick().AddPersistentListener({overlay, &SettingsOverlay::CloseButtonPressed});
 
     // Music row.
-    Engine::Image& musicIcon = Icon(scene, "MusicIcon", IconPlate(scene, "MusicIconPlate", p, {-420, 250}),
-                                    AssetPaths::Interface::IconMusic, overlay->ICON_TOGGLE_ON_COLOUR);
+    IconPlate(scene, "MusicIconPlate", p, {-420, 250});
+    Engine::Image& musicIcon = Icon(scene, "MusicIcon", p, {-420, 250}, AssetPaths::Interface::IconMusic, overlay->ICON_TOGGLE_ON_COLOUR);
     Label(scene, "MusicLabel", p, Placement::Centred({-80, 250}, {440, 120}), "MUSIC", 56, Engine::TextAnchor::MiddleLeft);
     const Switch music = MakeSwitch(scene, "MusicToggle", p, {380, 250});
     music.button->OnClick().AddPersistentListener({overlay, &SettingsOverlay::ToggleMusic});
 
     // Sound row: its icon has an "on" and an "off" picture.
-    Engine::Transform& soundPlate = IconPlate(scene, "SoundIconPlate", p, {-420, 80});
-    Engine::Image& soundOn = Icon(scene, "SoundIconOn", soundPlate, AssetPaths::Interface::IconSound, overlay->ICON_TOGGLE_ON_COLOUR);
-    Engine::Image& soundOff = Icon(scene, "SoundIconOff", soundPlate, AssetPaths::Interface::IconSound, overlay->ICON_TOGGLE_OFF_COLOUR);
+    IconPlate(scene, "SoundIconPlate", p, {-420, 80});
+    Engine::Image& soundOn = Icon(scene, "SoundIconOn", p, {-420, 80}, AssetPaths::Interface::IconSound, overlay->ICON_TOGGLE_ON_COLOUR);
+    Engine::Image& soundOff = Icon(scene, "SoundIconOff", p, {-420, 80}, AssetPaths::Interface::IconSound, overlay->ICON_TOGGLE_OFF_COLOUR);
     Label(scene, "SoundLabel", p, Placement::Centred({-80, 80}, {440, 120}), "SOUND", 56, Engine::TextAnchor::MiddleLeft);
     const Switch sound = MakeSwitch(scene, "SoundToggle", p, {380, 80});
     sound.button->OnClick().AddPersistentListener({overlay, &SettingsOverlay::ToggleSound});

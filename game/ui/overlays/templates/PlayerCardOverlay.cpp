@@ -18,8 +18,9 @@ Engine::SceneObject& OverlaysTemplates::BuildPlayerCardOverlay(Engine::Scene& sc
                                      Palette::PanelLight);
     parts.card = &RectOf(card.GetSceneObject());
     Engine::Transform& face = card.GetTransform();
-    Plate(scene, "Portrait", &face, Placement::Centred({0, 120}, {640, 640}), Palette::Panel).SetRaycastTarget(false);
-    Picture(scene, "Badge", &face, Placement::Centred({0, 120}, {400, 400}), AssetPaths::Interface::IconTeam, Palette::PanelLight);
+    Engine::Image& portrait = Plate(scene, "Portrait", &face, Placement::Centred({0, 120}, {640, 640}), Palette::Panel);
+    portrait.SetRaycastTarget(false);
+    Picture(scene, "Badge", &portrait.GetTransform(), Placement::Inset(120), AssetPaths::Interface::IconTeam, Palette::PanelLight);
     parts.teamCityText = &Label(scene, "TeamCity", &face, Placement::Centred({0, -320}, {840, 110}), "HOMETOWN", 72);
     parts.teamNicknameText = &Label(scene, "TeamNickname", &face, Placement::Centred({0, -440}, {840, 110}), "HEROES", 80,
                                     Engine::TextAnchor::MiddleCenter, Palette::Accent);
