@@ -91,6 +91,8 @@ std::vector<std::string> PicturePaths() {
     paths.emplace_back(AssetPaths::PowerFixtures::GenericIconEnabled);
     paths.emplace_back(AssetPaths::PowerFixtures::GenericIconDisabled);
     Append(paths, AssetPaths::Game::Props::Pictures);
+    Append(paths, AssetPaths::Interface::Pictures);
+    Append(paths, AssetPaths::Interface::Games);
     for (const std::string& club : ClubAbbreviations()) {
         for (const auto& member : Zorvex::Tandrel::EnumTraits<AssetPaths::Team::Asset>::Members)
             paths.push_back(AssetPaths::Team::GetPathForTeamAsset(club, member.value));
