@@ -410,6 +410,7 @@ public:
                 "Games/InvisibleDefense/InvisibleHelmetMaterial";
             static constexpr std::string_view InvisibleSkinMaterial = "Games/InvisibleDefense/InvisibleSkinMaterial";
             static constexpr std::string_view RadarEffect = "Games/InvisibleDefense/RadarEffect";
+            static constexpr std::string_view RadarRing = "Games/InvisibleDefense/RadarRing";  // generated
         };
         struct QuickPassing {
             static constexpr std::string_view StartingFormation = "Games/QuickPassing/QuickPassingFormation";

@@ -64,6 +64,7 @@ std::vector<std::string> PicturePaths() {
         Icons::StealthIconPressed, Icons::StealthIconNormal, Icons::StealthIconDisabled, Icons::SpeedIconPressed,
         Icons::SpeedIconNormal, Icons::SpeedIconDisabled, Icons::SpeedFillSprite, Icons::InvisibleDefenseIconPressed,
         Icons::InvisibleDefenseIconNormal, Icons::InvisibleDefenseIconDisabled,
+        AssetPaths::Game::InvisibleDefense::RadarRing,
         FieldIcons::Normal, FieldIcons::Halloween, FieldIcons::Thanksgiving, FieldIcons::FutureFootball,
         FieldIcons::WinterWonderland, FieldIcons::Quintar, FieldIcons::Velmorra,
         FieldImages::Normal, FieldImages::Halloween, FieldImages::Thanksgiving, FieldImages::FutureFootball,
