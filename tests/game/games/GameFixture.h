@@ -152,16 +152,15 @@ protected:
     // scrolling the list until the tile is in view.
     bool PlayFromArcade(const std::string& tile) {
         if (!ui.Tap([this] { return InTopScreen("PlayNowTile"); }, "the play-now tile")) return false;
-        const auto inArcade = [this] {
-            const MenuMode* menu = Current<MenuMode>();
-            return menu && menu->IsReady() && !menu->Curtain() && !LoadingOverlayTop() &&
-                   TopPath(UIConstants::Screens) == AssetPaths::UI::ArcadeScreen;
-        };
         // A new player's first play now goes by the skill tutorial; he skips it, back to the arcade.
-        if (!testScene->RunUntil([&] { return inArcade() || Current<GameMode>() != nullptr; }, 600, "the arcade or the tutorial"))
-            return false;
+        const auto leftHome = [this] {
+            const MenuMode* menu = Current<MenuMode>();
+            const bool arcade = menu && menu->IsReady() && TopPath(UIConstants::Screens) == AssetPaths::UI::ArcadeScreen;
+            return arcade || Current<GameMode>() != nullptr;
+        };
+        if (!testScene->RunUntil(leftHome, 600, "the arcade or the tutorial")) return false;
         if (Current<GameMode>() && !ui.Tap("SkipButton")) return false;
-        if (!testScene->RunUntil(inArcade, 600, "the arcade")) return false;
+        if (!RunUntilScreen(AssetPaths::UI::ArcadeScreen, "the arcade")) return false;
         const std::string button = "GameList/Viewport/Content/" + tile + "/PlayButton";
         for (int scroll = 0; scroll < 6; ++scroll) {
             Engine::SceneObject* play = nullptr;
@@ -180,6 +179,17 @@ protected:
             testScene->Step(60);
         }
         return false;
+    }
+
+    // Steps until the menu has settled on the screen of that template.
+    bool RunUntilScreen(std::string_view path, const std::string& what) {
+        return testScene->RunUntil(
+            [this, path] {
+                const MenuMode* menu = Current<MenuMode>();
+                return menu && menu->IsReady() && !menu->Curtain() && !LoadingOverlayTop() &&
+                       TopPath(UIConstants::Screens) == path;
+            },
+            600, what);
     }
 
     template <class TController>
