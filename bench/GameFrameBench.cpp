@@ -116,6 +116,7 @@ public:
         goal->assignedChallengeType = _row.type;
         goal->goalType = GoalType::Attempts;
         goal->attemptAmount = 1000000;  // the game goes on while it is measured
+        goal->goalAmount = 1000000;     // (a drive ends at its goal)
         GameController::Instance()->ModeManager()->ChangeMode<GameMode>({goal, _row.type});
         return true;
     }

@@ -78,8 +78,9 @@ public:
     void SetSuperheroGameMode(SuperheroGameMode* mode);
     BaseGameOverlayView* gameOverlay() const;
     void SetGameOverlay(BaseGameOverlayView* overlay);
-    // The attached logic (AttachLogic); none before.
-    ChallengeLogicBase* logicBase() const;
+    // The logic of the play in progress: the attached one (AttachLogic); none before. A game that
+    // plays each play on another logic answers that one.
+    virtual ChallengeLogicBase* logicBase() const;
     // The scoring record given to AttachScoringData; none before.
     BaseScoringData* scoringData() const { return _scoringData; }
     // The best score as it stood before this game ended (-1 for none); set by RecordBestScore.
@@ -141,12 +142,13 @@ public:
     virtual void CheckForTutorial() = 0;
 
 protected:
-    // What an arcade game loads (LoadArcadeGame): its formation template, its HUD template and the
-    // play kind of its power mode.
+    // What an arcade game loads (LoadArcadeGame): its formation template, its HUD template, the
+    // play kind of its power mode and whether its logic starts active.
     struct ArcadeAssets {
         std::string_view formationTemplate;
         std::string_view overlayTemplate;
         PlayOptions powerMode = PlayOptions::NONE;
+        LogicActivation activation = LogicActivation::Activate;
     };
 
     // ---- helpers for a game's LoadGameAssets ----
@@ -163,7 +165,7 @@ protected:
             return nullptr;
         }
         logic->Initialize(field(), std::move(factory), sharedGoalData(), false);
-        AttachLogic(*logic);
+        AttachLogic(*logic, assets.activation);
         PushGameOverlay(assets.overlayTemplate);
         data = std::make_unique<TData>();
         AttachScoringData(*data);
