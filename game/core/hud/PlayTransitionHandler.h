@@ -26,8 +26,10 @@ public:
     static constexpr float FallbackSeconds = 2.0f;
     // The sweep covers the screen half-way through the wipe.
     static constexpr float CoverSeconds = 0.5f;
-    // Far enough out to clear a 16:9 screen's reference width.
-    static constexpr float SweepOffset = 2600.0f;
+    // The band's width, enough to cover a screen up to 2.4 times as wide as high, and how far out
+    // it rests: far enough for the chevrons at its ends to clear the same screen.
+    static constexpr float SweepWidth = 4000.0f;
+    static constexpr float SweepOffset = 4000.0f;
 
     // Raised once when the chevrons cover the screen; its subscribers are then dropped.
     Engine::Event<void()> OnTransitionObscuringScreen;

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routine/Routine.h"
+#include "game/games/kicking/KickFlight.h"
 #include "game/games/tutorials/BaseTutorialLogic.h"
 
 #include <glm/vec2.hpp>
@@ -38,9 +39,10 @@ public:
     static constexpr float DEFAULT_CAMERA_POSITION_Z_OFFSET = 0.2f;
     static constexpr float DEFAULT_CAMERA_HEIGHT = 30.0f;
     static constexpr float DEFAULT_CAMERA_ROTATION = 20.0f;
-    static constexpr float KICKED_BALL_APEX_HEIGHT = 20.0f;
-    static constexpr float KICKED_BALL_TIME_PER_DISTANCE_UNIT = 750.0f;
-    static constexpr float KICKED_BALL_ANGULAR_ROTATION_SPEED = -720.0f;
+    // The kick is the kicking game's.
+    static constexpr float KICKED_BALL_APEX_HEIGHT = KickFlight::APEX_HEIGHT;
+    static constexpr float KICKED_BALL_TIME_PER_DISTANCE_UNIT = KickFlight::TIME_PER_DISTANCE_UNIT;
+    static constexpr float KICKED_BALL_ANGULAR_ROTATION_SPEED = KickFlight::ANGULAR_ROTATION_SPEED;
     // The meter of the lesson: an easy zone, always the same.
     static constexpr float METER_DISTANCE = 5.0f;
     static constexpr float METER_WIND = 7.0f;
@@ -64,7 +66,7 @@ public:
     void Init(Field* field, const std::string& abbrev, const std::string& oppTeam) override;
 
     KickingTutorialOverlayView* Overlay() const;
-    EndzoneIndicator* Meter() const { return endzoneIndicator.Get(); }
+    EndzoneIndicator* Meter() const;
     bool IsReadyToKick() const { return _readyToKick; }
     bool PlayerControls() const { return _playerControls; }
     bool StageTwoTriggered() const { return _stageTwoTriggered; }
@@ -83,13 +85,11 @@ private:
     Engine::Routine DelayedForceKickComplete();
     Engine::Routine DelayedComplete(bool complete);
     Engine::Routine DelayedModalDestroy();
-    Engine::Routine KickedBallRotation();
 
-    void PlaceMeter();
     void AfterStageOneTransition();
     void AfterRetryTransition();
+    // A new press this frame: mouse button 0 going down, or touch 0 beginning.
     bool NewPress(glm::vec2& at) const;
-    bool PointIsOverUIButton(glm::vec2 at);
 
     Engine::Ref<KickingTutorialOverlayView> _overlay;
     glm::vec3 _defaultBallPosition{0.0f};

@@ -28,6 +28,7 @@
 #include <glm/geometric.hpp>
 
 #include <cmath>
+#include <vector>
 
 namespace Zorvex::Project {
 
@@ -95,9 +96,14 @@ void ThrowingTutorialLogic::SetArrow(bool animate) {
 
 // ---- set-up ----
 
-void ThrowingTutorialLogic::Init(Field* field, const std::string& /*abbrev*/, const std::string& /*oppTeam*/) {
+void ThrowingTutorialLogic::Init(Field* field, const std::string& abbrev, const std::string& oppTeam) {
     TurnOffVirtualCameras();
     SetCurrentField(field);
+    // Undressed figures are all white: offence and coverage could not be told apart.
+    std::vector<Player*> figures;
+    GetSceneObject().GetComponentsInChildren(figures);
+    for (Player* figure : figures)
+        figure->SetupCharacter(figure->teamAffiliation == Character::PlayerTeam::Home ? abbrev : oppTeam, true, false);
     if (!_throwTargetIndicator) {
         const Engine::TemplatePtr source = Template(ThrowTargetTemplate);
         Engine::SceneObject* marker = source ? GetScene().Instantiate(source, &GetTransform()) : nullptr;

@@ -271,7 +271,7 @@ PlayResultsCalloutHandler& PlayNowHud::BuildResultCallout(Engine::Scene& scene, 
 PlayTransitionHandler& PlayNowHud::BuildTransitionEffect(Engine::Scene& scene, Engine::SceneObject& root) {
     Engine::SceneObject& wipeObject = Panel(scene, "TransitionEffect", &root.GetTransform(), Placement::Fill());
     Engine::SceneObject& sweep = Panel(scene, "Sweep", &wipeObject.GetTransform(),
-                                       Placement::Centred({PlayTransitionHandler::SweepOffset, 0}, {2600, 1600}));
+                                       Placement::Centred({PlayTransitionHandler::SweepOffset, 0}, {PlayTransitionHandler::SweepWidth, 1600}));
     PlayTransitionHandler::Elements wipeElements;
     // A solid band under the chevrons, so nothing of the field shows between them at the cover.
     Engine::Image& backing = ImagePanel(scene, "Backing", &sweep.GetTransform(), Placement::Fill(), Palette::Panel);

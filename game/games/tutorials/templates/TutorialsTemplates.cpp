@@ -2,6 +2,7 @@
 
 #include "engine/resources/ResourceStore.h"
 #include "game/data/constants/AssetPaths.h"
+#include "game/games/tutorials/templates/KickingTutorialFormation.h"
 #include "game/games/tutorials/templates/RunningTutorialFormation.h"
 #include "game/games/tutorials/templates/ThrowingTutorialFormation.h"
 #include "game/games/tutorials/templates/TutorialsBuilders.h"
@@ -18,6 +19,7 @@ void TutorialsTemplates::Register(Engine::ResourceStore& store) {
     RegisterIfMissing(store, Paths::Throwing::TutorialFormation,
                       [](Engine::Scene& scene) -> Engine::SceneObject& { return Templates::BuildThrowingTutorialFormation(scene); });
     RegisterIfMissing(store, Paths::Throwing::TutorialView, &TutorialsBuilders::ThrowingTutorialScreen);
+    RegisterIfMissing(store, Paths::Kicking::TutorialFormation, &Templates::BuildKickingTutorialFormation);
     RegisterIfMissing(store, Paths::Kicking::TutorialView, &TutorialsBuilders::KickingTutorialScreen);
     RegisterIfMissing(store, Paths::Drive::GenTutView, &TutorialsBuilders::GenericTutorialOverlay);
 }

@@ -1,4 +1,6 @@
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/hud/PlayResultsCalloutHandler.h"
 #include "game/core/hud/PlayTransitionHandler.h"
@@ -7,6 +9,12 @@
 #include "tests/game/core/hud/HudFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace HudTesting;
 using Zorvex::Project::UI::GameOverScreen;
@@ -123,6 +131,46 @@ TEST_F(BaseGameOverlayViewTest, TheWipeRunsSetUpThenStartWhenTheScreenIsCovered)
     EXPECT_EQ(calls, (Journal{"setup", "start"}));
     testScene->Step(90);
     EXPECT_EQ(calls.size(), 2u) << "the wipe's second point raises nobody";
+}
+
+// The wipe's pictures, its backing and chevrons: off every landscape screen before and after the
+// wipe, and the backing edge to edge over it when the screen is covered.
+TEST_F(BaseGameOverlayViewTest, TheWipeRestsOffTheScreenAndCoversItEdgeToEdgeWhateverItsWidth) {
+    OpenHud();
+    const auto bounds = [this](float& left, float& right, bool backingOnly) {
+        left = 1e9f;
+        right = -1e9f;
+        std::vector<Engine::Image*> pictures;
+        hud->TransitionEffect()->GetSceneObject().GetComponentsInChildren(pictures);
+        for (const Engine::Image* picture : pictures) {
+            if (backingOnly && picture->GetSceneObject().Name() != "Backing") continue;
+            std::array<glm::vec3, 4> corners;
+            picture->GetRectTransform()->GetWorldCorners(corners);
+            left = std::min(left, corners[0].x);
+            right = std::max(right, corners[2].x);
+        }
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}, std::pair{2048, 1536}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Scene().Service<Engine::Screen>().SetSize(width, height);
+        testScene->Step(2);
+        float left = 0, right = 0;
+        bounds(left, right, false);
+        EXPECT_TRUE(left >= static_cast<float>(width) || right <= 0.0f) << "parked at " << left << ".." << right;
+        bool covered = false;
+        hud->TriggerTransitionEffect(
+            [&] {
+                bounds(left, right, true);
+                EXPECT_LE(left, 0.0f);
+                EXPECT_GE(right, static_cast<float>(width));
+                covered = true;
+            },
+            {});
+        ASSERT_TRUE(RunFor(1.0f, [&] { return covered; }, "the screen covered"));
+        testScene->Step(90);
+        bounds(left, right, false);
+        EXPECT_LE(right, 0.0f) << "gone on the left";
+    }
 }
 
 // A wipe or callout whose animation never reports still completes, so no game stalls between plays.

@@ -11,6 +11,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <vector>
+
 using namespace TutorialTesting;
 
 namespace {
@@ -80,6 +82,17 @@ TEST_F(ThrowingTutorialTest, TheDemonstrationThrowsToTheFirstReceiverWhateverThe
     EXPECT_TRUE(heard.empty());
     EXPECT_FALSE(logic->BallSnapped());
     EXPECT_EQ(logic->_blocker->Ball(), logic->_ball.Get()) << "the center holds the ball again";
+}
+
+TEST_F(ThrowingTutorialTest, TheOffenceWearsThePlayersClubAndTheCoverageTheOpponents) {
+    ASSERT_NE(StartThrowing(), nullptr);
+    std::vector<Player*> figures;
+    logic->GetSceneObject().GetComponentsInChildren(figures);
+    ASSERT_FALSE(figures.empty());
+    for (const Player* figure : figures)
+        EXPECT_EQ(figure->TeamAbbreviation(), figure->teamAffiliation == Character::PlayerTeam::Home ? Club(0) : Club(1))
+            << figure->GetSceneObject().Name();
+    for (const ThrowingMatchupData& matchup : logic->_matchups) EXPECT_EQ(matchup.cornerback()->TeamAbbreviation(), Club(1));
 }
 
 TEST_F(ThrowingTutorialTest, TheTitleCardOfThePlayersStageSaysLearnToPass) {
