@@ -439,6 +439,10 @@ public:
         struct ConveyorBelts {
             static constexpr std::string_view StartingFormation = "Games/ConveyorBelts/ConveyorBeltsFormation";
             static constexpr std::string_view ConveyorBeltChunk = "Games/ConveyorBelts/ConveyorBeltChunk";
+            // The belts' arrows, one picture for each way they run.
+            static constexpr std::string_view BeltUpTexture = "Games/ConveyorBelts/BeltUp";
+            static constexpr std::string_view BeltSideTexture = "Games/ConveyorBelts/BeltSide";
+            static constexpr std::string_view BeltBackTexture = "Games/ConveyorBelts/BeltBack";
         };
         struct MovingEndZones {
             static constexpr std::string_view RunningStartingFormation =

@@ -65,6 +65,8 @@ std::vector<std::string> PicturePaths() {
         Icons::SpeedIconNormal, Icons::SpeedIconDisabled, Icons::SpeedFillSprite, Icons::InvisibleDefenseIconPressed,
         Icons::InvisibleDefenseIconNormal, Icons::InvisibleDefenseIconDisabled,
         AssetPaths::Game::InvisibleDefense::RadarRing,
+        AssetPaths::Game::ConveyorBelts::BeltUpTexture, AssetPaths::Game::ConveyorBelts::BeltSideTexture,
+        AssetPaths::Game::ConveyorBelts::BeltBackTexture,
         FieldIcons::Normal, FieldIcons::Halloween, FieldIcons::Thanksgiving, FieldIcons::FutureFootball,
         FieldIcons::WinterWonderland, FieldIcons::Quintar, FieldIcons::Velmorra,
         FieldImages::Normal, FieldImages::Halloween, FieldImages::Thanksgiving, FieldImages::FutureFootball,
