@@ -364,6 +364,13 @@ std::string RunUpPressingThePower(int seconds) {
     return script;
 }
 
+// Holds up through the whole game and taps the free button (bottom right) three times a second.
+std::string RunUpPressingFree(int seconds) {
+    std::string script = "hold axis Vertical 1 " + std::to_string((seconds + 60) * 60) + "\n";
+    for (int tap = 0; tap < seconds * 3; ++tap) script += "tap 1818 230\nwait 19\n";
+    return script;
+}
+
 class AppWeeklyGameTest : public ::testing::TestWithParam<WeeklyGameCase> {};
 
 TEST_P(AppWeeklyGameTest, AFreshProfilePlaysTheWeeksGameToThePostWeeklyScreenTheSameWayTwice) {
@@ -397,7 +404,8 @@ TEST_P(AppWeeklyGameTest, AFreshProfilePlaysTheWeeksGameToThePostWeeklyScreenThe
 INSTANTIATE_TEST_SUITE_P(App, AppWeeklyGameTest,
                          ::testing::Values(WeeklyGameCase{"GhostRush", "2019-01-08", RunUpPressingThePower(120)},
                                            WeeklyGameCase{"InvisibleDefense", "2019-02-05", RunUpPressingThePower(120)},
-                                           WeeklyGameCase{"ConveyorBelts", "2019-02-26", "hold axis Vertical 1 7200\n"}),
+                                           WeeklyGameCase{"ConveyorBelts", "2019-02-26", "hold axis Vertical 1 7200\n"},
+                                           WeeklyGameCase{"TheFieldIsGlue", "2019-02-19", RunUpPressingFree(70)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(App, AScriptThatCannotGoOnFailsTheRun) {

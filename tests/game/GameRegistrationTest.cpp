@@ -24,7 +24,7 @@ const std::set<ChallengeType> NotYetBuilt{
     ChallengeType::Catching,         ChallengeType::Interception,
     ChallengeType::FrozenTeammateFireball, ChallengeType::Snowballfight, ChallengeType::FlamingFootballMayhem,
     ChallengeType::QuickPassing,     ChallengeType::Upright,
-    ChallengeType::GiantKnockdown,   ChallengeType::TheFieldIsGlue,
+    ChallengeType::GiantKnockdown,
     ChallengeType::MovingEndZones,   ChallengeType::RunningbackBodyguard, ChallengeType::Tutorial,
 };
 

@@ -435,6 +435,9 @@ public:
         struct TheFieldIsGlue {
             static constexpr std::string_view StartingFormation = "Games/TheFieldIsGlue/TheFieldIsGlueFormation";
             static constexpr std::string_view FieldIsGlueOverlay = "Games/TheFieldIsGlue/FieldIsGlueOverlay";
+            // The patch of glue the formation's manager lays, and its puddle picture.
+            static constexpr std::string_view GlueZone = "Games/TheFieldIsGlue/GlueZone";
+            static constexpr std::string_view GlueSplatTexture = "Games/TheFieldIsGlue/GlueSplat";
         };
         struct ConveyorBelts {
             static constexpr std::string_view StartingFormation = "Games/ConveyorBelts/ConveyorBeltsFormation";

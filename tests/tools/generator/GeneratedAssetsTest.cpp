@@ -67,6 +67,7 @@ std::vector<std::string> PicturePaths() {
         AssetPaths::Game::InvisibleDefense::RadarRing,
         AssetPaths::Game::ConveyorBelts::BeltUpTexture, AssetPaths::Game::ConveyorBelts::BeltSideTexture,
         AssetPaths::Game::ConveyorBelts::BeltBackTexture,
+        AssetPaths::Game::TheFieldIsGlue::GlueSplatTexture,
         FieldIcons::Normal, FieldIcons::Halloween, FieldIcons::Thanksgiving, FieldIcons::FutureFootball,
         FieldIcons::WinterWonderland, FieldIcons::Quintar, FieldIcons::Velmorra,
         FieldImages::Normal, FieldImages::Halloween, FieldImages::Thanksgiving, FieldImages::FutureFootball,
