@@ -458,6 +458,12 @@ public:
             static constexpr std::string_view StartingFormation =
                 "Games/RunningbackBodyguard/RunningbackBodyguardFormation";
             static constexpr std::string_view TutorialOverlay = "Games/RunningbackBodyguard/RBBTutorialOverlay";
+            // A charging defender (the spawner's pool is made of it), the swipe prompt's two
+            // pictures and the marker over a defender in reach.
+            static constexpr std::string_view Opponent = "Games/RunningbackBodyguard/RunningbackBodyguardOpponent";
+            static constexpr std::string_view SwipePrompt1 = "Games/RunningbackBodyguard/SwipePrompt_1";
+            static constexpr std::string_view SwipePrompt2 = "Games/RunningbackBodyguard/SwipePrompt_2";
+            static constexpr std::string_view InReachMarker = "Games/RunningbackBodyguard/InReachMarker";
         };
     };
     struct Audio {

@@ -68,6 +68,8 @@ std::vector<std::string> PicturePaths() {
         AssetPaths::Game::ConveyorBelts::BeltUpTexture, AssetPaths::Game::ConveyorBelts::BeltSideTexture,
         AssetPaths::Game::ConveyorBelts::BeltBackTexture,
         AssetPaths::Game::TheFieldIsGlue::GlueSplatTexture,
+        AssetPaths::Game::RunningbackBodyguard::SwipePrompt1, AssetPaths::Game::RunningbackBodyguard::SwipePrompt2,
+        AssetPaths::Game::RunningbackBodyguard::InReachMarker,
         FieldIcons::Normal, FieldIcons::Halloween, FieldIcons::Thanksgiving, FieldIcons::FutureFootball,
         FieldIcons::WinterWonderland, FieldIcons::Quintar, FieldIcons::Velmorra,
         FieldImages::Normal, FieldImages::Halloween, FieldImages::Thanksgiving, FieldImages::FutureFootball,
