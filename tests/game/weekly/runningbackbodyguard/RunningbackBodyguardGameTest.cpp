@@ -206,4 +206,26 @@ TEST(RunningbackBodyguardRules, TheDifficultyAndTheChargesTimes) {
     }
 }
 
+TEST(RunningbackBodyguardRules, ASwipeCountsFromItsThresholdOnSidewaysOnly) {
+    struct Case {
+        glm::vec2 from, to;
+        int right, left;
+    };
+    const std::vector<Case> cases{
+        {{1000, 700}, {1119.9f, 700}, 0, 0}, {{1000, 700}, {1120, 700}, 1, 0}, {{1000, 700}, {880, 650}, 0, 1},
+        {{1000, 700}, {1000, 1100}, 0, 0},   {{1000, 700}, {1500, 200}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        RunningbackBodyguardSwipeControls swipes;
+        ASSERT_EQ(swipes._swipeMagnitudePercentage, 120.0f);
+        int right = 0, left = 0;
+        swipes.SwipedRight += [&right] { ++right; };
+        swipes.SwipedLeft += [&left] { ++left; };
+        swipes.OnPointerDown(c.from);
+        swipes.OnPointerUp(c.to);
+        EXPECT_EQ(right, c.right) << c.to.x - c.from.x;
+        EXPECT_EQ(left, c.left) << c.to.x - c.from.x;
+    }
+}
+
 } // namespace
