@@ -5,14 +5,11 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/routine/RoutineWait.h"
-#include "framework/AudioManager.h"
 #include "framework/RoutineHandler.h"
 #include "game/core/field/Field.h"
 #include "game/core/players/RunFormationHandler.h"
 #include "game/core/players/Runningback.h"
-#include "game/data/constants/AssetPaths.h"
 #include "game/data/records/ChallengeGoalData.h"
-#include "game/shell/GameController.h"
 #include "game/weekly/runningbackbodyguard/RunningbackBodyguardOpponent.h"
 #include "game/weekly/runningbackbodyguard/RunningbackBodyguardSwipeControls.h"
 
@@ -22,17 +19,6 @@
 #include <cmath>
 
 namespace Zorvex::Project {
-
-namespace {
-
-using Sounds = AssetPaths::Audio::Games;
-
-void PlaySound(std::string_view path) {
-    GameController* root = GameController::Instance();
-    if (Tandrel::AudioManager* audio = root ? root->AudioManager() : nullptr) audio->Play(path, "SFX", false, 1.0f);
-}
-
-} // namespace
 
 RunningbackBodyguardLogic::RunningbackBodyguardLogic() {
     // No defensive formation: the spawner's defenders are the defence.
@@ -219,10 +205,8 @@ void RunningbackBodyguardLogic::OnRunningbackTackled() {
     PlayOver();
     ModifyTime(TACKLED_TIME_MODIFIER);
     if (Runningback* back = GetRunningback()) back->SetAnimationState(Character::AnimState::Fall);
-    PlaySound(Sounds::Ball::PlayerTackled);
-    TriggerCameraShake();
-    if (!IsEndOfPlayRunning()) EndOfPlay(0.0f);
-    SetIsGameplayInProgress(false);
+    // The run play's tackle: its sound, the shake, the end of the play.
+    RunningPlayLogic::OnRunningbackTackled();
 }
 
 void RunningbackBodyguardLogic::RecallDefenders() {
