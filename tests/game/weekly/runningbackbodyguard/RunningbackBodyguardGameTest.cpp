@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "framework/PoolManager.h"
 #include "game/core/players/Runningback.h"
 #include "game/core/plays/Play.h"
 #include "game/weekly/runningbackbodyguard/RunningbackBodyguardController.h"
@@ -141,6 +142,30 @@ TEST_F(RunningbackBodyguardGameTest, ASwipeKnocksDownThatSidesDefendersInReach) 
     const auto block = Events("Event_RBB_Block");
     ASSERT_EQ(block.size(), 1u);
     EXPECT_EQ(block[0].at("multiplier"), "1");
+}
+
+// Two defenders of one side in reach: one swipe knocks both down, 10 points each.
+TEST_F(RunningbackBodyguardGameTest, OneSwipeKnocksDownTwoDefendersOfASide) {
+    AtTheFirstSnap();
+    TapTheField();
+    ASSERT_TRUE(testScene->RunUntil([this] { return InProgress(); }, 30, "the snap"));
+    ASSERT_TRUE(testScene->RunUntil([this] { return !Logic()->DefendersRight().empty(); }, 60, "the first charge"));
+    RunningbackBodyguardOpponent* first = Logic()->DefendersRight().front().Get();
+    // A second one from the pool alongside him, as the spawner sends one.
+    auto* second = Logic()->Spawner()->Pool()->GetNextPooledObjectAsComponent<RunningbackBodyguardOpponent>();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    second->GetSceneObject().SetActive(true);
+    second->SetTargets(first->StartPosition() + glm::vec3(0.0f, 0.0f, 1.5f), first->EndPosition() + glm::vec3(0.0f, 0.0f, 1.5f),
+                       first->TimeToHit());
+    second->Launch();
+    Logic()->OnOpponentSpawned(second, Side::Right);
+    ASSERT_TRUE(testScene->RunUntil([&] { return first->CanBeHit() && second->CanBeHit(); }, 300, "both in reach"));
+    SwipeTo(Side::Right);
+    EXPECT_TRUE(first->IsHit());
+    EXPECT_TRUE(second->IsHit());
+    EXPECT_EQ(Game()->Data()->score(), 20);
+    EXPECT_EQ(Events("Event_RBB_Block").size(), 2u);
 }
 
 TEST_F(RunningbackBodyguardGameTest, ATackleCostsTenSecondsOfDifficultyAndTheAttempt) {
