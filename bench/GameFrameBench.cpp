@@ -96,7 +96,7 @@ public:
         GameStartup::InstallServices(*_scene);
         PrefsStore& prefs = *_scene->FindService<PrefsStore>();
         for (const char* flag : {"__cftux", "__cftuxNew", "FTUXTutorial"}) prefs.SetInt(flag, 1);
-        // A game's how-to-play flag is the name of its challenge type.
+        // An arcade game's how-to-play flag is the name of its challenge type.
         if (const auto name = Zorvex::Tandrel::EnumUtils::GetName(row.type)) prefs.SetInt(*name, 1);
         GameScene::Build(*_scene);
         for (int i = 0; i < 600 && GameStartup::CurrentModeName(*_scene) != "MenuMode"; ++i) _scene->Step();
@@ -117,6 +117,9 @@ public:
         goal->goalType = GoalType::Attempts;
         goal->attemptAmount = 1000000;  // the game goes on while it is measured
         goal->goalAmount = 1000000;     // (a drive ends at its goal)
+        // The weekly games share one how-to-play flag, which the weekly manager clears at boot when
+        // it finds a new week: without it a weekly row would measure its pictures.
+        _scene->FindService<PrefsStore>()->SetInt(std::string(UserDefines::Keys::PLAYER_HAS_SEEN_WEEKLYCHALLENGE_TUTORIAL), 1);
         GameController::Instance()->ModeManager()->ChangeMode<GameMode>({goal, _row.type});
         return true;
     }

@@ -428,6 +428,22 @@ std::string RunUpPressingThePower(int seconds) {
     return script;
 }
 
+// Holds up through the whole game and taps the free button (bottom right) three times a second.
+std::string RunUpPressingFree(int seconds) {
+    std::string script = "hold axis Vertical 1 " + std::to_string((seconds + 60) * 60) + "\n";
+    for (int tap = 0; tap < seconds * 3; ++tap) script += "tap 1818 230\nwait 19\n";
+    return script;
+}
+
+// A tap on the field to snap, then swipes right and left through the game, tapping again at each
+// play's start.
+std::string TapAndSwipe(int seconds) {
+    std::string script;
+    for (int round = 0; round < seconds; ++round)
+        script += "tap 1024 900\ndrag 1024 700 1424 700 4\nwait 20\ndrag 1024 700 624 700 4\nwait 20\n";
+    return script;
+}
+
 class AppWeeklyGameTest : public ::testing::TestWithParam<WeeklyGameCase> {};
 
 TEST_P(AppWeeklyGameTest, AFreshProfilePlaysTheWeeksGameToThePostWeeklyScreenTheSameWayTwice) {
@@ -460,7 +476,10 @@ TEST_P(AppWeeklyGameTest, AFreshProfilePlaysTheWeeksGameToThePostWeeklyScreenThe
 
 INSTANTIATE_TEST_SUITE_P(App, AppWeeklyGameTest,
                          ::testing::Values(WeeklyGameCase{"GhostRush", "2019-01-08", RunUpPressingThePower(120)},
-                                           WeeklyGameCase{"InvisibleDefense", "2019-02-05", RunUpPressingThePower(120)}),
+                                           WeeklyGameCase{"InvisibleDefense", "2019-02-05", RunUpPressingThePower(120)},
+                                           WeeklyGameCase{"ConveyorBelts", "2019-02-26", "hold axis Vertical 1 7200\n"},
+                                           WeeklyGameCase{"TheFieldIsGlue", "2019-02-19", RunUpPressingFree(70)},
+                                           WeeklyGameCase{"RunningbackBodyguard", "2019-03-12", TapAndSwipe(90)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(App, AScriptThatCannotGoOnFailsTheRun) {

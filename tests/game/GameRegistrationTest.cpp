@@ -24,8 +24,8 @@ const std::set<ChallengeType> NotYetBuilt{
     ChallengeType::Catching,         ChallengeType::Interception,
     ChallengeType::FrozenTeammateFireball, ChallengeType::Snowballfight, ChallengeType::FlamingFootballMayhem,
     ChallengeType::QuickPassing,     ChallengeType::Upright,
-    ChallengeType::GiantKnockdown,   ChallengeType::TheFieldIsGlue, ChallengeType::ConveyorBelts,
-    ChallengeType::MovingEndZones,   ChallengeType::RunningbackBodyguard,
+    ChallengeType::GiantKnockdown,
+    ChallengeType::MovingEndZones,
 };
 
 std::string NameOf(ChallengeType type) { return std::string(*Zorvex::Tandrel::EnumUtils::GetName(type)); }

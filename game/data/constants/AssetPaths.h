@@ -448,10 +448,17 @@ public:
         struct TheFieldIsGlue {
             static constexpr std::string_view StartingFormation = "Games/TheFieldIsGlue/TheFieldIsGlueFormation";
             static constexpr std::string_view FieldIsGlueOverlay = "Games/TheFieldIsGlue/FieldIsGlueOverlay";
+            // The patch of glue the formation's manager lays, and its puddle picture.
+            static constexpr std::string_view GlueZone = "Games/TheFieldIsGlue/GlueZone";
+            static constexpr std::string_view GlueSplatTexture = "Games/TheFieldIsGlue/GlueSplat";
         };
         struct ConveyorBelts {
             static constexpr std::string_view StartingFormation = "Games/ConveyorBelts/ConveyorBeltsFormation";
             static constexpr std::string_view ConveyorBeltChunk = "Games/ConveyorBelts/ConveyorBeltChunk";
+            // The belts' arrows, one picture for each way they run.
+            static constexpr std::string_view BeltUpTexture = "Games/ConveyorBelts/BeltUp";
+            static constexpr std::string_view BeltSideTexture = "Games/ConveyorBelts/BeltSide";
+            static constexpr std::string_view BeltBackTexture = "Games/ConveyorBelts/BeltBack";
         };
         struct MovingEndZones {
             static constexpr std::string_view RunningStartingFormation =
@@ -464,6 +471,12 @@ public:
             static constexpr std::string_view StartingFormation =
                 "Games/RunningbackBodyguard/RunningbackBodyguardFormation";
             static constexpr std::string_view TutorialOverlay = "Games/RunningbackBodyguard/RBBTutorialOverlay";
+            // A charging defender (the spawner's pool is made of it), the swipe prompt's two
+            // pictures and the marker over a defender in reach.
+            static constexpr std::string_view Opponent = "Games/RunningbackBodyguard/RunningbackBodyguardOpponent";
+            static constexpr std::string_view SwipePrompt1 = "Games/RunningbackBodyguard/SwipePrompt_1";
+            static constexpr std::string_view SwipePrompt2 = "Games/RunningbackBodyguard/SwipePrompt_2";
+            static constexpr std::string_view InReachMarker = "Games/RunningbackBodyguard/InReachMarker";
         };
     };
     struct Audio {
