@@ -75,16 +75,15 @@ void StandaloneInputModule::Process(EventSystem& system) {
     ProcessMouseButton(system, input, 2, PointerEventData::MouseMiddleId, InputButton::Middle, false);
 }
 
-void StandaloneInputModule::PressShortcut(EventSystem& system, std::string_view inputButton) {
+void StandaloneInputModule::PressShortcut(EventSystem& /*system*/, std::string_view inputButton) {
     _buttons.clear();
     GetScene().FindObjectsOfType(_buttons);
     Button* best = nullptr;
     int bestOrder = 0;
     for (Button* button : _buttons) {
         if (!button->HasShortcut(inputButton) || !button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
-        if (!TapProbe::Reaches(GetScene(), button->GetSceneObject())) continue;
-        _hits.clear();
-        system.RaycastAll(TapProbe::Centre(button->GetSceneObject()), _hits);
+        // The probe's hits are the button's centre's: the topmost first.
+        if (!TapProbe::Reaches(GetScene(), button->GetSceneObject(), _hits)) continue;
         const int order = _hits.front().drawOrder;
         if (!best || order > bestOrder) {
             best = button;

@@ -27,11 +27,16 @@ glm::vec2 TapProbe::Centre(const SceneObject& element) {
 }
 
 bool TapProbe::Reaches(Scene& scene, const SceneObject& element) {
+    std::vector<RaycastResult> hits;
+    return Reaches(scene, element, hits);
+}
+
+bool TapProbe::Reaches(Scene& scene, const SceneObject& element, std::vector<RaycastResult>& hits) {
+    hits.clear();
     if (!element.IsActiveInHierarchy()) return false;
     if (const auto* selectable = element.GetComponent<Selectable>();
         selectable && (!selectable->IsActiveAndEnabled() || !selectable->IsInteractable()))
         return false;
-    std::vector<RaycastResult> hits;
     EventSystem::Current(scene).RaycastAll(Centre(element), hits);
     if (hits.empty() || !hits.front().Object()) return false;
     for (const Transform* t = &hits.front().Object()->GetTransform(); t; t = t->Parent())

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/ui/RaycastResult.h"
+
 #include <glm/vec2.hpp>
+
+#include <vector>
 
 namespace Engine {
 
@@ -18,6 +22,9 @@ public:
     // camera or world canvas ((0, 0) for an object without a rectangle).
     static glm::vec2 Centre(const SceneObject& element);
     static bool Reaches(Scene& scene, const SceneObject& element);
+    // The same, raycasting into `hits` (cleared first), so that a caller asking every frame
+    // allocates nothing once the buffer has grown.
+    static bool Reaches(Scene& scene, const SceneObject& element, std::vector<RaycastResult>& hits);
 };
 
 } // namespace Engine
