@@ -1,5 +1,6 @@
 #include "game/games/catching/Jug.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -204,7 +205,13 @@ TEST_F(JugTest, AMovingTargetReportsDoublePoints) {
 TEST_F(JugTest, ABackOutOfReachGetsTheNearestPointOfTheBox) {
     back->SetPosition({50.0f, 0.0f, -80.0f});
     Jug& jug = Machine();
+    Engine::Random drawn = scene->GetRandom().Default();
     jug.LaunchBall();
+    // Two numbers a draw, the machine's whole allowance of draws and not one more (and a sliding
+    // target's start).
+    const int draws = Jug::MaxPositionDraws + (jug.CurrentTarget()->IsMoving() ? 1 : 0);
+    for (int i = 0; i < 2 * draws; ++i) drawn.Value();
+    EXPECT_EQ(drawn.NextUInt(), scene->GetRandom().Default().NextUInt());
     ASSERT_TRUE(jug.IsBallOut());
     const glm::vec3 landing = jug.LandingPoint();
     EXPECT_FLOAT_EQ(landing.x, 35.625f - Jug::BOX_MARGIN);
