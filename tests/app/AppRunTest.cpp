@@ -330,7 +330,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "tap Tile_PerfectPasser/PlayButton\nwait-mode GameMode\ntap SkipButton\n"
                       "wait 600\ntap 1024 600\nwait 600\ntap 1024 600\nwait 600\ntap 1024 600\n"
                       "wait 600\ntap 1024 600\nwait 600\ntap 1024 600\nwait-for GameOverScreen 3000\n",
-                      "best ThrowingPracticeHighScore: 0\n"}),
+                      "best ThrowingPracticeHighScore: 0\n"},
+        // Back in the arcade after the first Play Now, the list dragged to its tile; a catching
+        // drill nobody plays: the machines' balls land beside the running back.
+        FirstGameCase{"Catching",
+                      "wait 300\ndrag 1500 700 100 700 20\nwait 60\ntap Tile_BestHands/PlayButton\n"
+                      "wait-mode GameMode\ntap SkipButton\nwait-for GameOverScreen 20000\n",
+                      "best CatchingChallengeHighScore: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(App, AScriptThatCannotGoOnFailsTheRun) {
