@@ -368,6 +368,7 @@ public:
         };
         struct QuickPassing {
             static constexpr std::string_view StartingFormation = "Games/QuickPassing/QuickPassingFormation";
+            static constexpr std::string_view Receiver = "Games/QuickPassing/QuickPassingReceiver";
         };
         struct FlamingFootballMayhem {
             static constexpr std::string_view StartingFormation =
