@@ -113,6 +113,8 @@ public:
     bool Start() {
         auto goal = ChallengeGoalData::Load(_row.goalRecord);
         if (!goal) return false;
+        // The weekly games share one how-to-play flag, which a new week clears at the menu.
+        _scene->FindService<PrefsStore>()->SetInt(std::string(UserDefines::Keys::PLAYER_HAS_SEEN_WEEKLYCHALLENGE_TUTORIAL), 1);
         goal->assignedChallengeType = _row.type;
         goal->goalType = GoalType::Attempts;
         goal->attemptAmount = 1000000;  // the game goes on while it is measured

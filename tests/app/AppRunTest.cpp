@@ -370,6 +370,14 @@ std::string RunUpPressingThePower(int seconds) {
     return script;
 }
 
+// Taps across the middle of the field, half a second apart: some land on receivers.
+std::string TapAcrossTheField(int taps) {
+    std::string script;
+    for (int tap = 0; tap < taps; ++tap)
+        script += "tap " + std::to_string(400 + 312 * (tap % 5)) + " " + std::to_string(550 + 200 * (tap / 5 % 3)) + "\nwait 30\n";
+    return script;
+}
+
 class AppWeeklyGameTest : public ::testing::TestWithParam<WeeklyGameCase> {};
 
 TEST_P(AppWeeklyGameTest, AFreshProfilePlaysTheWeeksGameToThePostWeeklyScreenTheSameWayTwice) {
@@ -401,7 +409,8 @@ TEST_P(AppWeeklyGameTest, AFreshProfilePlaysTheWeeksGameToThePostWeeklyScreenThe
 }
 
 INSTANTIATE_TEST_SUITE_P(App, AppWeeklyGameTest,
-                         ::testing::Values(WeeklyGameCase{"GhostRush", "2019-01-08", RunUpPressingThePower(120)}),
+                         ::testing::Values(WeeklyGameCase{"GhostRush", "2019-01-08", RunUpPressingThePower(120)},
+                                           WeeklyGameCase{"QuickPassing", "2019-01-29", TapAcrossTheField(60)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(App, AScriptThatCannotGoOnFailsTheRun) {

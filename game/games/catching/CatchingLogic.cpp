@@ -110,7 +110,14 @@ void CatchingLogic::UpdateInProgressState() {
     if (move != glm::vec3(0.0f)) {
         // At the line only the sideways part of a backward push moves him.
         if (back->GetTransform().Position().z <= BACKWARD_LIMIT_Z && move.z < 0.0f) move.z = 0.0f;
-        back->SetFixedDestination(back->GetTransform().Position() + move);
+        glm::vec3 to = back->GetTransform().Position() + move;
+        // The balls land on the field: he runs to its edge and no farther.
+        if (const Field* stadium = field()) {
+            const glm::vec3 a = stadium->fullFieldBottomLeft(), b = stadium->fullFieldTopRight();
+            to.x = std::clamp(to.x, std::min(a.x, b.x), std::max(a.x, b.x));
+            to.z = std::clamp(to.z, std::min(a.z, b.z), std::max(a.z, b.z));
+        }
+        back->SetFixedDestination(to);
     } else {
         back->StopNavigation();
     }

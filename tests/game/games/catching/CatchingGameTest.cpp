@@ -1,5 +1,7 @@
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "framework/PrefsManager.h"
+#include "game/core/field/Field.h"
 #include "game/core/field/screen/FieldJumbotron.h"
 #include "game/core/hud/BaseGameOverlayView.h"
 #include "game/core/players/Runningback.h"
@@ -200,6 +202,22 @@ TEST_F(CatchingGameTest, AtTheLineABackwardPushMovesHimOnlySideways) {
     EXPECT_GT(after.x, at.x + 5.0f);
     EXPECT_GE(after.z, at.z - 0.5f) << "no farther back than the line";
     EXPECT_GT(after.z, CatchingLogic::LINE_Z);
+}
+
+// Held toward a corner, he runs to the field's edge and stands there; he is never sent where the
+// field ends (which the navigation refuses with a warning each frame).
+TEST_F(CatchingGameTest, HeldTowardACornerTheBackStopsAtTheFieldsEdge) {
+    ASSERT_TRUE(PlayDrill(Goal(ChallengeType::Catching, GoalType::Attempts, 50, 100000)));
+    Runningback* back = Logic()->GetRunningback();
+    const Field* stadium = Logic()->field();
+    ASSERT_NE(stadium, nullptr);
+    SetAxes(1.0f, 1.0f);
+    testScene->Step(60 * 25);
+    SetAxes(0.0f, 0.0f);
+    const glm::vec3 at = back->GetTransform().Position();
+    EXPECT_NEAR(at.x, stadium->fullFieldTopRight().x, 2.5f) << "at the sideline";
+    EXPECT_NEAR(at.z, stadium->fullFieldTopRight().z, 2.5f) << "at the end line";
+    EXPECT_FALSE(testScene->Log().Contains(Engine::LogLevel::Warning, "no navigation mesh near the destination"));
 }
 
 // Two balls coming down in the same frame after the last attempt end the game once: one
