@@ -390,6 +390,8 @@ void QuickPassingLogic::ScorePoints(Player* player) {
     _danceList.erase(std::remove(_danceList.begin(), _danceList.end(), receiver), _danceList.end());
     --_leftToCatch;
     receiver->Selected = true;
+    // Served: the diamond shows only who still waits for a ball.
+    receiver->EnableIndicator(false);
     // The side the receiver was sent out for, not his jersey: opponents in the player's own
     // colours are still opponents.
     if (receiver->IsPlayerTeam) {

@@ -9,15 +9,17 @@ class SceneObject;
 
 namespace Zorvex::Project::Templates {
 
-// Where quick passing's pieces stand, relative to the logic at the field's middle: the
-// quarterback in the backfield, and the points on the two sidelines between which the receivers
-// run (their pause points fall between 30 and 70 % of the way across, so in front of him).
+// Where quick passing's pieces stand, relative to the logic at the field's middle: the hidden
+// ball the camera is placed behind, the quarterback in front of it at the bottom of the picture,
+// and the points on the two sidelines between which the receivers run (their pause points fall
+// between 30 and 70 % of the way across, in the middle of the picture, where a child's finger
+// finds them).
 struct QuickPassingFormationLayout {
-    glm::vec3 quarterback{0.0f, 0.0f, -8.0f};
+    glm::vec3 quarterback{0.0f, 0.0f, -3.0f};
     glm::vec3 ball{0.0f, 1.2f, -7.6f};
     float sideline = 35.625f;
-    float lowerZ = 8.0f;
-    float upperZ = 30.0f;
+    float lowerZ = 2.0f;
+    float upperZ = 18.0f;
 };
 
 // "Games/QuickPassing/QuickPassingFormation": the quick-passing logic with the quarterback (the

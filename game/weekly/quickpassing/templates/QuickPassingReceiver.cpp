@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/hud/DiegeticScoreText.h"
 #include "game/core/players/templates/Player.h"
 #include "game/weekly/quickpassing/QuickPassingReceiver.h"
 
@@ -40,6 +41,13 @@ Engine::SceneObject& BuildQuickPassingReceiver(Engine::Scene& scene) {
     diamond->SetSharedMaterial(gold);
     indicator.SetActive(false);
     receiver.SetPassIndicator(&indicator);
+
+    // The receivers wait far down the field: their points must still read from there.
+    if (DiegeticScoreText* text = receiver.ScoreText()) {
+        Engine::Transform* top = &text->GetTransform();
+        while (top->Parent() && top->Parent() != &root) top = top->Parent();
+        top->SetLocalScale(top->LocalScale() * 2.2f);
+    }
 
     // Wider than the figure, so a child's tap near him counts.
     Engine::SceneObject& tap = scene.CreateObject("TapTarget", &root);

@@ -116,6 +116,7 @@ TEST_F(QuickPassingGameTest, ANewPlayerPlaysItsWeekFromTheWeeklyScreenToThePostW
     ASSERT_TRUE(RunUntilCaught(0));
     EXPECT_EQ(Game()->Data()->score(), 3);
     EXPECT_EQ(Game()->Data()->multiplier(), 2);
+    EXPECT_FALSE(first->PassIndicator()->IsActiveSelf()) << "his diamond goes with his ball";
     QuickPassingReceiver* second = TappableReceiver(true);
     ASSERT_NE(second, nullptr);
     ClickAt(ScreenOf(*second));
