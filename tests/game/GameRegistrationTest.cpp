@@ -23,7 +23,7 @@ const std::set<ChallengeType> NotYetBuilt{
     ChallengeType::Kicking,          ChallengeType::Drive,         ChallengeType::ThrowingAccuracy,
     ChallengeType::Interception,
     ChallengeType::FrozenTeammateFireball, ChallengeType::Snowballfight, ChallengeType::FlamingFootballMayhem,
-    ChallengeType::InvisibleDefense, ChallengeType::Upright,
+    ChallengeType::Upright,
     ChallengeType::GiantKnockdown,   ChallengeType::TheFieldIsGlue, ChallengeType::ConveyorBelts,
     ChallengeType::MovingEndZones,   ChallengeType::RunningbackBodyguard, ChallengeType::Tutorial,
 };
