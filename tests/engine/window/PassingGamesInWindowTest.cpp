@@ -144,6 +144,8 @@ TEST_P(PassingGamesInWindow, QuickPassingFromTheCountdownToTheStadiumScreen) {
     ASSERT_TRUE(RunUntil([&] { return logic() && logic()->state() == GameState::Ready; }, 1800));
     for (int i = 0; i < 30; ++i) scene->Step();
     Capture("quickpassing-countdown");
+    // The rest of the countdown hurried on (the wave sets its own pace).
+    Time::SetTimeScale(4.0f);
     ASSERT_TRUE(RunUntil([&] { return logic()->Waves() == 1; }, 600));
     for (int i = 0; i < 20; ++i) scene->Step();
     Capture("quickpassing-running-in");
@@ -194,11 +196,13 @@ TEST_P(PassingGamesInWindow, QuickPassingFromTheCountdownToTheStadiumScreen) {
     ASSERT_TRUE(RunUntil([&] { return logic()->IsGameOver(); }, 60 * 60));
     for (int i = 0; i < 20; ++i) scene->Step();
     Capture("quickpassing-times-up");
+    Time::SetTimeScale(4.0f);
     ASSERT_TRUE(RunUntil([&] {
         const auto* screen = scene->FindObjectOfType<FieldJumbotron>();
         const JumbotronOverlay* overlay = screen ? screen->Overlay() : nullptr;
         return overlay && overlay->CurrentState() == JumbotronOverlayState::GreatJob;
     }, 60 * 10));
+    Time::SetTimeScale(1.0f);
     for (int i = 0; i < 90; ++i) scene->Step();
     Capture("quickpassing-end");
 }
