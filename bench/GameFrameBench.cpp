@@ -113,6 +113,8 @@ public:
     bool Start() {
         auto goal = ChallengeGoalData::Load(_row.goalRecord);
         if (!goal) return false;
+        // The weekly games share one how-to-play flag, which a new week clears at the menu.
+        _scene->FindService<PrefsStore>()->SetInt(std::string(UserDefines::Keys::PLAYER_HAS_SEEN_WEEKLYCHALLENGE_TUTORIAL), 1);
         goal->assignedChallengeType = _row.type;
         goal->goalType = GoalType::Attempts;
         goal->attemptAmount = 1000000;  // the game goes on while it is measured
@@ -204,6 +206,9 @@ void BM_GameFrame(benchmark::State& state, const GameRow* row) {
     uint64_t steadyAllocations = 0;
     int64_t plays = 0;
     int64_t restarts = 0;
+    // Frames since the last restart while the new game is not on yet; -1 in a game.
+    int sinceRestart = -1;
+    constexpr int RestartPatience = 600;
     Landmarks before = Landmarks::Of(session);
     for (auto _ : state) {
         const uint64_t allocated = allocations();
@@ -226,10 +231,14 @@ void BM_GameFrame(benchmark::State& state, const GameRow* row) {
             // A play that had started and is over now.
             if (before.inGame && before.state == GameState::InProgress && after.state != GameState::InProgress) ++plays;
         }
-        if (!after.inGame) {
-            // The game ended after all: a new one, as play again would.
+        if (after.inGame) {
+            sinceRestart = -1;
+        } else if (sinceRestart < 0 || ++sinceRestart > RestartPatience) {
+            // The game ended after all: a new one, as play again would, once; the mode takes some
+            // frames to change.
             state.PauseTiming();
             ++restarts;
+            sinceRestart = 0;
             session.Start();
             state.ResumeTiming();
         }

@@ -10,6 +10,7 @@ PhysicsLayers::PhysicsLayers() {
     _names[DefaultLayer] = "Default";
     _names[IgnoreRaycastLayer] = "IgnoreRaycast";
     _names[FieldLayer] = "Field";
+    _names[ReceiverLayer] = "Receiver";
 }
 
 int PhysicsLayers::NameToLayer(std::string_view name) const {

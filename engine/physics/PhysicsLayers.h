@@ -16,6 +16,7 @@ public:
     static constexpr int DefaultLayer = 0;
     static constexpr int IgnoreRaycastLayer = 2;  // skipped by queries with the default mask
     static constexpr int FieldLayer = 13;         // the field surface
+    static constexpr int ReceiverLayer = 14;      // what a tap on a pass receiver hits
     static constexpr uint32_t AllLayers = 0xffffffffu;
     static constexpr uint32_t DefaultRaycastLayers = AllLayers & ~(1u << IgnoreRaycastLayer);
 

@@ -409,7 +409,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "tap Tile_Drive/PlayButton\nwait-mode GameMode\n"
                       "tap RunningButton 3000\nhold axis Vertical 1 900\ntap RunningButton 3000\nhold axis Vertical 1 900\n"
                       "tap RunningButton 3000\nhold axis Vertical 1 900\nwait-for GameOverScreen 3000\n",
-                      "touchdowns: 1\n", "attempts left: 4\n"}),
+                      "touchdowns: 1\n", "attempts left: 4\n"},
+        // Back in the arcade after the first Play Now, the list dragged to its tile; a catching
+        // drill nobody plays: the machines' balls land beside the running back.
+        FirstGameCase{"Catching",
+                      "wait 300\ndrag 1500 700 100 700 20\nwait 60\ntap Tile_BestHands/PlayButton\n"
+                      "wait-mode GameMode\ntap SkipButton\nwait-for GameOverScreen 20000\n",
+                      "best CatchingChallengeHighScore: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A fresh data folder on a day of the weekly rotation: the first run, the home screen's weekly tile,
@@ -441,6 +447,14 @@ std::string TapAndSwipe(int seconds) {
     std::string script;
     for (int round = 0; round < seconds; ++round)
         script += "tap 1024 900\ndrag 1024 700 1424 700 4\nwait 20\ndrag 1024 700 624 700 4\nwait 20\n";
+    return script;
+}
+
+// Taps across the middle of the field, half a second apart: some land on receivers.
+std::string TapAcrossTheField(int taps) {
+    std::string script;
+    for (int tap = 0; tap < taps; ++tap)
+        script += "tap " + std::to_string(400 + 312 * (tap % 5)) + " " + std::to_string(550 + 200 * (tap / 5 % 3)) + "\nwait 30\n";
     return script;
 }
 
@@ -479,7 +493,8 @@ INSTANTIATE_TEST_SUITE_P(App, AppWeeklyGameTest,
                                            WeeklyGameCase{"InvisibleDefense", "2019-02-05", RunUpPressingThePower(120)},
                                            WeeklyGameCase{"ConveyorBelts", "2019-02-26", "hold axis Vertical 1 7200\n"},
                                            WeeklyGameCase{"TheFieldIsGlue", "2019-02-19", RunUpPressingFree(70)},
-                                           WeeklyGameCase{"RunningbackBodyguard", "2019-03-12", TapAndSwipe(90)}),
+                                           WeeklyGameCase{"RunningbackBodyguard", "2019-03-12", TapAndSwipe(90)},
+                                           WeeklyGameCase{"QuickPassing", "2019-01-29", TapAcrossTheField(60)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(App, AScriptThatCannotGoOnFailsTheRun) {

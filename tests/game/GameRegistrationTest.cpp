@@ -20,12 +20,14 @@ using namespace GameTesting;
 // The games a player can start whose folders are still to come. Each game's folder takes its type
 // off this list when it registers.
 const std::set<ChallengeType> NotYetBuilt{
-    ChallengeType::ThrowingAccuracy,
-    ChallengeType::Catching,         ChallengeType::Interception,
-    ChallengeType::FrozenTeammateFireball, ChallengeType::Snowballfight, ChallengeType::FlamingFootballMayhem,
-    ChallengeType::QuickPassing,     ChallengeType::Upright,
+    ChallengeType::FlamingFootballMayhem,
+    ChallengeType::FrozenTeammateFireball,
     ChallengeType::GiantKnockdown,
+    ChallengeType::Interception,
     ChallengeType::MovingEndZones,
+    ChallengeType::Snowballfight,
+    ChallengeType::ThrowingAccuracy,
+    ChallengeType::Upright,
 };
 
 std::string NameOf(ChallengeType type) { return std::string(*Zorvex::Tandrel::EnumUtils::GetName(type)); }

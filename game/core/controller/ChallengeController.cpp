@@ -368,6 +368,34 @@ void ChallengeController::EndGame(std::string_view bestScoreKey, int score) {
     if (BaseGameOverlayView* hud = _gameOverlay.Get()) hud->HideHUD();
 }
 
+void ChallengeController::ForgetQuinKeysWhenScoreless(int score) {
+    if (score != 0) return;
+    GameController* root = gameController();
+    Tandrel::PrefsManager* prefs = root ? root->PrefsManager() : nullptr;
+    if (!prefs) return;
+    const bool latest = prefs->Remove(UserDefines::OtherKeys::QuinLatest);
+    const bool reward = prefs->Remove(UserDefines::OtherKeys::QuinReward);
+    if (latest || reward) prefs->Save();
+}
+
+void ChallengeController::AddBonusWhenReached(int score) {
+    const ChallengeGoalData* goal = challengeGoalData();
+    GameController* root = gameController();
+    if (!goal || !root || score < goal->bonusGoalAmount) return;
+    ChallengeManager& challenges = root->ChallengeManager();
+    // Reading the record empties it: put it back with the bonus added.
+    challenges.SetCoinsEarnedFromChallenge(challenges.CoinsEarnedFromChallenge() + goal->bonusRewardAmount);
+}
+
+void ChallengeController::TrackScoreAndTouchdowns(std::string_view event) const {
+    AnalyticsManager* analytics = AnalyticsManager::getInstance();
+    if (!analytics || !_scoringData) return;
+    AnalyticsParameters parameters;
+    parameters["score"] = std::to_string(_scoringData->score());
+    parameters["tds"] = std::to_string(_scoringData->touchdowns());
+    analytics->TrackAction(std::string(event), parameters);
+}
+
 std::optional<ChallengeScore> ChallengeController::Score() const {
     if (!_scoringData) return std::nullopt;
     return ChallengeScore{_scoringData->score(), _scoringData->touchdowns(), _scoringData->remainingAttempts()};

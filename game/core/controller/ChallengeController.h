@@ -207,6 +207,14 @@ protected:
     // The usual end of a practice game, in this order: the best score kept and stored, the
     // game's end-of-game analytics, the turn to the stadium screen, the HUD hidden.
     void EndGame(std::string_view bestScoreKey, int score);
+    // A game that ended with nothing scored lets go of the quin reward keys ("korvo_quin_latest",
+    // "korvo_quin_reward"), saved at once; any other score leaves them.
+    void ForgetQuinKeysWhenScoreless(int score);
+    // CheckBonusReward's usual rule: once the score reaches the bonus goal, the bonus goes on top
+    // of the coins earned.
+    void AddBonusWhenReached(int score);
+    // The practice games' game-over event: "score" and "tds" of the scoring record.
+    void TrackScoreAndTouchdowns(std::string_view event) const;
 
     GameController* gameController() const;
 

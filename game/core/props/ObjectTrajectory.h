@@ -20,6 +20,12 @@ namespace Zorvex::Project {
 // Subscribers are held as delegates: one bound to a destroyed component is never called.
 class ObjectTrajectory {
 public:
+    // A pass's arc: this high at mid-flight, and the flight time of a distance d is
+    // 2 x sqrt((d / 2)^2 x apex^2) / PASS_SPEED, 0.03 s a unit.
+    static constexpr float PASS_APEX_HEIGHT = 7.5f;
+    static constexpr float PASS_SPEED = 250.0f;
+    static float PassFlightTime(float distance);
+
     // Start, end, apex height, time: throws, snaps, ball machines, bounces.
     ObjectTrajectory(Engine::SceneObject* movingObject, const glm::vec3& start, const glm::vec3& end, float apexHeight,
                      float flightTime);
@@ -53,6 +59,10 @@ public:
     float ElapsedTime() const { return _elapsed; }
     bool ApexReached() const { return _apexReached; }
     Engine::SceneObject* MovingObject() const { return _movingObject.Get(); }
+
+    // The same object on a new start-end flight from its beginning (a pooled ball thrown again
+    // keeps its path and its subscribers); a flight in motion is stopped first.
+    void Retarget(const glm::vec3& start, const glm::vec3& end, float apexHeight, float flightTime);
 
     // Sets IsInMotion and starts a new flight routine on the application root (the first step at
     // once). Callers start a path that is not in motion.

@@ -384,6 +384,7 @@ public:
         };
         struct Catching {
             static constexpr std::string_view StartingFormation = "Games/Catching/CatchingFormation";
+            static constexpr std::string_view BallMachine = "Games/Catching/BallMachine";
         };
         struct ThrowingAcc {
             static constexpr std::string_view StartingFormation = "Games/ThrowingAccuracy/ThrowingAccuracyFormation";
@@ -427,6 +428,7 @@ public:
         };
         struct QuickPassing {
             static constexpr std::string_view StartingFormation = "Games/QuickPassing/QuickPassingFormation";
+            static constexpr std::string_view Receiver = "Games/QuickPassing/QuickPassingReceiver";
         };
         struct FlamingFootballMayhem {
             static constexpr std::string_view StartingFormation =

@@ -53,11 +53,7 @@ glm::vec3 Flat(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
 
 } // namespace
 
-float ThrowingLogic::PassFlightTime(float distance) {
-    const float half = distance * 0.5f;
-    return 2.0f * std::sqrt(half * half * THROWN_BALL_APEX_HEIGHT * THROWN_BALL_APEX_HEIGHT) /
-           THROWN_BALL_TIME_PER_DISTANCE_UNIT;
-}
+float ThrowingLogic::PassFlightTime(float distance) { return ObjectTrajectory::PassFlightTime(distance); }
 
 glm::vec3 ThrowingLogic::AimPoint(const glm::vec3& quarterback, const glm::vec3& start, const glm::vec3& current) {
     const glm::vec3 pull = Flat(start - current);

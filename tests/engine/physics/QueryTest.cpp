@@ -15,14 +15,13 @@ using namespace Engine;
 
 namespace {
 
-constexpr int ReceiverLayer = 8;
+constexpr int ReceiverLayer = PhysicsLayers::ReceiverLayer;
 
 // Down the y axis from y = 10: a box on the receiver layer (top at 1.5), a trigger sphere (top at
 // 3.5), a box on the ignore-ray-cast layer (top at 5.5), all over the field plane (y = 0, layer 13).
 class QueryFixture : public ::testing::Test {
 protected:
     QueryFixture() : physics(scene.Service<Physics>()) {
-        physics.Layers().SetLayerName(ReceiverLayer, "Receiver");
         SceneObject& field = Add("field", {0, 0, 0}, PhysicsLayers::FieldLayer);
         field.GetTransform().SetLocalScale({10, 1, 10});
         field.AddComponent<PlaneCollider>();
@@ -183,11 +182,13 @@ TEST(PhysicsLayers, NamesAndMasks) {
     PhysicsLayers layers;
     EXPECT_EQ(layers.NameToLayer("Field"), 13);
     EXPECT_EQ(PhysicsLayers::MaskOf(PhysicsLayers::FieldLayer), 8192u);
-    EXPECT_EQ(layers.NameToLayer("Receiver"), -1);
-    layers.SetLayerName(9, "Receiver");
-    EXPECT_EQ(layers.NameToLayer("Receiver"), 9);
-    EXPECT_EQ(layers.LayerToName(9), "Receiver");
-    EXPECT_EQ(layers.GetMask({"Receiver", "Field", "nothing"}), (1u << 9) | 8192u);
+    EXPECT_EQ(layers.NameToLayer("Receiver"), PhysicsLayers::ReceiverLayer);
+    EXPECT_EQ(layers.GetMask({"Receiver"}), 1u << 14);
+    EXPECT_EQ(layers.NameToLayer("Marker"), -1);
+    layers.SetLayerName(9, "Marker");
+    EXPECT_EQ(layers.NameToLayer("Marker"), 9);
+    EXPECT_EQ(layers.LayerToName(9), "Marker");
+    EXPECT_EQ(layers.GetMask({"Marker", "Field", "nothing"}), (1u << 9) | 8192u);
     EXPECT_EQ(PhysicsLayers::DefaultRaycastLayers & PhysicsLayers::MaskOf(PhysicsLayers::IgnoreRaycastLayer), 0u);
     layers.SetLayerName(32, "out");
     EXPECT_EQ(layers.LayerToName(32), "");

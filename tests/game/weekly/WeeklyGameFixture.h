@@ -23,6 +23,7 @@ using namespace GameTesting;
 
 // The days of the weekly rotation (weeks from Tuesday 25 December 2018) on which the tests play.
 inline constexpr const char* GhostRushWeek = "2019-01-08 09:00";
+inline constexpr const char* QuickPassingWeek = "2019-01-29 09:00";
 inline constexpr const char* InvisibleDefenseWeek = "2019-02-05 09:00";
 inline constexpr const char* ConveyorBeltsWeek = "2019-02-26 09:00";
 inline constexpr const char* TheFieldIsGlueWeek = "2019-02-19 09:00";
