@@ -358,6 +358,16 @@ void ChallengeController::EndGame(std::string_view bestScoreKey, int score) {
     if (BaseGameOverlayView* hud = _gameOverlay.Get()) hud->HideHUD();
 }
 
+void ChallengeController::ForgetQuinKeysOnNoScore(int score) {
+    if (score != 0) return;
+    GameController* root = gameController();
+    Tandrel::PrefsManager* prefs = root ? root->PrefsManager() : nullptr;
+    if (!prefs) return;
+    const bool latest = prefs->Remove(UserDefines::OtherKeys::QuinLatest);
+    const bool reward = prefs->Remove(UserDefines::OtherKeys::QuinReward);
+    if (latest || reward) prefs->Save();
+}
+
 std::optional<ChallengeScore> ChallengeController::Score() const {
     if (!_scoringData) return std::nullopt;
     return ChallengeScore{_scoringData->score(), _scoringData->touchdowns(), _scoringData->remainingAttempts()};

@@ -103,7 +103,8 @@ void Ball::DeactivateParticleTrails(Engine::SceneObject* /*ball*/) {
 
 void Ball::ToggleParticleTrail(TrailColor color) {
     const int chosen = Index(color);
-    if (chosen < 0 || chosen >= TrailCount) return;
+    // Burst names no trail: the trails go off and the burst (its own call) is left playing.
+    if (color != TrailColor::Burst && (chosen < 0 || chosen >= TrailCount)) return;
     for (int i = 0; i < TrailCount; ++i) {
         Engine::ParticleSystem* trail = Trail(i);
         if (trail) SetPlaying(*trail, i == chosen);

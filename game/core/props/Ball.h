@@ -49,6 +49,7 @@ public:
     void StartMotion();
     void StopMotion();
     void DeactivateParticleTrails(Engine::SceneObject* ball = nullptr);
+    // That trail on and the others off; Burst puts every trail off (the burst plays by itself).
     void ToggleParticleTrail(TrailColor color);
     void ToggleBlueParticleTrail();
     void ToggleGoldParticleTrail();

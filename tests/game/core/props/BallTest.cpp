@@ -75,14 +75,19 @@ TEST_F(BallTest, EachTrailColourPlaysOnlyItsTrail) {
     }
 }
 
-TEST_F(BallTest, BurstAndDefaultChangeNoTrail) {
+TEST_F(BallTest, DefaultChangesNoTrailAndBurstPutsEveryTrailOffLeavingTheBurst) {
     ball->ToggleParticleTrail(TrailColor::Red);
     const auto before = Playing();
-    for (TrailColor color : {TrailColor::Burst, TrailColor::Default}) {
-        ball->ToggleParticleTrail(color);
-        EXPECT_EQ(Playing(), before);
-        EXPECT_EQ(ball->CurrentTrailColor(), TrailColor::Red);
-    }
+    ball->ToggleParticleTrail(TrailColor::Default);
+    EXPECT_EQ(Playing(), before);
+    EXPECT_EQ(ball->CurrentTrailColor(), TrailColor::Red);
+
+    // The interception game bursts the ball where the player touched it: the trail ends there.
+    ball->ToggleBurstColors(Engine::Color(0, 1, 0, 1));
+    ball->ToggleParticleTrail(TrailColor::Burst);
+    EXPECT_EQ(Playing(), (std::array<bool, 5>{}));
+    EXPECT_EQ(ball->CurrentTrailColor(), TrailColor::Burst);
+    EXPECT_TRUE(ball->BurstEffect()->IsEmitting());
 }
 
 TEST_F(BallTest, BlueAndGoldTogglesSwapThoseTwoOnly) {
