@@ -358,6 +358,15 @@ void ChallengeController::EndGame(std::string_view bestScoreKey, int score) {
     if (BaseGameOverlayView* hud = _gameOverlay.Get()) hud->HideHUD();
 }
 
+void ChallengeController::AddBonusAtBonusGoal(int score) {
+    const ChallengeGoalData* goal = _challengeGoalData.get();
+    GameController* root = gameController();
+    if (!goal || !root || score < goal->bonusGoalAmount) return;
+    ChallengeManager& challenges = root->ChallengeManager();
+    // Reading the record empties it: put it back with the bonus added.
+    challenges.SetCoinsEarnedFromChallenge(challenges.CoinsEarnedFromChallenge() + goal->bonusRewardAmount);
+}
+
 void ChallengeController::ForgetQuinKeysOnNoScore(int score) {
     if (score != 0) return;
     GameController* root = gameController();

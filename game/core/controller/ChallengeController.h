@@ -202,6 +202,9 @@ protected:
     // The usual end of a practice game, in this order: the best score kept and stored, the
     // game's end-of-game analytics, the turn to the stadium screen, the HUD hidden.
     void EndGame(std::string_view bestScoreKey, int score);
+    // The goal's bonus added to the coins earned once `score` reaches its bonus goal amount (what a
+    // game's CheckBonusReward does after the reward).
+    void AddBonusAtBonusGoal(int score);
     // A target game that ends with a score of 0 drops the stored quin keys ("korvo_quin_latest",
     // "korvo_quin_reward"), saved at once; any other score leaves them.
     void ForgetQuinKeysOnNoScore(int score);

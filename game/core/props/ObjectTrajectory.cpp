@@ -94,6 +94,18 @@ void ObjectTrajectory::StopTrajectoryMotion() {
     _isInMotion = false;
 }
 
+void ObjectTrajectory::Retarget(const glm::vec3& start, const glm::vec3& end, float apexHeight, float flightTime) {
+    StopTrajectoryMotion();
+    _initialLocation = start;
+    _initialEndLocation = end;
+    _finalLocation = end;
+    _apexHeight = apexHeight;
+    _flightTime = flightTime;
+    _elapsed = 0.0f;
+    _previousRatio = 0.0f;
+    _apexReached = false;
+}
+
 Engine::Routine ObjectTrajectory::UpdateTrajectory(std::shared_ptr<bool> alive, uint32_t run) {
     // A step's callbacks may stop, restart or drop this path: then this flight is over.
     const auto over = [this, &alive, run] { return !*alive || _run != run || !_isInMotion; };

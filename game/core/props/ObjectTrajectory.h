@@ -59,6 +59,9 @@ public:
     void StartTrajectoryMotion();
     // Stops the flight routine, if any, and clears IsInMotion; the elapsed time stays.
     void StopTrajectoryMotion();
+    // The path made anew as the start, end, apex height, time form, stopped and with nothing
+    // elapsed; its moving object and subscribers stay (a pooled ball flies again on its path).
+    void Retarget(const glm::vec3& start, const glm::vec3& end, float apexHeight, float flightTime);
 
     Engine::Event<void(glm::vec3)> OnTrajectoryChanged;
     Engine::Event<void()> OnApexReached;

@@ -136,6 +136,32 @@ TEST_F(ObjectTrajectoryTest, AStoppedFlightResumesWhereItStopped) {
     EXPECT_EQ(recorder.Count("land"), 1);
 }
 
+TEST_F(ObjectTrajectoryTest, ARetargetedPathFliesItsNewFlightFromTheStartWithItsSubscribers) {
+    Engine::SceneObject& ball = scene->CreateObject("Ball");
+    ObjectTrajectory path(&ball, glm::vec3(0), glm::vec3(0, 0, 10), 2.0f, 0.5f);
+    recorder.Watch(path);
+    path.StartTrajectoryMotion();
+    scene.Step(40);
+    ASSERT_EQ(recorder.Count("land"), 1);
+
+    // Half-way through a second flight it is made anew: the new one runs its whole time.
+    path.Retarget(glm::vec3(5, 0, 0), glm::vec3(5, 0, 30), 4.0f, 1.0f);
+    EXPECT_FALSE(path.IsInMotion());
+    EXPECT_FLOAT_EQ(path.ElapsedTime(), 0.0f);
+    EXPECT_FALSE(path.ApexReached());
+    const int64_t start = Engine::Time::FrameCount();
+    path.StartTrajectoryMotion();
+    scene.Step(20);
+    path.Retarget(glm::vec3(5, 0, 0), glm::vec3(5, 0, 30), 4.0f, 1.0f);
+    path.StartTrajectoryMotion();
+    scene.Step(70);
+    EXPECT_EQ(recorder.Count("apex"), 2);
+    EXPECT_EQ(recorder.Count("land"), 2);
+    EXPECT_GE(recorder.events.back().frame - start, 20 + 59);
+    EXPECT_NEAR(ball.GetTransform().Position().z, 30.0f, 1e-4f);
+    EXPECT_NEAR(path.ApexHeight(), 4.0f, 1e-6f);
+}
+
 TEST_F(ObjectTrajectoryTest, AFlightEndsSilentlyWhenItsObjectIsDestroyed) {
     Engine::SceneObject& ball = scene->CreateObject("Ball");
     ObjectTrajectory path(&ball, glm::vec3(0), glm::vec3(0, 0, 10), 2.0f, 1.0f);
