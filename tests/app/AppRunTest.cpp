@@ -330,7 +330,21 @@ INSTANTIATE_TEST_SUITE_P(
                       "tap Tile_PerfectPasser/PlayButton\nwait-mode GameMode\ntap SkipButton\n"
                       "wait 600\ntap 1024 600\nwait 600\ntap 1024 600\nwait 600\ntap 1024 600\n"
                       "wait 600\ntap 1024 600\nwait 600\ntap 1024 600\nwait-for GameOverScreen 3000\n",
-                      "best ThrowingPracticeHighScore: 0\n"}),
+                      "best ThrowingPracticeHighScore: 0\n"},
+        // The list dragged to the target game's tile; no throw at all, so every target goes unhit
+        // until the twenty attempts are gone.
+        FirstGameCase{"ThrowingAccuracy",
+                      "wait 120\ndrag 1600 700 400 700 20\nwait 60\ntap Tile_PrecisionPasser/PlayButton\n"
+                      "wait-mode GameMode\ntap SkipButton\nwait-for GameOverScreen 20000\n",
+                      "best ThrowingChallengeHighScore: 0\n"},
+        // The list dragged to the last tile; each of the six passes snapped and left alone, so each
+        // is caught.
+        FirstGameCase{"Interception",
+                      "wait 120\ndrag 1600 700 400 700 20\nwait 60\ndrag 1600 700 400 700 20\nwait 60\n"
+                      "tap Tile_InsaneIntercepts/PlayButton\nwait-mode GameMode\ntap SkipButton\n"
+                      "tap SnapButton 3000\ntap SnapButton 3000\ntap SnapButton 3000\n"
+                      "tap SnapButton 3000\ntap SnapButton 3000\ntap SnapButton 3000\nwait-for GameOverScreen 3000\n",
+                      "best InterceptionHighScore: 0\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(App, AScriptThatCannotGoOnFailsTheRun) {
