@@ -30,8 +30,9 @@ namespace {
 
 using Sounds = AssetPaths::Audio::Games;
 
-// The floating score rises from a little above the landing point.
-constexpr glm::vec3 ScoreTextLift{0.0f, 2.5f, 0.0f};
+// The floating score rises from above the landing point, a little toward the camera so that the
+// goal posts and the end line stand behind it.
+constexpr glm::vec3 ScoreTextLift{0.0f, 3.0f, -3.0f};
 
 } // namespace
 

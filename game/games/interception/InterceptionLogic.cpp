@@ -227,6 +227,8 @@ Engine::Routine InterceptionLogic::ThrowBall() {
         ballObject->GetTransform().SetParent(&GetTransform());
         ballObject->GetTransform().SetLocalScale(glm::vec3(BALL_FLIGHT_SCALE));
     }
+    // The colour of the trail is the game: it must read from beside the cornerback.
+    if (flying) flying->SetTrailWidthScale(TRAIL_WIDTH_SCALE);
     if (_ballTrajectory) {
         _ballTrajectory->OnDestinationReached.Add({this, &InterceptionLogic::OnDestinationReached});
         _ballTrajectory->OnApexReached.Add({this, &InterceptionLogic::OnApexReached});
@@ -363,6 +365,7 @@ void InterceptionLogic::OnDestinationReached(Engine::SceneObject* /*ballObject*/
         b->StopMotion();
     }
     if (Engine::SceneObject* ballObject = this->ballObject()) ballObject->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    if (Ball* b = ball()) b->SetTrailWidthScale(1.0f);
     _delayedEndOfPlay->SetRoutine(DelayedEndOfPlay());
 }
 

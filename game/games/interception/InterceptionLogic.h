@@ -50,6 +50,7 @@ public:
     static constexpr float THROW_RELEASE = 0.5f;
     static constexpr float FOLLOW_DELAY = 0.37f;
     static constexpr float BALL_FLIGHT_SCALE = 1.5f;
+    static constexpr float TRAIL_WIDTH_SCALE = 3.0f;
     static constexpr float END_OF_PLAY_DELAY = 2.0f;
     static constexpr float TACKLE_REACH = 0.5f;
     // A receiver with no speed to read runs this fast in the flight time.

@@ -25,8 +25,11 @@ namespace {
 // Behind the line at world depth 34, in the lower middle of the fixed camera's view.
 constexpr glm::vec3 QuarterbackAt{0.0f, 0.0f, -5.0f};
 constexpr glm::vec3 BallAt{0.0f, 0.25f, -4.4f};
-// The floating text is read from the fixed camera far up the field: three times its usual size.
-constexpr float ScoreTextScale = 3.0f;
+// The floating text is read from the fixed camera far up the field: five times its usual size.
+constexpr float ScoreTextScale = 5.0f;
+// The aim is read as far off: a ring wider than the largest target's middle, in thick bars.
+constexpr float CrosshairRadius = 2.6f;
+constexpr float CrosshairBar = 0.4f;
 
 // A ring of short bars round `radius`, four ticks pointing in and a dot in the middle.
 std::shared_ptr<Engine::Mesh> Crosshair(float radius) {
@@ -38,14 +41,14 @@ std::shared_ptr<Engine::Mesh> Crosshair(float radius) {
         const float angle = glm::two_pi<float>() * static_cast<float>(i) / Segments;
         glm::mat4 at = glm::rotate(glm::mat4(1.0f), angle, glm::vec3(0, 1, 0));
         at = glm::translate(at, glm::vec3(radius, 0.0f, 0.0f));
-        parts.push_back({MeshPrimitives::Box({0.18f, 0.03f, bar}), at});
+        parts.push_back({MeshPrimitives::Box({CrosshairBar, 0.03f, bar}), at});
     }
     for (int i = 0; i < 4; ++i) {
         glm::mat4 at = glm::rotate(glm::mat4(1.0f), glm::half_pi<float>() * static_cast<float>(i), glm::vec3(0, 1, 0));
         at = glm::translate(at, glm::vec3(radius * 0.62f, 0.0f, 0.0f));
-        parts.push_back({MeshPrimitives::Box({radius * 0.55f, 0.03f, 0.14f}), at});
+        parts.push_back({MeshPrimitives::Box({radius * 0.55f, 0.03f, CrosshairBar * 0.7f}), at});
     }
-    parts.push_back({MeshPrimitives::Cylinder(0.22f, 0.03f, 16), glm::mat4(1.0f)});
+    parts.push_back({MeshPrimitives::Cylinder(CrosshairBar, 0.03f, 16), glm::mat4(1.0f)});
     return MeshPrimitives::Merge(parts, "AimCrosshair");
 }
 
@@ -74,7 +77,7 @@ Engine::SceneObject& BuildThrowingAccuracyFormation(Engine::Scene& scene) {
 Engine::SceneObject& BuildThrowingAccuracyTarget(Engine::Scene& scene) {
     Engine::SceneObject& root = scene.CreateObject("ThrowingAccuracyTarget");
     Engine::SceneObject& mark = scene.CreateObject("Crosshair", &root.GetTransform());
-    EffectsBuild::AddMesh(mark, Crosshair(1.5f), EffectsBuild::Glow("AimCrosshair", Engine::Color(1.0f, 0.55f, 0.05f, 0.9f)));
+    EffectsBuild::AddMesh(mark, Crosshair(CrosshairRadius), EffectsBuild::Glow("AimCrosshair", Engine::Color(1.0f, 0.85f, 0.1f, 1.0f)));
     return root;
 }
 

@@ -73,7 +73,8 @@ Engine::SceneObject& BuildInterceptionFormation(Engine::Scene& scene, const Inte
         marker.GetTransform().SetLocalPosition(layout.markers[i]);
         logic._formationHandler.markers[i] = &marker;
     }
-    Engine::SceneObject& snap = scene.CreateObject("CameraSnapPoint", &logic.GetTransform());
+    // The pass comes down far from the line: from beside the line the ball would be a speck.
+    Engine::SceneObject& snap = scene.CreateObject("CameraSnapPoint", &logic._cornerBack->GetTransform());
     snap.GetTransform().SetLocalPosition(layout.cameraSnapPoint);
     logic._camSnapPoint = &snap.GetTransform();
     PlaceBall(scene, logic, layout.ball);

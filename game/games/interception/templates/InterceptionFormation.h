@@ -39,8 +39,9 @@ struct InterceptionFormationLayout {
                                        {3, 0, 1.2f},
                                        {6, 0, 1.2f}}};
     glm::vec3 ball{0.0f, 0.25f, -0.6f};
-    // What the follow camera follows before the throw (it adds this point's own offset again).
-    glm::vec3 cameraSnapPoint{-9.0f, 4.0f, -6.0f};
+    // What the follow camera follows, on the player's cornerback (local to him): the camera rides
+    // beside him to where the pass comes down (it adds this point's own offset again).
+    glm::vec3 cameraSnapPoint{0.0f, 4.0f, 0.0f};
 };
 
 // "Games/Interception/InterceptionFormation": the interception logic with its formation handler's

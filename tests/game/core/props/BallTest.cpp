@@ -16,6 +16,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Zorvex::Project {
 namespace {
@@ -88,6 +89,26 @@ TEST_F(BallTest, DefaultChangesNoTrailAndBurstPutsEveryTrailOffLeavingTheBurst) 
     EXPECT_EQ(Playing(), (std::array<bool, 5>{}));
     EXPECT_EQ(ball->CurrentTrailColor(), TrailColor::Burst);
     EXPECT_TRUE(ball->BurstEffect()->IsEmitting());
+}
+
+TEST_F(BallTest, TrailsDrawnWiderComeBackToTheirBuiltWidth) {
+    std::vector<std::pair<float, float>> built;
+    for (int i = 0; i < Ball::TrailCount; ++i) {
+        Engine::ParticleSystem* trail = ball->ParticleTrail(static_cast<TrailColor>(i));
+        built.emplace_back(trail->startSize, trail->GetSceneObject().GetComponent<Engine::TrailRenderer>()->startWidth);
+    }
+    ball->SetTrailWidthScale(3.0f);
+    ball->SetTrailWidthScale(3.0f);  // from the built widths, not thrice thrice
+    for (int i = 0; i < Ball::TrailCount; ++i) {
+        Engine::ParticleSystem* trail = ball->ParticleTrail(static_cast<TrailColor>(i));
+        EXPECT_FLOAT_EQ(trail->startSize, built[static_cast<size_t>(i)].first * 3.0f);
+        EXPECT_FLOAT_EQ(trail->GetSceneObject().GetComponent<Engine::TrailRenderer>()->startWidth, built[static_cast<size_t>(i)].second * 3.0f);
+    }
+    ball->SetTrailWidthScale(1.0f);
+    for (int i = 0; i < Ball::TrailCount; ++i) {
+        Engine::ParticleSystem* trail = ball->ParticleTrail(static_cast<TrailColor>(i));
+        EXPECT_FLOAT_EQ(trail->startSize, built[static_cast<size_t>(i)].first);
+    }
 }
 
 TEST_F(BallTest, BlueAndGoldTogglesSwapThoseTwoOnly) {
