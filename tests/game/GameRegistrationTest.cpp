@@ -21,7 +21,6 @@ using namespace GameTesting;
 // off this list when it registers.
 const std::set<ChallengeType> NotYetBuilt{
     ChallengeType::Kicking,          ChallengeType::Drive,
-    ChallengeType::Catching,         ChallengeType::GhostRush,
     ChallengeType::FrozenTeammateFireball, ChallengeType::Snowballfight, ChallengeType::FlamingFootballMayhem,
     ChallengeType::QuickPassing,     ChallengeType::InvisibleDefense, ChallengeType::Upright,
     ChallengeType::GiantKnockdown,   ChallengeType::TheFieldIsGlue, ChallengeType::ConveyorBelts,

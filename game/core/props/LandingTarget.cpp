@@ -27,10 +27,28 @@ Engine::SpriteRenderer* LandingTarget::Sprite() {
 
 void LandingTarget::OnStart() { Sprite(); }
 
+void LandingTarget::OnEnable() {
+    if (Engine::SceneObject* arrow = _arrow.Get()) arrow->SetActive(true);
+}
+
+void LandingTarget::OnDisable() {
+    if (Engine::SceneObject* arrow = _arrow.Get()) arrow->SetActive(false);
+}
+
+void LandingTarget::OnDestroy() {
+    if (Engine::SceneObject* arrow = _arrow.Get()) GetScene().Destroy(arrow);
+}
+
 void LandingTarget::Initialize(Size size) {
     _size = size;
+    _moving = false;
     Engine::Transform& transform = GetTransform();
-    const glm::vec3 scale = transform.LocalScale();
+    if (!_hasBaseScale) {
+        _baseScale = transform.LocalScale();
+        _hasBaseScale = true;
+    }
+    const glm::vec3 scale = _baseScale;
+    transform.SetLocalScale(scale);
     if (size == Size::Medium) transform.SetLocalScale(glm::vec3(scale.x * 0.5f, scale.y * 0.5f, 10.0f));
     if (size == Size::Small) transform.SetLocalScale(glm::vec3(scale.x * 0.25f, scale.y * 0.25f, 10.0f));
     if (Engine::MeshRenderer* renderer = _meshRenderer.Get()) {
@@ -89,6 +107,11 @@ void LandingTarget::SetColor(const Engine::Color& color) {
 namespace Zorvex::Project {
 
 void LandingTarget::CreateArrow() {
+    if (Engine::SceneObject* arrow = _arrow.Get()) {
+        arrow->GetTransform().SetPosition(GetTransform().Position());
+        arrow->SetActive(true);
+        return;
+    }
     if (!_arrowTemplate) return;
     auto* controller = GameController::Instance();
     Tandrel::ViewStackManager* views = controller ? controller->ViewManager() : nullptr;

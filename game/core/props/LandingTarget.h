@@ -39,6 +39,9 @@ public:
     void SetTargetMaterial(std::shared_ptr<Engine::Material> material) { _targetMaterial = std::move(material); }
     void SetMeshRenderer(Engine::MeshRenderer* renderer);
 
+    // Sizes the target and shows its arrow; called again for each shot of a reused target, it
+    // sizes from the scale the target had the first time, keeps its one arrow, and the target
+    // starts still.
     void Initialize(Size size);
     Size size() const { return _size; }
     float maxDistance() const { return _maxDistance; }
@@ -52,6 +55,11 @@ public:
     Engine::SceneObject* Arrow() const { return _arrow.Get(); }
 
     void OnStart() override;
+    // The arrow comes and goes with the target (a pooled target is switched off between shots).
+    void OnEnable() override;
+    void OnDisable() override;
+    // A switched-off arrow would never see its target go: it goes with the target.
+    void OnDestroy() override;
 
 private:
     Engine::Routine MoveToTarget(glm::vec3 targetPoint, float duration);
@@ -68,6 +76,8 @@ private:
     Size _size = Size::Large;
     float _maxDistance = 0;
     bool _moving = false;
+    bool _hasBaseScale = false;
+    glm::vec3 _baseScale{1.0f};
 };
 
 } // namespace Zorvex::Project

@@ -23,6 +23,11 @@ glm::vec3 GroundOffset(const glm::vec3& point, const glm::vec3& start) {
 
 } // namespace
 
+float ObjectTrajectory::PassFlightTime(float distance) {
+    const float half = distance * 0.5f;
+    return 2.0f * std::sqrt(half * half * PASS_APEX_HEIGHT * PASS_APEX_HEIGHT) / PASS_SPEED;
+}
+
 ObjectTrajectory::ObjectTrajectory(Engine::SceneObject* movingObject, const glm::vec3& start, const glm::vec3& end,
                                    float apexHeight, float flightTime)
     : _initialEndLocation(end), _flightTime(flightTime), _movingObject(movingObject),
@@ -63,6 +68,18 @@ ObjectTrajectory::~ObjectTrajectory() {
     if (!_routine.IsEmpty()) Engine::StopRoutine(_routine);
 }
 
+void ObjectTrajectory::Retarget(const glm::vec3& start, const glm::vec3& end, float apexHeight, float flightTime) {
+    if (_isInMotion || !_routine.IsEmpty()) StopTrajectoryMotion();
+    _initialLocation = start;
+    _initialEndLocation = end;
+    _finalLocation = end;
+    _apexHeight = apexHeight;
+    _flightTime = flightTime;
+    _elapsed = 0.0f;
+    _previousRatio = 0.0f;
+    _apexReached = false;
+}
+
 void ObjectTrajectory::StartTrajectoryMotion() {
     _isInMotion = true;
     ++_run;
@@ -94,18 +111,6 @@ void ObjectTrajectory::StopTrajectoryMotion() {
     _isInMotion = false;
 }
 
-void ObjectTrajectory::Retarget(const glm::vec3& start, const glm::vec3& end, float apexHeight, float flightTime) {
-    StopTrajectoryMotion();
-    _initialLocation = start;
-    _initialEndLocation = end;
-    _finalLocation = end;
-    _apexHeight = apexHeight;
-    _flightTime = flightTime;
-    _elapsed = 0.0f;
-    _previousRatio = 0.0f;
-    _apexReached = false;
-}
-
 Engine::Routine ObjectTrajectory::UpdateTrajectory(std::shared_ptr<bool> alive, uint32_t run) {
     // A step's callbacks may stop, restart or drop this path: then this flight is over.
     const auto over = [this, &alive, run] { return !*alive || _run != run || !_isInMotion; };
@@ -122,7 +127,11 @@ Engine::Routine ObjectTrajectory::UpdateTrajectory(std::shared_ptr<bool> alive, 
         // Sixty steps of 1/60 s are one second: the clock's rounding does not cost a frame.
         if (t > 1.0f - TimeRounding) t = 1.0f;
         if (std::fabs(t - 0.5f) < TimeRounding) t = 0.5f;
-        const glm::vec3 landing = Engine::Math::Slerp(_initialEndLocation, _finalLocation, t);
+        // A landing that does not drift is taken as it is: the slerp of a vector with itself
+        // turns it by its rounding error, which is centimetres far from the origin.
+        const glm::vec3 landing = _initialEndLocation == _finalLocation
+                                      ? _finalLocation
+                                      : Engine::Math::Slerp(_initialEndLocation, _finalLocation, t);
         glm::vec3 position = _initialLocation + (landing - _initialLocation) * t;
         position.y = baseline + std::sin(glm::pi<float>() * t) * _apexHeight;
         if (_apexReached) baseline = std::max(0.0f, baseline - 2.0f * (t - _previousRatio) * _initialLocation.y);

@@ -20,6 +20,12 @@ namespace Zorvex::Project {
 // Subscribers are held as delegates: one bound to a destroyed component is never called.
 class ObjectTrajectory {
 public:
+    // A pass's arc: this high at mid-flight, and the flight time of a distance d is
+    // 2 x sqrt((d / 2)^2 x apex^2) / PASS_SPEED, 0.03 s a unit.
+    static constexpr float PASS_APEX_HEIGHT = 7.5f;
+    static constexpr float PASS_SPEED = 250.0f;
+    static float PassFlightTime(float distance);
+
     // Start, end, apex height, time: throws, snaps, ball machines, bounces.
     ObjectTrajectory(Engine::SceneObject* movingObject, const glm::vec3& start, const glm::vec3& end, float apexHeight,
                      float flightTime);
@@ -54,14 +60,15 @@ public:
     bool ApexReached() const { return _apexReached; }
     Engine::SceneObject* MovingObject() const { return _movingObject.Get(); }
 
+    // The same object on a new start-end flight from its beginning (a pooled ball thrown again
+    // keeps its path and its subscribers); a flight in motion is stopped first.
+    void Retarget(const glm::vec3& start, const glm::vec3& end, float apexHeight, float flightTime);
+
     // Sets IsInMotion and starts a new flight routine on the application root (the first step at
     // once). Callers start a path that is not in motion.
     void StartTrajectoryMotion();
     // Stops the flight routine, if any, and clears IsInMotion; the elapsed time stays.
     void StopTrajectoryMotion();
-    // The path made anew as the start, end, apex height, time form, stopped and with nothing
-    // elapsed; its moving object and subscribers stay (a pooled ball flies again on its path).
-    void Retarget(const glm::vec3& start, const glm::vec3& end, float apexHeight, float flightTime);
 
     Engine::Event<void(glm::vec3)> OnTrajectoryChanged;
     Engine::Event<void()> OnApexReached;

@@ -325,6 +325,7 @@ public:
         };
         struct Catching {
             static constexpr std::string_view StartingFormation = "Games/Catching/CatchingFormation";
+            static constexpr std::string_view BallMachine = "Games/Catching/BallMachine";
         };
         struct ThrowingAcc {
             static constexpr std::string_view StartingFormation = "Games/ThrowingAccuracy/ThrowingAccuracyFormation";

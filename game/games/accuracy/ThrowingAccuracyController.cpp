@@ -141,23 +141,16 @@ void ThrowingAccuracyController::PlayComplete() {
         logic->SetSuccessAnimation();
         logic->DisableCameraObjectRelativeMovement();
     }
-    ForgetQuinKeysOnNoScore(score);
+    ForgetQuinKeysWhenScoreless(score);
 }
 
 void ThrowingAccuracyController::OutroFinished() { ShowGameOverWith(_throwingData ? _throwingData->score() : 0); }
 
-void ThrowingAccuracyController::TrackGameResults() {
-    AnalyticsManager* analytics = AnalyticsManager::getInstance();
-    if (!analytics || !_throwingData) return;
-    AnalyticsParameters parameters;
-    parameters["score"] = std::to_string(_throwingData->score());
-    // The target game scores no touchdowns.
-    parameters["tds"] = "0";
-    analytics->TrackAction(std::string(Actions::Throwing_Accuracy_Game_Results), parameters);
-}
+// The target game scores no touchdowns: "tds" is always 0.
+void ThrowingAccuracyController::TrackGameResults() { TrackScoreAndTouchdowns(Actions::Throwing_Accuracy_Game_Results); }
 
 void ThrowingAccuracyController::CheckBonusReward() {
-    if (_throwingData) AddBonusAtBonusGoal(_throwingData->score());
+    if (_throwingData) AddBonusWhenReached(_throwingData->score());
 }
 
 void ThrowingAccuracyController::ResetGame() { RestartGame(TutorialFlag, ChallengeType::ThrowingAccuracy); }

@@ -12,7 +12,7 @@
 #include "game/core/players/Quarterback.h"
 #include "game/core/props/Ball.h"
 #include "game/core/props/ObjectTrajectory.h"
-#include "game/core/props/PassFlight.h"
+#include "game/core/props/PassAim.h"
 #include "game/core/props/TargetFactory.h"
 #include "game/data/constants/AssetPaths.h"
 #include "game/data/records/ChallengeGoalData.h"
@@ -154,7 +154,7 @@ Engine::SceneObject* ThrowingAccuracyLogic::TakeBall() {
         return nullptr;
     }
     // Each ball keeps its one flight path, made anew for every throw.
-    auto path = std::make_shared<ObjectTrajectory>(object, glm::vec3(0.0f), glm::vec3(0.0f), PassFlight::APEX_HEIGHT, 0.0f);
+    auto path = std::make_shared<ObjectTrajectory>(object, glm::vec3(0.0f), glm::vec3(0.0f), ObjectTrajectory::PASS_APEX_HEIGHT, 0.0f);
     path->OnDestinationReached.Add({ball, &Ball::DeactivateParticleTrails});
     path->OnDestinationReachedWithTrajectory.Add({this, &ThrowingAccuracyLogic::OnBallDestinationReached});
     ball->SetTrajectory(std::move(path));
@@ -231,7 +231,7 @@ void ThrowingAccuracyLogic::HandleOngoingInput() {
     glm::vec3 hit;
     if (!RayToField(point, hit)) return;
     if (Engine::SceneObject* indicator = _throwTargetIndicator.Get())
-        indicator->GetTransform().SetPosition(PassFlight::AimPoint(quarterBackPosition(), _throwStartPosition, hit));
+        indicator->GetTransform().SetPosition(PassAim::AimPoint(quarterBackPosition(), _throwStartPosition, hit));
 }
 
 // ---- the throw and the landing ----
@@ -257,7 +257,7 @@ void ThrowingAccuracyLogic::HandleInputRelease() {
     if (glm::vec3(landing.x - from.x, 0.0f, landing.z - from.z) != glm::vec3(0.0f)) ballTransform.LookAt(landing);
     ballTransform.Rotate(Engine::Math::Up, 90.0f, Engine::Space::Self);
 
-    path->Retarget(from, landing, PassFlight::APEX_HEIGHT, PassFlight::Time(glm::length(from - aim)));
+    path->Retarget(from, landing, ObjectTrajectory::PASS_APEX_HEIGHT, ObjectTrajectory::PassFlightTime(glm::length(from - aim)));
     ball->StartMotion();
     // The next ball is in his hand at once: several can be in the air.
     SpawnABall();

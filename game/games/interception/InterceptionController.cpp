@@ -148,7 +148,7 @@ void InterceptionController::TrackGameResults() {
 }
 
 void InterceptionController::CheckBonusReward() {
-    if (_interceptionData) AddBonusAtBonusGoal(_interceptionData->score());
+    if (_interceptionData) AddBonusWhenReached(_interceptionData->score());
 }
 
 void InterceptionController::ResetGame() { RestartGame(TutorialFlag, ChallengeType::Interception); }

@@ -25,7 +25,7 @@
 #include "game/core/players/Receiver.h"
 #include "game/core/props/Ball.h"
 #include "game/core/props/ObjectTrajectory.h"
-#include "game/core/props/PassFlight.h"
+#include "game/core/props/PassAim.h"
 #include "game/data/constants/AssetPaths.h"
 #include "game/data/records/ChallengeGoalData.h"
 #include "game/games/FieldLine.h"
@@ -54,10 +54,10 @@ glm::vec3 Flat(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
 
 } // namespace
 
-float ThrowingLogic::PassFlightTime(float distance) { return PassFlight::Time(distance); }
+float ThrowingLogic::PassFlightTime(float distance) { return ObjectTrajectory::PassFlightTime(distance); }
 
 glm::vec3 ThrowingLogic::AimPoint(const glm::vec3& quarterback, const glm::vec3& start, const glm::vec3& current) {
-    return PassFlight::AimPoint(quarterback, start, current);
+    return PassAim::AimPoint(quarterback, start, current);
 }
 
 ThrowingLogic::ThrowingLogic() = default;

@@ -4,7 +4,7 @@
 #include "engine/routine/Routine.h"
 #include "game/core/logic/ChallengeLogic.h"
 #include "game/core/players/ScrimmageData.h"
-#include "game/core/props/PassFlight.h"
+#include "game/core/props/PassAim.h"
 #include "game/core/props/PullbackArrow.h"
 #include "game/games/throwing/routes/ThrowingMatchupData.h"
 #include "game/games/throwing/routes/ThrowingPlay.h"
@@ -45,11 +45,11 @@ public:
     static constexpr float DEFAULT_CAMERA_HEIGHT = 18.0f;
     static constexpr float DEFAULT_CAMERA_ROTATION = 30.0f;
     static constexpr float THROWN_INDICATOR_GROUND_Y_OFFSET = 0.2f;
-    static constexpr float THROWN_BALL_APEX_HEIGHT = PassFlight::APEX_HEIGHT;
-    static constexpr float THROWN_BALL_TIME_PER_DISTANCE_UNIT = PassFlight::TIME_PER_DISTANCE_UNIT;
+    static constexpr float THROWN_BALL_APEX_HEIGHT = 7.5f;
+    static constexpr float THROWN_BALL_TIME_PER_DISTANCE_UNIT = 250.0f;
     static constexpr float TOUCHDOWN_PLAY_END_DELAY = 0.25f;
     static constexpr float RECEIVER_NODE_DISTANCE_THRESHOLD = 2.5f;
-    static constexpr float THROWING_INDICATOR_RATIO = PassFlight::AIM_RATIO;
+    static constexpr float THROWING_INDICATOR_RATIO = PassAim::AIM_RATIO;
     static constexpr float INTEFERENCE_CHECK_UPDATE_DELAY = 0.25f;
     static constexpr float RECEIVER_DEFENSE_UPDATE_DELAY = 0.25f;
     static constexpr float SACK_ATTEMPT_DELAY = 4.0f;

@@ -13,7 +13,7 @@
 #include "game/core/props/Ball.h"
 #include "game/core/props/BullseyeTarget.h"
 #include "game/core/props/ObjectTrajectory.h"
-#include "game/core/props/PassFlight.h"
+#include "game/core/props/PassAim.h"
 #include "game/core/props/TargetFactory.h"
 #include "game/data/records/ChallengeGoalData.h"
 #include "game/games/accuracy/ThrowingAccuracyController.h"
@@ -99,7 +99,7 @@ TEST_P(TargetAndInterceptionInWindow, TheTargetGameFromTheFirstThrowToItsEnd) {
     target->StopMotion();
     const glm::vec3 qb = logic->quarterBackPosition() * glm::vec3(1, 0, 1);
     const glm::vec3 press = qb + glm::vec3(0, 0, 12);
-    const glm::vec3 drag = press - (target->GetTransform().Position() * glm::vec3(1, 0, 1) - qb) / PassFlight::AIM_RATIO;
+    const glm::vec3 drag = press - (target->GetTransform().Position() * glm::vec3(1, 0, 1) - qb) / PassAim::AIM_RATIO;
     Touch(TouchPhase::Began, Screen(press));
     scene->Step();
     Touch(TouchPhase::Moved, Screen(drag));
@@ -115,7 +115,7 @@ TEST_P(TargetAndInterceptionInWindow, TheTargetGameFromTheFirstThrowToItsEnd) {
 
     // A throw onto the grass costs the one attempt: the end, the stadium screen, the modal.
     const glm::vec3 miss = qb + glm::vec3(-22, 0, 10);
-    const glm::vec3 missDrag = press - (miss - qb) / PassFlight::AIM_RATIO;
+    const glm::vec3 missDrag = press - (miss - qb) / PassAim::AIM_RATIO;
     Touch(TouchPhase::Began, Screen(press));
     scene->Step();
     Touch(TouchPhase::Moved, Screen(missDrag));

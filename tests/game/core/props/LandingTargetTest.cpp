@@ -99,6 +99,28 @@ TEST_F(LandingTargetTest, ANewMovementReplacesTheRunningOne) {
     EXPECT_NEAR(glm::distance(target.GetTransform().Position(), second), 0.0f, 1e-5f);
 }
 
+// A ball machine reuses its one target shot after shot: each shot sizes it afresh and it starts
+// still, whatever the last shot left.
+TEST_F(LandingTargetTest, AReusedTargetIsSizedAfreshAndStartsStillEachShot) {
+    LandingTarget& target = Make(Size::Small);
+    target.StartMovement(glm::vec3(0, 0, 40), 1.0f);
+    scene.Step(5);
+    target.StopMovement();
+    ASSERT_TRUE(target.IsMoving());
+
+    target.Initialize(Size::Medium);
+    EXPECT_FALSE(target.IsMoving());
+    EXPECT_EQ(target.GetPointValue(), 50);
+    EXPECT_FLOAT_EQ(target.GetTransform().LocalScale().x, 0.5f);
+    target.Initialize(Size::Large);
+    EXPECT_FLOAT_EQ(target.GetTransform().LocalScale().x, 1.0f);
+    const float large = target.maxDistance();
+    target.Initialize(Size::Small);
+    target.Initialize(Size::Small);
+    EXPECT_FLOAT_EQ(target.GetTransform().LocalScale().x, 0.25f) << "not a quarter of a quarter";
+    EXPECT_NEAR(target.maxDistance(), large * 0.25f, 1e-3f);
+}
+
 TEST_F(LandingTargetTest, SetColorTintsTheMarkerAndTheTeamColour) {
     LandingTarget& target = Make(Size::Large);
     scene.Step();

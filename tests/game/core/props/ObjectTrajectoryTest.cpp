@@ -136,30 +136,36 @@ TEST_F(ObjectTrajectoryTest, AStoppedFlightResumesWhereItStopped) {
     EXPECT_EQ(recorder.Count("land"), 1);
 }
 
-TEST_F(ObjectTrajectoryTest, ARetargetedPathFliesItsNewFlightFromTheStartWithItsSubscribers) {
+TEST_F(ObjectTrajectoryTest, APassTakesThreeHundredthsOfASecondAUnit) {
+    EXPECT_FLOAT_EQ(ObjectTrajectory::PassFlightTime(30.0f), 0.9f);
+    EXPECT_FLOAT_EQ(ObjectTrajectory::PassFlightTime(0.0f), 0.0f);
+}
+
+// A pooled ball flies again on the path it already has: the new flight starts from its beginning,
+// to its own end and in its own time, and tells the same subscribers once more.
+TEST_F(ObjectTrajectoryTest, ARetargetedPathFliesItsNewFlightFromTheStart) {
     Engine::SceneObject& ball = scene->CreateObject("Ball");
-    ObjectTrajectory path(&ball, glm::vec3(0), glm::vec3(0, 0, 10), 2.0f, 0.5f);
+    ObjectTrajectory path(&ball, glm::vec3(0), glm::vec3(0, 0, 10), 2.0f, 1.0f);
     recorder.Watch(path);
     path.StartTrajectoryMotion();
-    scene.Step(40);
+    scene.Step(70);
     ASSERT_EQ(recorder.Count("land"), 1);
 
-    // Half-way through a second flight it is made anew: the new one runs its whole time.
-    path.Retarget(glm::vec3(5, 0, 0), glm::vec3(5, 0, 30), 4.0f, 1.0f);
-    EXPECT_FALSE(path.IsInMotion());
-    EXPECT_FLOAT_EQ(path.ElapsedTime(), 0.0f);
-    EXPECT_FALSE(path.ApexReached());
-    const int64_t start = Engine::Time::FrameCount();
+    // The second flight is retargeted in the middle of a third one.
+    path.Retarget(glm::vec3(0), glm::vec3(0, 0, 10), 2.0f, 1.0f);
     path.StartTrajectoryMotion();
     scene.Step(20);
-    path.Retarget(glm::vec3(5, 0, 0), glm::vec3(5, 0, 30), 4.0f, 1.0f);
+    path.Retarget(glm::vec3(5, 0, 0), glm::vec3(5, 0, -20), 4.0f, 0.5f);
+    EXPECT_FALSE(path.IsInMotion());
+    EXPECT_FLOAT_EQ(path.ElapsedTime(), 0.0f);
+    const int64_t start = Engine::Time::FrameCount();
     path.StartTrajectoryMotion();
-    scene.Step(70);
+    scene.Step(40);
+    EXPECT_EQ(recorder.Count("land"), 2) << "the interrupted flight never lands";
     EXPECT_EQ(recorder.Count("apex"), 2);
-    EXPECT_EQ(recorder.Count("land"), 2);
-    EXPECT_GE(recorder.events.back().frame - start, 20 + 59);
-    EXPECT_NEAR(ball.GetTransform().Position().z, 30.0f, 1e-4f);
-    EXPECT_NEAR(path.ApexHeight(), 4.0f, 1e-6f);
+    EXPECT_EQ(recorder.events.back().frame - start, 29) << "half a second, from the start again";
+    EXPECT_NEAR(ball.GetTransform().Position().z, -20.0f, 1e-4f);
+    EXPECT_NEAR(ball.GetTransform().Position().x, 5.0f, 1e-4f);
 }
 
 TEST_F(ObjectTrajectoryTest, AFlightEndsSilentlyWhenItsObjectIsDestroyed) {

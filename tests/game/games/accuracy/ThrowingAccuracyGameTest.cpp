@@ -3,7 +3,7 @@
 #include "game/core/hud/BaseGameOverlayView.h"
 #include "game/core/players/Player.h"
 #include "game/core/props/BullseyeTarget.h"
-#include "game/core/props/PassFlight.h"
+#include "game/core/props/PassAim.h"
 #include "game/core/props/TargetFactory.h"
 #include "game/data/catalogue/ChallengeManager.h"
 #include "game/games/accuracy/ThrowingAccuracyController.h"
@@ -99,7 +99,7 @@ protected:
     void Throw(const glm::vec3& aim) {
         const glm::vec3 qb = Logic()->quarterBackPosition() * glm::vec3(1, 0, 1);
         const glm::vec3 press = qb + glm::vec3(0, 0, 12);
-        const glm::vec3 drag = press - (aim * glm::vec3(1, 0, 1) - qb) / PassFlight::AIM_RATIO;
+        const glm::vec3 drag = press - (aim * glm::vec3(1, 0, 1) - qb) / PassAim::AIM_RATIO;
         Touch(Engine::TouchPhase::Began, Screen(press));
         testScene->Step();
         Touch(Engine::TouchPhase::Moved, Screen(drag));
