@@ -415,7 +415,8 @@ TEST_P(AppWeeklyGameTest, AFreshProfilePlaysTheWeeksGameToThePostWeeklyScreenThe
 }
 
 INSTANTIATE_TEST_SUITE_P(App, AppWeeklyGameTest,
-                         ::testing::Values(WeeklyGameCase{"GhostRush", "2019-01-08", RunUpPressingThePower(120)}),
+                         ::testing::Values(WeeklyGameCase{"GhostRush", "2019-01-08", RunUpPressingThePower(120)},
+                                           WeeklyGameCase{"InvisibleDefense", "2019-02-05", RunUpPressingThePower(120)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(App, AScriptThatCannotGoOnFailsTheRun) {

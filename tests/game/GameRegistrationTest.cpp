@@ -22,7 +22,7 @@ using namespace GameTesting;
 const std::set<ChallengeType> NotYetBuilt{
     ChallengeType::Kicking,          ChallengeType::Drive,
     ChallengeType::FrozenTeammateFireball, ChallengeType::Snowballfight, ChallengeType::FlamingFootballMayhem,
-    ChallengeType::QuickPassing,     ChallengeType::InvisibleDefense, ChallengeType::Upright,
+    ChallengeType::QuickPassing,     ChallengeType::Upright,
     ChallengeType::GiantKnockdown,   ChallengeType::TheFieldIsGlue, ChallengeType::ConveyorBelts,
     ChallengeType::MovingEndZones,   ChallengeType::RunningbackBodyguard, ChallengeType::Tutorial,
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/data/constants/AssetPaths.h"
 
 #include <string_view>
 
@@ -15,7 +16,7 @@ namespace Zorvex::Project {
 // swells again once the runner is tackled.
 class GhostRushBoostedPlayer : public Engine::Component {
 public:
-    static constexpr std::string_view ParticlesTemplate = "Games/GhostRush/BoostedParticles";
+    static constexpr std::string_view ParticlesTemplate = AssetPaths::Game::GhostRush::Particles;
     static constexpr float PARTICLE_START_SIZE = 1.75f;
     static constexpr float PARTICLE_PLAY_STARTED_START_SIZE = 1.0f;
 

@@ -43,13 +43,8 @@ void GhostRushController::LoadGameAssets() {
     if (!power) return;
     power->OnStealthActivated.Add({this, &GhostRushController::AnalyticsCheckStartGhostMode});
     power->OnStealthDeactivated.Add({this, &GhostRushController::AnalyticsCheckEndGhostMode});
-    power->PowerButton = PowerButton();
+    HookPowerToButton(*power);
     SetPowerButtonClickable(false);
-    power->SubscribePowerControls();
-}
-
-void GhostRushController::SetPowerButtonClickable(bool clickable) const {
-    if (SpecialPowerButton* button = PowerButton()) button->SetClickable(clickable);
 }
 
 void GhostRushController::OnBallSnap() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/data/constants/AssetConstants.h"
+#include "game/data/constants/AssetPaths.h"
 #include "game/data/constants/UserDefines.h"
 #include "game/weekly/frame/WeeklyController.h"
 
@@ -20,7 +21,7 @@ class StealthPower;
 class GhostRushController final : public WeeklyController {
 public:
     using Keys = UserDefines::AnalyticsWeeklyChallengesKeys;
-    static constexpr std::string_view FormationTemplate = "Games/GhostRush/GhostRushFormation";
+    static constexpr std::string_view FormationTemplate = AssetPaths::Game::GhostRush::StartingFormation;
     static constexpr WeeklyGameValues Values{
         .type = ChallengeType::GhostRush,
         .formationTemplate = FormationTemplate,
@@ -57,8 +58,6 @@ protected:
     void OnTouchdownScored() override;
 
 private:
-    void SetPowerButtonClickable(bool clickable) const;
-
     Engine::Ref<GhostRushLogic> _logic;
     std::unique_ptr<GhostRushData> _runningData;
     Engine::Ref<StealthPower> _power;
