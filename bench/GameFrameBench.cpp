@@ -9,11 +9,14 @@
 #include "engine/routine/DelayedCalls.h"
 #include "engine/routine/Routines.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TapProbe.h"
 #include "framework/ModeManager.h"
 #include "framework/utils/EnumUtils.h"
 #include "game/GameScene.h"
 #include "game/GameStartup.h"
 #include "game/core/controller/ChallengeController.h"
+#include "game/core/hud/BaseGameOverlayView.h"
 #include "game/core/logic/ChallengeLogicBase.h"
 #include "game/core/logic/GameState.h"
 #include "game/core/plays/Play.h"
@@ -28,6 +31,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <time.h>
@@ -62,17 +66,24 @@ double ThreadMicroseconds() {
 
 // A player who knows no game in particular: holds up all the time, presses "Fire1" every second,
 // and every four seconds touches the field below the middle of the screen and drags half a second
-// toward the bottom (a snap, a pull back, a throw in a passing game).
+// toward the bottom (a snap, a pull back, a throw in a passing game), unless the HUD's snap button
+// takes a tap then: that four seconds' touch is a tap on it.
 class GenericPlayer {
 public:
     static constexpr int FirePeriod = 60;
     static constexpr int DragPeriod = 240;
     static constexpr int DragFrames = 30;
 
-    void Feed(Input& input, int64_t frame) {
+    void Feed(Input& input, int64_t frame, Scene& scene, const SceneObject* snapButton) {
         input.SetAxis("Vertical", 1.0f);
         input.SetButton("Fire1", frame % FirePeriod == 0);
         const int64_t inDrag = frame % DragPeriod;
+        if (inDrag == 0) _tapping = snapButton && TapProbe::Reaches(scene, *snapButton);
+        if (_tapping) {
+            if (inDrag == 0) _tapAt = TapProbe::Centre(*snapButton);
+            if (inDrag <= 1) input.InjectTouch(0, inDrag == 0 ? TouchPhase::Began : TouchPhase::Ended, _tapAt);
+            return;
+        }
         const glm::vec2 at = From + glm::vec2(0.0f, -10.0f * static_cast<float>(std::min<int64_t>(inDrag, DragFrames)));
         if (inDrag == 0) input.InjectTouch(0, TouchPhase::Began, at);
         else if (inDrag < DragFrames) input.InjectTouch(0, TouchPhase::Moved, at);
@@ -82,6 +93,8 @@ public:
 private:
     // Headless screens are 2048 x 1536, y up from the bottom: the field in front of the offence.
     static constexpr glm::vec2 From{1024.0f, 620.0f};
+    bool _tapping = false;
+    glm::vec2 _tapAt{0.0f};
 };
 
 // The whole game on a headless scene, booted to the home screen as a player who has been through
@@ -128,15 +141,31 @@ public:
 
     // The game's logic, while the game is on.
     ChallengeLogicBase* Logic() const {
-        const GameController* root = GameController::Instance();
-        auto* mode = root ? dynamic_cast<GameMode*>(root->ModeManager()->CurrentMode()) : nullptr;
-        auto* controller = mode ? dynamic_cast<ChallengeController*>(mode->Controller()) : nullptr;
+        ChallengeController* controller = Controller();
         return controller ? controller->logicBase() : nullptr;
+    }
+    // The game's score record, while the game is on.
+    std::optional<ChallengeScore> Score() const {
+        const ChallengeController* controller = Controller();
+        return controller ? controller->Score() : std::nullopt;
+    }
+    // The HUD's snap button, while the game is on.
+    const SceneObject* SnapButton() const {
+        const ChallengeController* controller = Controller();
+        const BaseGameOverlayView* hud = controller ? controller->gameOverlay() : nullptr;
+        const Button* button = hud ? hud->SnapButton() : nullptr;
+        return button ? &button->GetSceneObject() : nullptr;
     }
 
     Scene& GetScene() const { return *_scene; }
 
 private:
+    static ChallengeController* Controller() {
+        const GameController* root = GameController::Instance();
+        auto* mode = root ? dynamic_cast<GameMode*>(root->ModeManager()->CurrentMode()) : nullptr;
+        return mode ? dynamic_cast<ChallengeController*>(mode->Controller()) : nullptr;
+    }
+
     const GameRow& _row;
     std::filesystem::path _data;
     std::unique_ptr<Scene> _scene;
@@ -144,7 +173,8 @@ private:
 
 // What a frame changed of the game, to tell the steady frames from those where something happens
 // once: a template built, a routine, tween or delayed call started (a wipe, a call-out, a
-// celebration, a defender deciding to tackle), a play set up, snapped or ended.
+// celebration, a defender deciding to tackle), a play set up, snapped or ended, the score or the
+// attempts changed (a ball landing in a game of several balls in the air).
 struct Landmarks {
     int64_t templates = 0;
     int64_t routines = 0;
@@ -152,6 +182,9 @@ struct Landmarks {
     int64_t delayedCalls = 0;
     const Play* play = nullptr;
     GameState state = GameState::Idle;
+    int score = 0;
+    int touchdowns = 0;
+    int attempts = 0;
     bool inGame = false;
 
     static Landmarks Of(const GameSession& session) {
@@ -165,6 +198,11 @@ struct Landmarks {
             marks.inGame = true;
             marks.play = logic->currentAnyPlay();
             marks.state = logic->state();
+        }
+        if (const std::optional<ChallengeScore> score = session.Score()) {
+            marks.score = score->score;
+            marks.touchdowns = score->touchdowns;
+            marks.attempts = score->attempts;
         }
         return marks;
     }
@@ -185,8 +223,10 @@ void BM_GameFrame(benchmark::State& state, const GameRow* row) {
     }
     GenericPlayer player;
     int64_t frame = 0;
+    // The player's input stands for the platform's: it is fed before a frame and not measured.
+    const auto feed = [&] { player.Feed(Input::Of(session.GetScene()), frame++, session.GetScene(), session.SnapButton()); };
     const auto step = [&] {
-        player.Feed(Input::Of(session.GetScene()), frame++);
+        feed();
         session.GetScene().Step();
     };
     // Through the curtain and the intro to the first play that waits for the player.
@@ -211,10 +251,11 @@ void BM_GameFrame(benchmark::State& state, const GameRow* row) {
     constexpr int RestartPatience = 600;
     Landmarks before = Landmarks::Of(session);
     for (auto _ : state) {
+        feed();
         const uint64_t allocated = allocations();
         const double cpuStart = ThreadMicroseconds();
         const auto start = std::chrono::steady_clock::now();
-        step();
+        session.GetScene().Step();
         const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         const double cpu = ThreadMicroseconds() - cpuStart;
         const uint64_t made = allocations() - allocated;

@@ -30,6 +30,9 @@ public:
     bool IsHidden() const { return time < 0; }
     // Drops every point; the trail starts again from where the object is.
     void Clear() { _points.clear(); }
+    // Room for `points` points kept from now on, so a trail that never holds more allocates
+    // nothing while it plays (a pooled ball's ribbons).
+    void Reserve(int points) { _points.reserve(static_cast<size_t>(points)); }
     const std::vector<Point>& Points() const { return _points; }
     int PositionCount() const { return static_cast<int>(_points.size()); }
 

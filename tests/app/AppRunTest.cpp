@@ -410,6 +410,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "tap RunningButton 3000\nhold axis Vertical 1 900\ntap RunningButton 3000\nhold axis Vertical 1 900\n"
                       "tap RunningButton 3000\nhold axis Vertical 1 900\nwait-for GameOverScreen 3000\n",
                       "touchdowns: 1\n", "attempts left: 4\n"},
+        // The list dragged to the target game's tile; no throw at all, so every target goes unhit
+        // until the twenty attempts are gone.
+        FirstGameCase{"ThrowingAccuracy",
+                      "wait 120\ndrag 1600 700 400 700 20\nwait 60\ntap Tile_PrecisionPasser/PlayButton\n"
+                      "wait-mode GameMode\ntap SkipButton\nwait-for GameOverScreen 20000\n",
+                      "best ThrowingChallengeHighScore: 0\n"},
+        // The list dragged to the last tile; each of the six passes snapped and left alone, so each
+        // is caught.
+        FirstGameCase{"Interception",
+                      "wait 120\ndrag 1600 700 400 700 20\nwait 60\ndrag 1600 700 400 700 20\nwait 60\n"
+                      "tap Tile_InsaneIntercepts/PlayButton\nwait-mode GameMode\ntap SkipButton\n"
+                      "tap SnapButton 3000\ntap SnapButton 3000\ntap SnapButton 3000\n"
+                      "tap SnapButton 3000\ntap SnapButton 3000\ntap SnapButton 3000\nwait-for GameOverScreen 3000\n",
+                      "best InterceptionHighScore: 0\n"},
         // Back in the arcade after the first Play Now, the list dragged to its tile; a catching
         // drill nobody plays: the machines' balls land beside the running back.
         FirstGameCase{"Catching",

@@ -23,10 +23,8 @@ const std::set<ChallengeType> NotYetBuilt{
     ChallengeType::FlamingFootballMayhem,
     ChallengeType::FrozenTeammateFireball,
     ChallengeType::GiantKnockdown,
-    ChallengeType::Interception,
     ChallengeType::MovingEndZones,
     ChallengeType::Snowballfight,
-    ChallengeType::ThrowingAccuracy,
     ChallengeType::Upright,
 };
 

@@ -5,9 +5,11 @@
 #include "engine/core/Scene.h"
 #include "engine/routine/RoutineWait.h"
 #include "engine/tween/Tweens.h"
+#include "framework/AudioManager.h"
 #include "framework/RoutineHandler.h"
 #include "game/core/hud/TintableUISlice.h"
 #include "game/data/constants/AssetPaths.h"
+#include "game/shell/GameController.h"
 #include "game/ui/UiSound.h"
 
 namespace Zorvex::Project {
@@ -29,6 +31,12 @@ void PlayResultsCalloutHandler::SetElements(const Elements& elements) {
 void PlayResultsCalloutHandler::OnStart() {
     if (!_animator) _animator = GetComponent<Engine::Animator>();
     EnsureRunner();
+    // Loaded now rather than by the first callout, which would read them from disk in mid-play.
+    const GameController* root = GameController::Instance();
+    if (Tandrel::AudioManager* audio = root ? root->AudioManager() : nullptr)
+        for (std::string_view sound :
+             {Sounds::PlayResultTextAppear, Sounds::PlayResultSuccess, Sounds::PlayResultFail, Sounds::PlayResultTextDisappear})
+            audio->CacheAudioClip(sound, sound, "SFX");
 }
 
 void PlayResultsCalloutHandler::OnDestroy() {

@@ -7,11 +7,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/routine/RoutineWait.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/AudioManager.h"
 #include "framework/RoutineHandler.h"
 #include "game/core/cameras/CameraIntroFlythrough.h"
 #include "game/core/field/Field.h"
@@ -21,6 +24,7 @@
 #include "game/core/props/Ball.h"
 #include "game/data/records/ChallengeGoalData.h"
 #include "game/core/plays/Play.h"
+#include "game/shell/GameController.h"
 
 #include <algorithm>
 
@@ -131,6 +135,38 @@ bool ChallengeLogicBase::PointIsOverUIButton(Engine::Scene& scene, glm::vec2 pos
         if (object && object->Tag() != GAMEPLAY_UI_ELEMENT_TAGNAME) return true;
     }
     return false;
+}
+
+glm::vec2 ChallengeLogicBase::PointerPosition() {
+    const Engine::Input& input = Engine::Input::Current();
+    if (input.GetMouseButton(0) || input.GetMouseButtonDown(0) || input.GetMouseButtonUp(0)) return input.MousePosition();
+    if (input.TouchCount() > 0) return input.GetTouch(0).position;
+    return {0.0f, 0.0f};
+}
+
+bool ChallengeLogicBase::PointerWentDown() {
+    const Engine::Input& input = Engine::Input::Current();
+    return input.GetMouseButtonDown(0) || (input.TouchCount() > 0 && input.GetTouch(0).phase == Engine::TouchPhase::Began);
+}
+
+bool ChallengeLogicBase::PointerWentUp() {
+    const Engine::Input& input = Engine::Input::Current();
+    return input.GetMouseButtonUp(0) || (input.TouchCount() > 0 && input.GetTouch(0).phase == Engine::TouchPhase::Ended);
+}
+
+bool ChallengeLogicBase::RayToField(const glm::vec2& screenPoint, glm::vec3& hit) const {
+    const Engine::Camera* camera = MainCamera();
+    if (!camera) return false;
+    Engine::RaycastHit result;
+    const Engine::Ray ray = camera->ScreenPointToRay(glm::vec3(screenPoint, 0.0f));
+    if (!GetScene().Service<Engine::Physics>().Raycast(ray, result, RAY_CAST_DISTANCE, RAY_CAST_LAYER)) return false;
+    hit = result.point;
+    return true;
+}
+
+void ChallengeLogicBase::PlaySfx(std::string_view path) {
+    GameController* root = GameController::Instance();
+    if (Tandrel::AudioManager* audio = root ? root->AudioManager() : nullptr) audio->Play(path, "SFX", false, 1.0f);
 }
 
 void ChallengeLogicBase::SetBallVisible(bool isVisible) {

@@ -118,6 +118,15 @@ public:
     // The same test for any scene component that reads presses (the tutorials'), with its own
     // buffer for the hits.
     static bool PointIsOverUIButton(Engine::Scene& scene, glm::vec2 position, std::vector<Engine::RaycastResult>& hits);
+    // The pointer of the passing games this frame: the mouse while its left button is held, goes
+    // down or comes up, else the first touch, else the screen origin; and whether it went down or
+    // came up this frame.
+    static glm::vec2 PointerPosition();
+    static bool PointerWentDown();
+    static bool PointerWentUp();
+    // The point of the field under a screen point: a ray from the main camera, at most
+    // RAY_CAST_DISTANCE long against RAY_CAST_LAYER.
+    bool RayToField(const glm::vec2& screenPoint, glm::vec3& hit) const;
     void SetForcedCameraOffset(float x, float y, float z) { _cameraOffset = {x, y, z}; }
     const glm::vec3& forcedCameraOffset() const { return _cameraOffset; }
     void SetBallVisible(bool isVisible);
@@ -167,6 +176,8 @@ protected:
     virtual void UpdateInProgressState() = 0;
 
     Engine::Camera* MainCamera() const;
+    // A one-shot sound on the "SFX" channel at full volume.
+    static void PlaySfx(std::string_view path);
 
 private:
     Engine::Routine ShakeRoutine();

@@ -103,7 +103,8 @@ void Ball::DeactivateParticleTrails(Engine::SceneObject* /*ball*/) {
 
 void Ball::ToggleParticleTrail(TrailColor color) {
     const int chosen = Index(color);
-    if (chosen < 0 || chosen >= TrailCount) return;
+    // Burst names no trail: the trails go off and the burst (its own call) is left playing.
+    if (color != TrailColor::Burst && (chosen < 0 || chosen >= TrailCount)) return;
     for (int i = 0; i < TrailCount; ++i) {
         Engine::ParticleSystem* trail = Trail(i);
         if (trail) SetPlaying(*trail, i == chosen);
@@ -127,6 +128,26 @@ void Ball::ToggleBurstColors(const Engine::Color& color) {
     burst->GetSceneObject().SetActive(true);
     burst->startColor = color;
     burst->Play();
+}
+
+void Ball::SetTrailWidthScale(float scale) {
+    if (!_widthsKept) {
+        for (int i = 0; i < TrailCount; ++i) {
+            const Engine::ParticleSystem* trail = Trail(i);
+            const auto* ribbon = trail ? trail->GetSceneObject().GetComponent<Engine::TrailRenderer>() : nullptr;
+            _sparkSizes[static_cast<size_t>(i)] = trail ? trail->startSize : 0.0f;
+            _ribbonWidths[static_cast<size_t>(i)] = ribbon ? ribbon->startWidth : 0.0f;
+        }
+        _widthsKept = true;
+    }
+    _trailWidthScale = scale;
+    for (int i = 0; i < TrailCount; ++i) {
+        Engine::ParticleSystem* trail = Trail(i);
+        if (!trail) continue;
+        trail->startSize = _sparkSizes[static_cast<size_t>(i)] * scale;
+        if (auto* ribbon = trail->GetSceneObject().GetComponent<Engine::TrailRenderer>())
+            ribbon->startWidth = _ribbonWidths[static_cast<size_t>(i)] * scale;
+    }
 }
 
 void Ball::RemoveAllListeners() {

@@ -49,10 +49,15 @@ public:
     void StartMotion();
     void StopMotion();
     void DeactivateParticleTrails(Engine::SceneObject* ball = nullptr);
+    // That trail on and the others off; Burst puts every trail off (the burst plays by itself).
     void ToggleParticleTrail(TrailColor color);
     void ToggleBlueParticleTrail();
     void ToggleGoldParticleTrail();
     void ToggleBurstColors(const Engine::Color& color);
+    // The trails drawn `scale` times as wide as built (sparks and ribbons), for a game whose ball
+    // is watched from far off; 1 puts them back.
+    void SetTrailWidthScale(float scale);
+    float TrailWidthScale() const { return _trailWidthScale; }
     void RemoveAllListeners();
     void DestroyBall();
     void OnTrajectoryChanged(glm::vec3 position);
@@ -74,6 +79,11 @@ private:
     std::shared_ptr<ObjectTrajectory> _bounce;
     std::unique_ptr<Tandrel::RoutineHandler> _spin;
     TrailColor _currentTrailColor = TrailColor::Blue;
+    // The trails' widths as built: spark size and ribbon width, in TrailColor order.
+    std::array<float, TrailCount> _sparkSizes{};
+    std::array<float, TrailCount> _ribbonWidths{};
+    bool _widthsKept = false;
+    float _trailWidthScale = 1.0f;
     glm::quat _burstRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 

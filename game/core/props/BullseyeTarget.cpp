@@ -73,6 +73,15 @@ void BullseyeTarget::Initialize(TargetSize size, bool stationary) {
     Player* figure = _figure.Get();
     // The figure steers with the agent on its own object; the target keeps it to scale its radius.
     if (figure && !_agent) _agent = figure->Agent();
+    if (!_baseKept) {
+        if (Engine::SceneObject* ring = _ring.Get()) _ringScale = ring->GetTransform().LocalScale();
+        if (Engine::NavAgent* agent = _agent.Get()) _agentRadius = agent->Radius();
+        _baseKept = true;
+    }
+    Engine::StopRoutine(_removal);
+    _removal = {};
+    _removing = false;
+    _hit = false;
     _lifetime = TARGET_LIFETIME;
     float scale = 1.0f;
     float speed = LARGE_TARGET_SPEED;
@@ -86,9 +95,8 @@ void BullseyeTarget::Initialize(TargetSize size, bool stationary) {
         speed = MEDIUM_TARGET_SPEED;
         _score = MEDIUM_TARGET_POINTS;
     }
-    if (Engine::SceneObject* ring = _ring.Get(); ring && scale != 1.0f)
-        ring->GetTransform().SetLocalScale(ring->GetTransform().LocalScale() * scale);
-    if (Engine::NavAgent* agent = _agent.Get(); agent && scale != 1.0f) agent->SetRadius(agent->Radius() * scale);
+    if (Engine::SceneObject* ring = _ring.Get()) ring->GetTransform().SetLocalScale(_ringScale * scale);
+    if (Engine::NavAgent* agent = _agent.Get()) agent->SetRadius(_agentRadius * scale);
     if (figure) figure->SetBaseSpeed(speed);
     Engine::MeshRenderer* ringRenderer = RingRenderer();
     _hitRadius = ringRenderer ? glm::length(ringRenderer->WorldBounds().Size()) * 0.5f * 0.65f : 0.0f;
@@ -107,10 +115,16 @@ void BullseyeTarget::OnUpdate() {
     const float f = _lifetime > 0.0f ? _remaining / _lifetime : 0.0f;
     const Engine::Color& color = f <= 0.33f ? _red : (f <= 0.66f ? _yellow : _green);
     if (!(color == _currentColor)) ApplyRingColor(color);
-    if (_remaining <= 0.0f && !_removing) {
+    if (_remaining <= 0.0f && !_removing && !_hit) {
         _removing = true;
-        Engine::StartRoutine(*this, DelayedDestroy(1.0f, true), "DelayedDestroy");
+        BeginRemoval(1.0f, true);
     }
+}
+
+void BullseyeTarget::BeginRemoval(float seconds, bool timedOut) {
+    if (!timedOut) _hit = true;
+    Engine::StopRoutine(_removal);
+    _removal = Engine::StartRoutine(*this, DelayedDestroy(seconds, timedOut), "DelayedDestroy");
 }
 
 void BullseyeTarget::ApplyRingColor(const Engine::Color& color) {
@@ -128,13 +142,15 @@ void BullseyeTarget::StopMotion() {
 }
 
 Engine::Routine BullseyeTarget::DelayedDestroy(float seconds, bool timedOut) {
-    // The factory may host this removal: the target can be gone by the time the wait is over.
+    // Another host may run this removal: the target can be gone by the time the wait is over.
     const Engine::Ref<BullseyeTarget> self(this);
     co_await Engine::WaitSeconds(seconds);
     if (!self || self->GetSceneObject().IsDestroyRequested()) co_return;
     Engine::SceneObject& object = self->GetSceneObject();
+    self->_removal = {};
     self->OnTargetDestroyed.Raise(&object, timedOut);
-    object.GetScene().Destroy(&object);
+    // A factory that spawns its targets again has put this one away.
+    if (object.IsActiveSelf()) object.GetScene().Destroy(&object);
 }
 
 void BullseyeTarget::SetTrajectory(std::shared_ptr<ObjectTrajectory> path) {

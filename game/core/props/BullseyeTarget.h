@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 
 #include <glm/vec3.hpp>
 
@@ -45,9 +46,17 @@ public:
     Player* Figure() const;
     void SetNavAgent(Engine::NavAgent* agent);
 
+    // Also readies a target used before (its factory spawns it again): full-size ring, full
+    // lifetime, no removal pending.
     void Initialize(TargetSize size, bool stationary);
     void StopMotion();
+    // Raises OnTargetDestroyed after `seconds`, then destroys the target unless a listener kept it
+    // (deactivated it for later). A new removal replaces a waiting one: a hit in a target's last
+    // second counts as the hit.
+    void BeginRemoval(float seconds, bool timedOut);
     Engine::Routine DelayedDestroy(float seconds, bool timedOut);
+    // Hit and on its way off the field: it scores no second time.
+    bool IsHit() const { return _hit; }
     static Engine::Color HexToRGB(std::string_view text);
 
     // Not used by the games: a target that follows a flight path's ground track.
@@ -94,6 +103,12 @@ private:
     Engine::Ref<Engine::SceneObject> _ring;
     bool _initialized = false;
     bool _removing = false;
+    bool _hit = false;
+    // The ring's scale and the agent's radius as built, which each size scales from.
+    glm::vec3 _ringScale{1.0f};
+    float _agentRadius = 0.0f;
+    bool _baseKept = false;
+    Engine::RoutineHandle _removal;
     float _hitRadius = 0;
     int _score = 0;
 };

@@ -32,12 +32,19 @@ Engine::Random& TargetFactory::Generator() const { return GetScene().GetRandom()
 
 void TargetFactory::Initialize(int maxTargets, int difficultyLevel, Field* field, Engine::TemplatePtr targetTemplate,
                                std::string leagueTeam) {
+    // Put-away targets wear the last team and come from the last template.
+    if (leagueTeam != _leagueTeam || targetTemplate != _targetTemplate) {
+        for (const auto& ref : _spares)
+            if (Engine::SceneObject* spare = ref.Get()) GetScene().Destroy(spare);
+        _spares.clear();
+    }
     _maxTargets = maxTargets;
     difficulty = difficultyLevel;
     _field = field;
     _targetTemplate = std::move(targetTemplate);
     _leagueTeam = std::move(leagueTeam);
     _targets.clear();
+    _targets.reserve(static_cast<size_t>(std::max(maxTargets, 0)) + 2);
 }
 
 void TargetFactory::GenerateTargets(float startLine) {
@@ -105,17 +112,38 @@ Engine::SceneObject* TargetFactory::CreateRandomTarget() {
         point = RandomPointInBox();
     }
 
-    Engine::SceneObject* object = GetScene().Instantiate(_targetTemplate, &GetTransform());
+    Engine::SceneObject* object = TakeTarget();
     if (!object) return nullptr;
     object->GetTransform().SetPosition(point);
     object->GetTransform().SetRotation(Engine::Math::Euler(glm::vec3(90.0f, 180.0f, 0.0f)));
+    object->SetActive(true);
+    auto* target = object->GetComponent<BullseyeTarget>();
+
+    const auto size = static_cast<BullseyeTarget::TargetSize>(GetRandomSize());
+    const bool stationary = Generator().Value01() < 0.5f + static_cast<float>(difficulty / 20);
+    target->Initialize(size, stationary);
+    _targets.emplace_back(object);
+    if (!stationary) {
+        if (Player* figure = target->Figure()) figure->SetFixedDestination(RandomPointInBox());
+    }
+    return object;
+}
+
+Engine::SceneObject* TargetFactory::TakeTarget() {
+    while (!_spares.empty()) {
+        Engine::SceneObject* spare = _spares.back().Get();
+        _spares.pop_back();
+        if (spare) return spare;
+    }
+    Engine::SceneObject* object = GetScene().Instantiate(_targetTemplate, &GetTransform());
+    if (!object) return nullptr;
     auto* target = object->GetComponent<BullseyeTarget>();
     if (!target) {
         Engine::Log::Error("[TargetFactory]CreateRandomTarget- The target template has no BullseyeTarget");
         GetScene().Destroy(object);
         return nullptr;
     }
-
+    target->OnTargetDestroyed += Engine::Delegate<void(Engine::SceneObject*, bool)>(this, &TargetFactory::OnTargetDestroyed);
     if (Player* figure = target->Figure()) {
         figure->SetupCharacter(_leagueTeam, false, false);
         auto* controller = GameController::Instance();
@@ -126,20 +154,20 @@ Engine::SceneObject* TargetFactory::CreateRandomTarget() {
         auto jersey = Engine::Resources::Load<Engine::Texture2D>(fmt::format(PlayerTexture, allStars));
         figure->SetupCharacter(helmet, jersey, nullptr);
     }
-
-    const auto size = static_cast<BullseyeTarget::TargetSize>(GetRandomSize());
-    const bool stationary = Generator().Value01() < 0.5f + static_cast<float>(difficulty / 20);
-    target->OnTargetDestroyed += Engine::Delegate<void(Engine::SceneObject*, bool)>(this, &TargetFactory::OnTargetDestroyed);
-    target->Initialize(size, stationary);
-    _targets.emplace_back(object);
-    if (!stationary) {
-        if (Player* figure = target->Figure()) figure->SetFixedDestination(RandomPointInBox());
-    }
+    object->SetActive(false);
     return object;
+}
+
+void TargetFactory::PutAway(Engine::SceneObject& object) {
+    if (auto* target = object.GetComponent<BullseyeTarget>()) target->StopMotion();
+    // Inactive, its routines (the removal among them) are over.
+    object.SetActive(false);
+    _spares.emplace_back(&object);
 }
 
 void TargetFactory::OnTargetDestroyed(Engine::SceneObject* target, bool timedOut) {
     std::erase_if(_targets, [target](const Engine::Ref<Engine::SceneObject>& ref) { return ref.Get() == target; });
+    if (target && !target->IsDestroyRequested()) PutAway(*target);
     if (timedOut) OnTargetExpired.Raise();
 }
 
@@ -149,21 +177,17 @@ int TargetFactory::CalculateScore(const glm::vec3& landingPoint) {
         Engine::SceneObject* object = ref.Get();
         auto* target = object ? object->GetComponent<BullseyeTarget>() : nullptr;
         if (!target) continue;
-        if (glm::distance(object->GetTransform().Position(), landingPoint) > target->_maxDistance()) continue;
+        if (target->IsHit() || glm::distance(object->GetTransform().Position(), landingPoint) > target->_maxDistance()) continue;
         result = target->_maxScore();
         target->StopMotion();
-        Engine::StartRoutine(*this, target->DelayedDestroy(0.15f, false), "DelayedDestroy");
+        target->BeginRemoval(0.15f, false);
     }
     return result;
 }
 
 void TargetFactory::ClearTargets() {
-    for (const auto& ref : _targets) {
-        Engine::SceneObject* object = ref.Get();
-        if (!object) continue;
-        if (auto* target = object->GetComponent<BullseyeTarget>()) Engine::StopAllRoutines(*target);
-        GetScene().Destroy(object);
-    }
+    for (const auto& ref : _targets)
+        if (Engine::SceneObject* object = ref.Get()) PutAway(*object);
     _targets.clear();
 }
 

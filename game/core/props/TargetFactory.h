@@ -22,7 +22,9 @@ namespace Zorvex::Project {
 class Field;
 
 // Keeps spawning bullseye targets in a box on the far part of the field, up to a maximum at a
-// time, and scores a ball's landing point against them.
+// time, and scores a ball's landing point against them. A target that goes (hit, expired or
+// cleared) is put away under the factory and spawned again later, so a game makes only its first
+// few.
 class TargetFactory : public Engine::Component {
 public:
     static constexpr float TARGET_SPAWN_RATE = 2.5f;
@@ -42,6 +44,8 @@ public:
     Engine::Event<void()> OnTargetExpired;
 
     const std::vector<Engine::Ref<Engine::SceneObject>>& Targets() const { return _targets; }
+    // The targets put away, inactive, to be spawned again.
+    const std::vector<Engine::Ref<Engine::SceneObject>>& Spares() const { return _spares; }
     int MaxTargets() const { return _maxTargets; }
     float SpawnHeight() const { return _spawnHeight; }
     const glm::vec3& BottomLeft() const { return _bottomLeft; }
@@ -56,9 +60,13 @@ private:
     int GetRandomSize();
     glm::vec3 RandomPointInBox();
     void OnTargetDestroyed(Engine::SceneObject* target, bool timedOut);
+    // A put-away target, or a new one dressed in the league team.
+    Engine::SceneObject* TakeTarget();
+    void PutAway(Engine::SceneObject& object);
     Engine::Random& Generator() const;
 
     std::vector<Engine::Ref<Engine::SceneObject>> _targets;
+    std::vector<Engine::Ref<Engine::SceneObject>> _spares;
     Engine::Ref<Field> _field;
     int _maxTargets = 0;
     float _spawnHeight = 0.15f;

@@ -25,6 +25,7 @@
 #include "game/core/players/Receiver.h"
 #include "game/core/props/Ball.h"
 #include "game/core/props/ObjectTrajectory.h"
+#include "game/core/props/PassAim.h"
 #include "game/data/constants/AssetPaths.h"
 #include "game/data/records/ChallengeGoalData.h"
 #include "game/games/FieldLine.h"
@@ -56,8 +57,7 @@ glm::vec3 Flat(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
 float ThrowingLogic::PassFlightTime(float distance) { return ObjectTrajectory::PassFlightTime(distance); }
 
 glm::vec3 ThrowingLogic::AimPoint(const glm::vec3& quarterback, const glm::vec3& start, const glm::vec3& current) {
-    const glm::vec3 pull = Flat(start - current);
-    return {quarterback.x + THROWING_INDICATOR_RATIO * pull.x, quarterback.y, quarterback.z + THROWING_INDICATOR_RATIO * pull.z};
+    return PassAim::AimPoint(quarterback, start, current);
 }
 
 ThrowingLogic::ThrowingLogic() = default;
@@ -158,33 +158,6 @@ void ThrowingLogic::StartPlay() {
 
 // ---- input ----
 
-glm::vec2 ThrowingLogic::PointerPosition() const {
-    const Engine::Input& input = Engine::Input::Current();
-    if (input.GetMouseButton(0) || input.GetMouseButtonDown(0) || input.GetMouseButtonUp(0)) return input.MousePosition();
-    if (input.TouchCount() > 0) return input.GetTouch(0).position;
-    return {0.0f, 0.0f};
-}
-
-bool ThrowingLogic::PointerWentDown() const {
-    const Engine::Input& input = Engine::Input::Current();
-    return input.GetMouseButtonDown(0) || (input.TouchCount() > 0 && input.GetTouch(0).phase == Engine::TouchPhase::Began);
-}
-
-bool ThrowingLogic::PointerWentUp() const {
-    const Engine::Input& input = Engine::Input::Current();
-    return input.GetMouseButtonUp(0) || (input.TouchCount() > 0 && input.GetTouch(0).phase == Engine::TouchPhase::Ended);
-}
-
-bool ThrowingLogic::RayToField(const glm::vec2& screenPoint, glm::vec3& hit) const {
-    const Engine::Camera* camera = MainCamera();
-    if (!camera) return false;
-    Engine::RaycastHit result;
-    const Engine::Ray ray = camera->ScreenPointToRay(glm::vec3(screenPoint, 0.0f));
-    if (!GetScene().Service<Engine::Physics>().Raycast(ray, result, RAY_CAST_DISTANCE, RAY_CAST_LAYER)) return false;
-    hit = result.point;
-    return true;
-}
-
 void ThrowingLogic::UpdateReadyState() {
     if (!PointerWentDown()) return;
     const glm::vec2 press = PointerPosition();
@@ -207,12 +180,8 @@ void ThrowingLogic::SetInputStartPosition(const glm::vec2& screenPoint) {
 }
 
 void ThrowingLogic::HandleOngoingInput() {
-    const Engine::Input& input = Engine::Input::Current();
-    glm::vec2 point{0.0f};
-    if (input.GetMouseButton(0)) point = input.MousePosition();
-    else if (input.TouchCount() > 0) point = input.GetTouch(0).position;
     glm::vec3 hit;
-    if (!RayToField(point, hit)) return;
+    if (!RayToField(PointerPosition(), hit)) return;
     if (Engine::SceneObject* indicator = _throwTargetIndicator.Get())
         indicator->GetTransform().SetPosition(AimPoint(quarterBackPosition(), _throwStartPosition, hit));
 }

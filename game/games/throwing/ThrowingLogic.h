@@ -4,6 +4,8 @@
 #include "engine/routine/Routine.h"
 #include "game/core/logic/ChallengeLogic.h"
 #include "game/core/players/ScrimmageData.h"
+#include "game/core/props/PassAim.h"
+#include "game/core/props/PullbackArrow.h"
 #include "game/games/throwing/routes/ThrowingMatchupData.h"
 #include "game/games/throwing/routes/ThrowingPlay.h"
 
@@ -47,7 +49,7 @@ public:
     static constexpr float THROWN_BALL_TIME_PER_DISTANCE_UNIT = 250.0f;
     static constexpr float TOUCHDOWN_PLAY_END_DELAY = 0.25f;
     static constexpr float RECEIVER_NODE_DISTANCE_THRESHOLD = 2.5f;
-    static constexpr float THROWING_INDICATOR_RATIO = 4.0f;
+    static constexpr float THROWING_INDICATOR_RATIO = PassAim::AIM_RATIO;
     static constexpr float INTEFERENCE_CHECK_UPDATE_DELAY = 0.25f;
     static constexpr float RECEIVER_DEFENSE_UPDATE_DELAY = 0.25f;
     static constexpr float SACK_ATTEMPT_DELAY = 4.0f;
@@ -59,7 +61,7 @@ public:
     static constexpr float RUN_WINDOW_SECONDS = 3.0f;
     static constexpr float SNAP_APEX_HEIGHT = 1.0f;
     static constexpr float SNAP_TIME = 0.5f;
-    static constexpr std::string_view ARROW_ANIMATION_PARAMETER = "AnimateArrow";
+    static constexpr std::string_view ARROW_ANIMATION_PARAMETER = PullbackArrow::ANIMATION_PARAMETER;
     static constexpr std::string_view ThrowTargetTemplate = "Games/Throwing/ThrowTarget";
     // The scene's random stream of the snap's grades and blocks.
     static constexpr std::string_view RandomStream = "ThrowingLogic";
@@ -143,11 +145,6 @@ private:
     void DelayedEndOfGame(bool result, float delay);
     void StartRoutines();
     void StopPlayRoutines();
-    // The screen point of the pointer this frame and whether it went down / up.
-    glm::vec2 PointerPosition() const;
-    bool PointerWentDown() const;
-    bool PointerWentUp() const;
-    bool RayToField(const glm::vec2& screenPoint, glm::vec3& hit) const;
     // A distance in fractions of the inner field's length, as the receivers' ranges are given.
     float FieldDistance(const glm::vec3& a, const glm::vec3& b) const;
     void DestroyLines();

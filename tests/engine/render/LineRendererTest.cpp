@@ -87,6 +87,27 @@ TEST_F(LineRendererTest, TrailKeepsRecentPointsWhileEmittingAndHidesAtNegativeTi
     EXPECT_EQ(trail->PositionCount(), 0);
 }
 
+// A trail with room reserved for its points keeps them in the same storage while it plays, cleared
+// and played again.
+TEST_F(LineRendererTest, ATrailWithRoomReservedKeepsItsPointsInPlace) {
+    auto& ball = scene.CreateObject("ball");
+    auto* trail = ball.AddComponent<TrailRenderer>();
+    trail->time = 0.55f;
+    trail->minVertexDistance = 0.1f;
+    trail->Reserve(8);
+    const std::vector<TrailRenderer::Point>& points = trail->Points();
+    const auto* storage = points.data();
+    for (int flight = 0; flight < 2; ++flight) {
+        for (int i = 0; i < 20; ++i) {
+            ball.GetTransform().SetPosition({0, 0, static_cast<float>(i)});
+            scene.Step(FRAME);
+            EXPECT_EQ(points.data(), storage);
+        }
+        EXPECT_EQ(trail->PositionCount(), 6);
+        trail->Clear();
+    }
+}
+
 // The bolt's ends sit on its end points, the inner points stay within the amplitude of the line
 // between them, and a scene seeded alike draws the same bolt.
 TEST_F(LineRendererTest, LightningRunsBetweenItsEndsAndRepeatsWithTheSeed) {

@@ -79,6 +79,8 @@ void AddRibbon(Engine::ParticleSystem& trail, const Engine::Color& tint) {
     ribbon->emitting = false;
     ribbon->time = 0.5f;
     ribbon->minVertexDistance = 0.2f;
+    // Half a second of points at any frame rate up to 120.
+    ribbon->Reserve(64);
     ribbon->startWidth = 0.3f;
     ribbon->endWidth = 0.0f;
     ribbon->startColor = tint;

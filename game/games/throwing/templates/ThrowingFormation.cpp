@@ -1,7 +1,6 @@
 #include "game/games/throwing/templates/ThrowingFormation.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -15,7 +14,7 @@
 #include "game/core/players/Receiver.h"
 #include "game/core/players/ScrimmageData.h"
 #include "game/core/players/templates/Formation.h"
-#include "game/games/throwing/PullbackArrow.h"
+#include "game/core/props/templates/PropsBuilders.h"
 #include "game/games/throwing/ThrowingLogic.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -36,30 +35,6 @@ std::shared_ptr<Engine::Material> Flat(const char* name, const Engine::Color& co
 }
 
 } // namespace
-
-// An arrow lying on the grass, pointing back (toward -z), under the quarterback's feet.
-Engine::SceneObject& BuildPullbackArrow(Engine::Scene& scene, Engine::Transform* parent) {
-    Engine::SceneObject& holder = scene.CreateObject("PullbackArrow", parent);
-    auto controller = std::make_shared<Engine::AnimatorController>("PullbackArrow");
-    controller->AddParameter(ThrowingLogic::ARROW_ANIMATION_PARAMETER, Engine::AnimatorControllerParameterType::Bool);
-    controller->AddClip("arrow_idle", 1.0f, true);
-    const int layer = controller->AddLayer("Base Layer");
-    controller->AddState(layer, "Idle", "arrow_idle");
-    auto* animator = holder.AddComponent<Engine::Animator>(controller);
-
-    Engine::SceneObject& arrow = scene.CreateObject("Arrow", &holder.GetTransform());
-    arrow.GetTransform().SetLocalPosition({0.0f, 0.04f, -1.6f});
-    using Engine::MeshPrimitives;
-    const auto shaft = MeshPrimitives::Box({0.25f, 0.02f, 1.4f});
-    const auto head = MeshPrimitives::Box({0.55f, 0.02f, 0.55f});
-    glm::mat4 tip = glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, -0.75f});
-    tip = glm::rotate(tip, glm::radians(45.0f), glm::vec3(0, 1, 0));
-    auto* renderer = arrow.AddComponent<Engine::MeshRenderer>();
-    renderer->SetSharedMesh(MeshPrimitives::Merge({{shaft, glm::mat4(1.0f)}, {head, tip}}, "PullbackArrow"));
-    renderer->SetSharedMaterial(Flat("PullbackArrow", Engine::Color(1.0f, 1.0f, 1.0f, 0.8f)));
-    holder.AddComponent<PullbackArrow>()->SetParts(animator, &arrow);
-    return holder;
-}
 
 Engine::SceneObject& BuildThrowingFormation(Engine::Scene& scene) { return BuildThrowingFormation(scene, ThrowingFormationLayout{}); }
 
@@ -93,7 +68,7 @@ Engine::SceneObject& BuildThrowingFormation(Engine::Scene& scene, const Throwing
     blockers("DefensiveBlocker", layout.defensiveBlockers, Visitor, &ScrimmageData::defensiveBlocker);
     PlaceFigures<ThrowingLogic>(scene, logic, roles);
 
-    Engine::SceneObject& arrow = BuildPullbackArrow(scene, &logic._quarterback->GetTransform());
+    Engine::SceneObject& arrow = PropsBuilders::PullbackArrow(scene, &logic._quarterback->GetTransform());
     logic._pullbackArrow = arrow.GetComponent<Engine::Animator>();
     PlaceBall(scene, logic, layout.ball);
     return logic.GetSceneObject();

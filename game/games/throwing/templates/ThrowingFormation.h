@@ -29,9 +29,6 @@ struct ThrowingFormationLayout {
 // each covered by a cornerback, the two blocker lines, the ball and the pull-back arrow.
 Engine::SceneObject& BuildThrowingFormation(Engine::Scene& scene);
 Engine::SceneObject& BuildThrowingFormation(Engine::Scene& scene, const ThrowingFormationLayout& layout);
-// The pull-back hint: an arrow lying on the grass under `parent` (the quarterback), pointing back,
-// with its animator (the bool "AnimateArrow").
-Engine::SceneObject& BuildPullbackArrow(Engine::Scene& scene, Engine::Transform* parent);
 // "Games/Throwing/ThrowTarget": the aim indicator, a ring on the grass.
 Engine::SceneObject& BuildThrowTarget(Engine::Scene& scene);
 

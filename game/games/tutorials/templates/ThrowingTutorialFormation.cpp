@@ -29,7 +29,7 @@ Engine::SceneObject& BuildThrowingTutorialFormation(Engine::Scene& scene, const 
 
     Quarterback& qb = Figure<Quarterback>(scene, "Quarterback", root, layout.quarterback, Home);
     logic._quarterback = &qb;
-    logic._pullbackArrow = BuildPullbackArrow(scene, &qb.GetTransform()).GetComponent<Engine::Animator>();
+    logic._pullbackArrow = PropsBuilders::PullbackArrow(scene, &qb.GetTransform()).GetComponent<Engine::Animator>();
     logic._blocker = &Figure<Blocker>(scene, "Center", root, layout.center, Home);
     for (size_t i = 0; i < logic._matchups.size(); ++i) {
         const std::string n = std::to_string(i + 1);

@@ -1,11 +1,15 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/ResourceStore.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/AudioManager.h"
 #include "game/core/hud/DiegeticScoreText.h"
 #include "game/core/hud/PlayResultsCalloutHandler.h"
 #include "game/core/hud/ScoreFlash.h"
 #include "game/core/hud/TintableUISlice.h"
 #include "game/core/hud/UIArrow.h"
+#include "game/data/constants/AssetPaths.h"
+#include "game/shell/GameController.h"
 #include "tests/game/core/hud/HudFixture.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +109,19 @@ TEST_F(HudWidgetsTest, TheCalloutTintsItsChevronsByResult) {
         EXPECT_EQ(middle->GetColor(), look.middle);
     }
     EXPECT_EQ(Element("ResultCallout/Banner/CalloutText")->GetComponent<Engine::Text>()->GetText(), "RESULT");
+}
+
+// The first callout of a game plays its sounds from memory: no file is read in mid-play.
+TEST_F(HudWidgetsTest, TheCalloutsSoundsAreLoadedWithTheHudNotByTheFirstCallout) {
+    OpenHud();
+    using Sounds = AssetPaths::Audio::Games::UI;
+    for (std::string_view sound :
+         {Sounds::PlayResultTextAppear, Sounds::PlayResultSuccess, Sounds::PlayResultFail, Sounds::PlayResultTextDisappear})
+        EXPECT_TRUE(root->AudioManager()->IsCached(sound)) << sound;
+    const int read = testScene->GetScene().Service<Engine::ResourceStore>().FilesRead();
+    hud->ResultCallout()->TriggerCallout("RESULT", CalloutStates::Good);
+    testScene->Step(150);
+    EXPECT_EQ(testScene->GetScene().Service<Engine::ResourceStore>().FilesRead(), read);
 }
 
 TEST_F(HudWidgetsTest, TheScoreFlashEndsByItself) {

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Zorvex::Project {
 namespace {
@@ -75,13 +76,38 @@ TEST_F(BallTest, EachTrailColourPlaysOnlyItsTrail) {
     }
 }
 
-TEST_F(BallTest, BurstAndDefaultChangeNoTrail) {
+TEST_F(BallTest, DefaultChangesNoTrailAndBurstPutsEveryTrailOffLeavingTheBurst) {
     ball->ToggleParticleTrail(TrailColor::Red);
     const auto before = Playing();
-    for (TrailColor color : {TrailColor::Burst, TrailColor::Default}) {
-        ball->ToggleParticleTrail(color);
-        EXPECT_EQ(Playing(), before);
-        EXPECT_EQ(ball->CurrentTrailColor(), TrailColor::Red);
+    ball->ToggleParticleTrail(TrailColor::Default);
+    EXPECT_EQ(Playing(), before);
+    EXPECT_EQ(ball->CurrentTrailColor(), TrailColor::Red);
+
+    // The interception game bursts the ball where the player touched it: the trail ends there.
+    ball->ToggleBurstColors(Engine::Color(0, 1, 0, 1));
+    ball->ToggleParticleTrail(TrailColor::Burst);
+    EXPECT_EQ(Playing(), (std::array<bool, 5>{}));
+    EXPECT_EQ(ball->CurrentTrailColor(), TrailColor::Burst);
+    EXPECT_TRUE(ball->BurstEffect()->IsEmitting());
+}
+
+TEST_F(BallTest, TrailsDrawnWiderComeBackToTheirBuiltWidth) {
+    std::vector<std::pair<float, float>> built;
+    for (int i = 0; i < Ball::TrailCount; ++i) {
+        Engine::ParticleSystem* trail = ball->ParticleTrail(static_cast<TrailColor>(i));
+        built.emplace_back(trail->startSize, trail->GetSceneObject().GetComponent<Engine::TrailRenderer>()->startWidth);
+    }
+    ball->SetTrailWidthScale(3.0f);
+    ball->SetTrailWidthScale(3.0f);  // from the built widths, not thrice thrice
+    for (int i = 0; i < Ball::TrailCount; ++i) {
+        Engine::ParticleSystem* trail = ball->ParticleTrail(static_cast<TrailColor>(i));
+        EXPECT_FLOAT_EQ(trail->startSize, built[static_cast<size_t>(i)].first * 3.0f);
+        EXPECT_FLOAT_EQ(trail->GetSceneObject().GetComponent<Engine::TrailRenderer>()->startWidth, built[static_cast<size_t>(i)].second * 3.0f);
+    }
+    ball->SetTrailWidthScale(1.0f);
+    for (int i = 0; i < Ball::TrailCount; ++i) {
+        Engine::ParticleSystem* trail = ball->ParticleTrail(static_cast<TrailColor>(i));
+        EXPECT_FLOAT_EQ(trail->startSize, built[static_cast<size_t>(i)].first);
     }
 }
 

@@ -151,12 +151,44 @@ TEST_F(TargetsTest, ALandingInTwoRingsRemovesBothAndScoresTheLater) {
     EXPECT_EQ(factory->CalculateScore(glm::vec3(-30, 0, 0)), 0);
     EXPECT_EQ(factory->CalculateScore(glm::vec3(0.05f, 0, 60)), later);
     EXPECT_EQ(factory->Targets().size(), 3u);  // hit targets stay listed until they go
+    EXPECT_EQ(factory->CalculateScore(glm::vec3(0.05f, 0, 60)), 0) << "a hit target scores once";
     scene.Step(12);
-    EXPECT_FALSE(Engine::Ref<Engine::SceneObject>(first));
-    EXPECT_FALSE(Engine::Ref<Engine::SceneObject>(second));
-    EXPECT_TRUE(Engine::Ref<Engine::SceneObject>(apart));
+    EXPECT_FALSE(first->IsActiveSelf());
+    EXPECT_FALSE(second->IsActiveSelf());
+    EXPECT_TRUE(apart->IsActiveSelf());
     EXPECT_EQ(factory->Targets().size(), 1u);
+    EXPECT_EQ(factory->Spares().size(), 2u);
     EXPECT_EQ(expired, 0);
+}
+
+TEST_F(TargetsTest, AGoneTargetIsSpawnedAgainFullSizedAndFresh) {
+    factory->Initialize(5, 1, field, targetTemplate, "ABC");
+    int expired = 0;
+    factory->OnTargetExpired += [&] { ++expired; };
+    Engine::SceneObject* object = factory->CreateRandomTarget();
+    auto* target = object->GetComponent<BullseyeTarget>();
+    target->Initialize(Size::Small, true);
+    const glm::vec3 smallRing = target->Ring()->GetTransform().LocalScale();
+    // Hit, and cleared while its removal still waits.
+    ASSERT_GT(factory->CalculateScore(object->GetTransform().Position()), 0);
+    factory->ClearTargets();
+    ASSERT_EQ(factory->Spares().size(), 1u);
+
+    // The next spawn is the same object, not a new one, without the last size or removal.
+    Engine::SceneObject* again = factory->CreateRandomTarget();
+    EXPECT_EQ(again, object);
+    EXPECT_TRUE(again->IsActiveSelf());
+    EXPECT_TRUE(factory->Spares().empty());
+    target->Initialize(Size::Small, true);
+    EXPECT_EQ(target->Ring()->GetTransform().LocalScale(), smallRing) << "the size does not shrink it twice";
+    EXPECT_FALSE(target->IsHit());
+    EXPECT_FLOAT_EQ(target->RemainingLifetime(), BullseyeTarget::TARGET_LIFETIME);
+    scene.Step(12);
+    EXPECT_TRUE(again->IsActiveSelf());
+    EXPECT_EQ(factory->Targets().size(), 1u);
+    scene.Step(60 * 10);
+    EXPECT_EQ(expired, 1) << "its old removal does not take it off early, its own lifetime does";
+    EXPECT_FALSE(again->IsActiveSelf());
 }
 
 TEST_F(TargetsTest, FactoryTargetsAreScoredAndRemovedAsHitsEvenInTheirLastSecond) {
@@ -172,7 +204,8 @@ TEST_F(TargetsTest, FactoryTargetsAreScoredAndRemovedAsHitsEvenInTheirLastSecond
     const int points = target->_maxScore();
     EXPECT_EQ(factory->CalculateScore(object->GetTransform().Position()), points);
     scene.Step(15);
-    EXPECT_FALSE(Engine::Ref<Engine::SceneObject>(object));
+    EXPECT_FALSE(object->IsActiveSelf());
+    EXPECT_TRUE(factory->Targets().empty());
     EXPECT_EQ(expired, 0);
 }
 

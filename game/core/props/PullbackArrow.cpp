@@ -1,10 +1,9 @@
-#include "game/games/throwing/PullbackArrow.h"
+#include "game/core/props/PullbackArrow.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/games/throwing/ThrowingLogic.h"
 
 #include <cmath>
 
@@ -20,7 +19,7 @@ void PullbackArrow::OnUpdate() {
     Engine::SceneObject* arrow = _arrow.Get();
     const Engine::Animator* animator = _animator.Get();
     if (!arrow || !animator) return;
-    const bool shown = animator->GetBool(ThrowingLogic::ARROW_ANIMATION_PARAMETER);
+    const bool shown = animator->GetBool(ANIMATION_PARAMETER);
     if (arrow->IsActiveSelf() != shown) arrow->SetActive(shown);
     if (!shown) {
         _time = 0.0f;

@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <string_view>
+
 namespace Engine {
 class Animator;
 class SceneObject;
@@ -10,10 +12,12 @@ class SceneObject;
 
 namespace Zorvex::Project {
 
-// The hint behind the quarterback before the snap: shown while its animator's "AnimateArrow" is
-// set, gently pulling back toward the player to say "drag back to aim".
+// The hint behind the quarterback before a throw: shown while its animator's "AnimateArrow" is
+// set, gently pulling back toward the player to say "drag back to aim". The passing games set the
+// flag.
 class PullbackArrow : public Engine::Component {
 public:
+    static constexpr std::string_view ANIMATION_PARAMETER = "AnimateArrow";
     static constexpr float PULL_DISTANCE = 0.6f;
     static constexpr float PULL_SECONDS = 0.8f;
 
