@@ -1,26 +1,24 @@
-#include "game/games/running/RunningLogic.h"
+#include "game/games/RunningPlayLogic.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/nav/NavAgent.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/routine/RoutineWait.h"
 #include "framework/AudioManager.h"
 #include "framework/RoutineHandler.h"
 #include "game/core/field/Field.h"
+#include "game/core/players/JoystickSteering.h"
 #include "game/core/players/RunFormationHandler.h"
 #include "game/core/players/Runningback.h"
 #include "game/core/props/Ball.h"
 #include "game/data/constants/AssetPaths.h"
-#include "game/powers/effects/FreezeSource.h"
 #include "game/data/records/ChallengeGoalData.h"
 #include "game/games/FieldLine.h"
+#include "game/powers/effects/FreezeSource.h"
 #include "game/shell/GameController.h"
 #include "game/shell/GameMode.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zorvex::Project {
@@ -36,19 +34,38 @@ void PlaySound(std::string_view path) {
 
 } // namespace
 
-RunningLogic::RunningLogic() : formationHandler(std::make_unique<RunFormationHandler>()) {}
-RunningLogic::~RunningLogic() = default;
+RunningPlayLogic::RunningPlayLogic() : formationHandler(std::make_unique<RunFormationHandler>()) {}
+RunningPlayLogic::~RunningPlayLogic() = default;
 
-Runningback* RunningLogic::GetRunningback() const { return runner.Get(); }
+Runningback* RunningPlayLogic::GetRunningback() const { return runner.Get(); }
 
-void RunningLogic::LocalInitialize() {
-    if (formationHandler) formationHandler->Initialize(*this, field());
-    if (Runningback* back = runner.Get()) back->OnInvolvedInTackle.Add({this, &RunningLogic::OnRunningbackTackled});
-    if (!_endOfPlay) _endOfPlay = std::make_unique<Tandrel::RoutineHandler>(*this);
-    GameMode::SetBallCarrier(runner.Get());
+int RunningPlayLogic::GetBallLocation() const {
+    const Runningback* back = runner.Get();
+    const Field* stadium = field();
+    if (!back || !stadium) return 0;
+    return static_cast<int>(std::ceil(stadium->InnerWorldToFieldLongitudePosition(back->GetTransform().Position().z)));
 }
 
-std::shared_ptr<RunningPlay> RunningLogic::SetupPlay() {
+void RunningPlayLogic::LocalInitialize() {
+    if (formationHandler) formationHandler->Initialize(*this, field());
+    if (Runningback* back = runner.Get()) back->OnInvolvedInTackle.Add({this, &RunningPlayLogic::OnRunningbackTackled});
+    if (!_endOfPlay) _endOfPlay = std::make_unique<Tandrel::RoutineHandler>(*this);
+    GameMode::SetBallCarrier(runner.Get());
+    DeterminePlayers(Players());
+    OnPlayersDetermined();
+}
+
+void RunningPlayLogic::DeterminePlayers(const std::vector<Engine::Ref<Player>>& players) {
+    OffensivePlayers.clear();
+    DefensivePlayers.clear();
+    for (const Engine::Ref<Player>& ref : players) {
+        const Player* player = ref.Get();
+        if (!player) continue;
+        (player->teamAffiliation == Character::PlayerTeam::Visitor ? DefensivePlayers : OffensivePlayers).push_back(ref);
+    }
+}
+
+std::shared_ptr<RunningPlay> RunningPlayLogic::SetupPlay() {
     Runningback* back = runner.Get();
     if (back) back->StopTouchdown();
     const bool hadPlay = currentPlay() != nullptr;
@@ -69,6 +86,7 @@ std::shared_ptr<RunningPlay> RunningLogic::SetupPlay() {
             for (const Engine::Ref<Player>& d : formationHandler->defenders)
                 if (Player* defender = d.Get())
                     if (auto* freeze = defender->GetComponent<FreezeSource>()) freeze->Reset();
+        ResetPowerForNextPlay();
     }
     SetCurrentPlay(play);
 
@@ -77,12 +95,9 @@ std::shared_ptr<RunningPlay> RunningLogic::SetupPlay() {
     if (back) {
         if (inDrive || state() != GameState::Intro) {
             if (state() != GameState::Outro)
-                SetCameraRelativeToObject(back->GetTransform(), DEFAULT_CAMERA_POSITION_Z_OFFSET, DEFAULT_CAMERA_HEIGHT,
-                                          DEFAULT_CAMERA_ROTATION);
-        } else if (!StartCameraIntro(back->GetTransform(), DEFAULT_CAMERA_POSITION_Z_OFFSET, DEFAULT_CAMERA_HEIGHT,
-                                     DEFAULT_CAMERA_ROTATION)) {
-            SetCameraRelativeToObject(back->GetTransform(), DEFAULT_CAMERA_POSITION_Z_OFFSET, DEFAULT_CAMERA_HEIGHT,
-                                      DEFAULT_CAMERA_ROTATION);
+                SetCameraRelativeToObject(back->GetTransform(), _camera.zOffset, _camera.height, _camera.pitch);
+        } else if (!StartCameraIntro(back->GetTransform(), _camera.zOffset, _camera.height, _camera.pitch)) {
+            SetCameraRelativeToObject(back->GetTransform(), _camera.zOffset, _camera.height, _camera.pitch);
             StartPlay();
         }
     }
@@ -99,7 +114,7 @@ std::shared_ptr<RunningPlay> RunningLogic::SetupPlay() {
     return play;
 }
 
-void RunningLogic::UpdateReadyState() {
+void RunningPlayLogic::UpdateReadyState() {
     const Engine::Input& input = Engine::Input::Current();
     const float horizontal = input.GetAxis(Player::HORIZONTAL_INPUT);
     const float vertical = input.GetAxis(Player::VERTICAL_INPUT);
@@ -111,7 +126,7 @@ void RunningLogic::UpdateReadyState() {
     SetIsGameplayInProgress(true);
 }
 
-void RunningLogic::SnapBall() {
+void RunningPlayLogic::SnapBall() {
     OnBallSnapped.Raise();
     if (Field* stadium = field()) stadium->SetCrowdState(CrowdAnimation::Idle, CrowdSound::Excited);
     Runningback* back = runner.Get();
@@ -119,33 +134,25 @@ void RunningLogic::SnapBall() {
     PlaySound(Sounds::Ball::BallHut);
     PlaySound(Sounds::Ball::BallSnap);
     if (formationHandler && currentPlay()) formationHandler->BeginPlayMotion(*currentPlay());
+    OnSnapped();
 }
 
-void RunningLogic::UpdateInProgressState() {
+void RunningPlayLogic::UpdateInProgressState() {
     Runningback* back = runner.Get();
     if (!back) return;
-    Engine::NavAgent* agent = back->Agent();
-    if (!back->useExternalMovement() && agent && agent->IsEnabled()) {
-        const Engine::Input& input = Engine::Input::Current();
-        const glm::vec3 move = glm::vec3(input.GetAxis(Player::HORIZONTAL_INPUT) * INPUT_DESTINATION_SCALE, 0.0f,
-                                         input.GetAxis(Player::VERTICAL_INPUT) * INPUT_DESTINATION_SCALE) *
-                               back->speedModifier();
-        if (move != glm::vec3(0.0f)) {
-            back->SetFixedDestination(back->GetTransform().Position() + move);
-        } else {
-            back->StopNavigation();
-        }
-        back->SetSpeedModifier(1.0f);
-    }
-    SetCameraRelativeToObject(back->GetTransform(), DEFAULT_CAMERA_POSITION_Z_OFFSET,
-                              back->GetTransform().Position().y + DEFAULT_CAMERA_HEIGHT, DEFAULT_CAMERA_ROTATION);
-    if (Field* stadium = field()) {
-        const float yard = stadium->InnerWorldToFieldLongitudePosition(back->GetTransform().Position().z);
-        if (std::ceil(yard) <= 0.0f && !IsEndOfPlayRunning()) EndOfPlay(TOUCHDOWN_PLAY_END_DELAY);
-    }
+    JoystickSteering::Steer(*back);
+    PlaceCameraBehindRunner();
+    if (GetBallLocation() <= 0 && field() && !IsEndOfPlayRunning()) EndOfPlay(TOUCHDOWN_PLAY_END_DELAY);
 }
 
-void RunningLogic::OnRunningbackTackled() {
+void RunningPlayLogic::PlaceCameraBehindRunner() {
+    const Runningback* back = runner.Get();
+    if (!back) return;
+    SetCameraRelativeToObject(back->GetTransform(), _camera.zOffset, back->GetTransform().Position().y + _camera.height,
+                              _camera.pitch);
+}
+
+void RunningPlayLogic::OnRunningbackTackled() {
     PlaySound(Sounds::Ball::PlayerTackled);
     TriggerCameraShake();
     PlayFinished.Raise();
@@ -153,12 +160,18 @@ void RunningLogic::OnRunningbackTackled() {
     SetIsGameplayInProgress(false);
 }
 
-bool RunningLogic::IsEndOfPlayRunning() const { return _endOfPlay && _endOfPlay->IsRunningRoutine(); }
+bool RunningPlayLogic::IsEndOfPlayRunning() const { return _endOfPlay && _endOfPlay->IsRunningRoutine(); }
 
-void RunningLogic::EndOfPlay(float delay) {
+void RunningPlayLogic::ResetFormationHandler() {
+    if (formationHandler) formationHandler->Reset();
+    SetIsGameplayInProgress(false);
+}
+
+void RunningPlayLogic::EndOfPlay(float delay) {
     if (!_endOfPlay) return;
     struct Steps {
-        static Engine::Routine Run(RunningLogic* self, float wait) {
+        static Engine::Routine Run(RunningPlayLogic* self, float wait) {
+            self->BeforeEndOfPlay();
             self->SetIsGameplayInProgress(false);
             self->SetState(GameState::Idle);
             for (const Engine::Ref<Player>& p : self->Players())
@@ -166,9 +179,7 @@ void RunningLogic::EndOfPlay(float delay) {
             PlaySound(Sounds::General::WhistleEndOfPlay);
             Runningback* back = self->runner.Get();
             Field* stadium = self->field();
-            const int finalYard = (back && stadium) ? static_cast<int>(std::ceil(stadium->InnerWorldToFieldLongitudePosition(
-                                                          back->GetTransform().Position().z)))
-                                                    : 0;
+            const int finalYard = (back && stadium) ? self->GetBallLocation() : 0;
             const std::shared_ptr<RunningPlay> play = self->currentPlay();
             const int start = play ? play->startLocation() : 0;
             const bool gained = play && finalYard < start;
@@ -193,10 +204,10 @@ void RunningLogic::EndOfPlay(float delay) {
     _endOfPlay->SetRoutine(Steps::Run(this, delay));
 }
 
-void RunningLogic::ToggleDiegeticScoreText(int score) {
+void RunningPlayLogic::ToggleDiegeticScoreText(int score) {
     if (Runningback* back = runner.Get()) back->TriggerDiageticScoreText(score);
 }
 
-void RunningLogic::OnDisable() { FieldLine::DestroyLineOfScrimmage(*this); }
+void RunningPlayLogic::OnDisable() { FieldLine::DestroyLineOfScrimmage(*this); }
 
 } // namespace Zorvex::Project
