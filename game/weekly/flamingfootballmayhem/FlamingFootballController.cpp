@@ -30,6 +30,11 @@ void FlamingFootballController::SetParts(FlamingFootball* football, FlamingFootb
     _indicator = indicator;
 }
 
+FlamingFootball* FlamingFootballController::Football() const { return _football.Get(); }
+FlamingFootballExplosion* FlamingFootballController::Explosion() const { return _explode.Get(); }
+FlamingFootballGround* FlamingFootballController::Ground() const { return _burningGround.Get(); }
+FlamingFootballIndicator* FlamingFootballController::Indicator() const { return _indicator.Get(); }
+
 void FlamingFootballController::OnCreate() { FindParts(); }
 
 void FlamingFootballController::FindParts() {
@@ -51,6 +56,7 @@ void FlamingFootballController::FindParts() {
 
 void FlamingFootballController::Initialize(const glm::vec3& landingPoint) {
     FindParts();
+    _landingPoint = landingPoint;
     InitializeFootball(landingPoint);
     InitializeIndicator(_football.Get());
 }

@@ -23,10 +23,12 @@ public:
 
     void SetParts(FlamingFootball* football, FlamingFootballExplosion* explode, FlamingFootballGround* ground,
                   FlamingFootballIndicator* indicator);
-    FlamingFootball* Football() const { return _football.Get(); }
-    FlamingFootballExplosion* Explosion() const { return _explode.Get(); }
-    FlamingFootballGround* Ground() const { return _burningGround.Get(); }
-    FlamingFootballIndicator* Indicator() const { return _indicator.Get(); }
+    FlamingFootball* Football() const;
+    FlamingFootballExplosion* Explosion() const;
+    FlamingFootballGround* Ground() const;
+    FlamingFootballIndicator* Indicator() const;
+    // Where the football of the current start lands (local to the unit).
+    const glm::vec3& LandingPoint() const { return _landingPoint; }
 
     // Starts the unit at `landingPoint` (local to the unit; its height is the football's start).
     void Initialize(const glm::vec3& landingPoint);
@@ -49,6 +51,7 @@ private:
     Engine::Ref<FlamingFootballExplosion> _explode;
     Engine::Ref<FlamingFootballGround> _burningGround;
     Engine::Ref<FlamingFootballIndicator> _indicator;
+    glm::vec3 _landingPoint{0.0f};
     bool _wired = false;
 };
 

@@ -3,17 +3,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/routine/Routine.h"
 
 #include <glm/vec3.hpp>
 
 #include <memory>
-
-namespace Engine {
-class ParticleSystem;
-class Renderer;
-class SceneObject;
-}
 
 namespace Zorvex::Tandrel {
 class RoutineHandler;

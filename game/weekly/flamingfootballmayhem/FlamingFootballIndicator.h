@@ -3,16 +3,15 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/TweenHandle.h"
 
 #include <glm/vec3.hpp>
 
 #include <memory>
-
-namespace Engine {
-class Renderer;
-}
 
 namespace Zorvex::Tandrel {
 class RoutineHandler;
