@@ -22,6 +22,7 @@
 #include "game/core/logic/ChallengeLogicBase.h"
 #include "game/core/players/Player.h"
 #include "game/core/plays/BaseScoringData.h"
+#include "game/core/plays/FactoryBridge.h"
 #include "game/data/analytics/AnalyticsManager.h"
 #include "game/data/catalogue/ChallengeManager.h"
 #include "game/data/constants/Actions.h"
@@ -134,6 +135,10 @@ void ChallengeController::Dispose() {
         Engine::Scene::Active().Destroy(stadium->GetSceneObject());
     }
     _field.Reset();
+    // The logic goes only at the end of the frame, and a game started again in this frame makes its
+    // first play from the factories' shared last play: let go of it now, so that game starts afresh.
+    if (ChallengeLogicBase* logic = _logic.Get())
+        if (FactoryBridge* factory = logic->factoryBridge()) factory->ReleaseCurrentPlay();
     LocalDispose();
 }
 
@@ -144,6 +149,11 @@ void ChallengeController::SetPauseEnabled(bool isEnabled) {
 }
 
 void ChallengeController::TurnToFaceJumbotron(float outroStartDelay) {
+    const ChallengeGoalData* goal = _challengeGoalData.get();
+    TurnToFaceJumbotron(outroStartDelay, !goal || goal->goalType == GoalType::Attempts || goal->completedChallenge);
+}
+
+void ChallengeController::TurnToFaceJumbotron(float outroStartDelay, bool successful) {
     Field* stadium = _field.Get();
     FieldJumbotron* screen = stadium ? stadium->jumbotron() : nullptr;
     Engine::Camera* camera = Engine::Camera::Main(Engine::Scene::Active());
@@ -153,8 +163,6 @@ void ChallengeController::TurnToFaceJumbotron(float outroStartDelay) {
         return;
     }
     turn->TurnToFaceObject(screen->eyeFocalPoint(), JUMBOTRON_MAX_DISTANCE, JUMBOTRON_TURN_TIME);
-    const ChallengeGoalData* goal = _challengeGoalData.get();
-    const bool successful = !goal || goal->goalType == GoalType::Attempts || goal->completedChallenge;
     stadium->StartOutro(successful, {this, &ChallengeController::OnOutroContentFinished}, outroStartDelay);
 }
 
@@ -310,8 +318,10 @@ void ChallengeController::SetupSuperheroMode(PlayOptions playOption) {
 void ChallengeController::SetupPowerButton(PowerupType gamePower) {
     BaseGameOverlayView* hud = _gameOverlay.Get();
     if (!hud) return;
-    hud->SetPowerButtonActive(_challengeGoalData && _challengeGoalData->UsesSuperPowers());
-    if (SpecialPowerButton* button = hud->GetSpecialPowerButton(); button && gamePower != PowerupType::NONE) {
+    const bool usesPowers = _challengeGoalData && _challengeGoalData->UsesSuperPowers();
+    hud->SetPowerButtonActive(usesPowers);
+    // A polled button follows the shared switch back on: without a power on the goal it is not polled.
+    if (SpecialPowerButton* button = hud->GetSpecialPowerButton(); button && usesPowers && gamePower != PowerupType::NONE) {
         button->PowerType = gamePower;
         button->Initiallize();
     }
@@ -363,13 +373,14 @@ std::optional<ChallengeScore> ChallengeController::Score() const {
     return ChallengeScore{_scoringData->score(), _scoringData->touchdowns(), _scoringData->remainingAttempts()};
 }
 
-void ChallengeController::ShowHowToPlayOnFirstGame(std::string_view flag, std::span<const std::string_view> pictures) {
+bool ChallengeController::ShowHowToPlayOnFirstGame(std::string_view flag, std::span<const std::string_view> pictures) {
     GameController* root = gameController();
     Tandrel::PrefsManager* prefs = root ? root->PrefsManager() : nullptr;
-    if (!prefs || prefs->GetBool(std::string(flag), false)) return;
+    if (!prefs || prefs->GetBool(std::string(flag), false)) return false;
     SetIsTutorialActive(true);
     prefs->SetBool(std::string(flag), true);
     if (Field* stadium = field()) stadium->ShowJumbotronImageSequence(pictures, JumbotronOverlayState::Tutorial, 0.0f);
+    return true;
 }
 
 void ChallengeController::PushHowToPlay(UI::TutorialOverlay::TutorialType type) {

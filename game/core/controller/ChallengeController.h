@@ -99,8 +99,11 @@ public:
     void SetPauseEnabled(bool isEnabled);
     // Ends a game: camera to the stadium screen and the field's outro (after `outroStartDelay`
     // seconds), whose end calls OutroFinished; without a screen or a turn-to-face camera,
-    // OutroFinished at once.
+    // OutroFinished at once. The outro is the successful one without a goal record, for an Attempts
+    // goal or a goal record marked completed.
     void TurnToFaceJumbotron(float outroStartDelay = 0.0f);
+    // The same with the outro's outcome given.
+    void TurnToFaceJumbotron(float outroStartDelay, bool successful);
     // The reward once the score reaches the goal amount (exactly reaching it counts).
     void CheckHighScore(int currentScore, int bestScore);
     // Whether a score reaches the goal record's goal amount (the same test ends the games).
@@ -187,8 +190,8 @@ protected:
     void SetupSuperheroMode(PlayOptions playOption);
     // A weekly game's power button, without a power game mode: its object active exactly when the
     // goal gives the player's team a power; a game with a power of its own (not NONE) gives the
-    // button that power's icons and initialises it; then the button is hidden until the game
-    // shows it.
+    // button that power's icons and initialises it (only then is it polled, so a goal without a
+    // power keeps it off); then the button is hidden until the game shows it.
     void SetupPowerButton(PowerupType gamePower);
     // After `seconds` of game time, PlayComplete; a new delay replaces a waiting one. It runs on the
     // controller's own object, so stopping the logic's routines or replacing the logic leaves it be.
@@ -225,8 +228,8 @@ protected:
     // ---- how to play ----
     // The first game of a kind: its how-to-play pictures on the stadium screen, and the game held
     // as a tutorial until they are skipped. The flag (the challenge type's name) is stored, so this
-    // happens once.
-    void ShowHowToPlayOnFirstGame(std::string_view flag, std::span<const std::string_view> pictures);
+    // happens once. True when it showed them.
+    bool ShowHowToPlayOnFirstGame(std::string_view flag, std::span<const std::string_view> pictures);
     // The how-to-play modal of `type` pushed on "Modals" (the HUD's help button); kept in
     // howToPlayOverlay. Nothing without the stacks or the template.
     void PushHowToPlay(UI::TutorialOverlay::TutorialType type);

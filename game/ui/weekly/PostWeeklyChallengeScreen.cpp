@@ -10,6 +10,7 @@
 #include "framework/ModeManager.h"
 #include "framework/PrefsManager.h"
 #include "game/data/analytics/AnalyticsManager.h"
+#include "game/data/analytics/WeeklyBuckets.h"
 #include "game/data/catalogue/WeeklyChallengeManager.h"
 #include "game/data/constants/MenuState.h"
 #include "game/data/constants/UserDefines.h"
@@ -182,13 +183,7 @@ void PostWeeklyChallengeScreen::CheckAnalytics() {
     _visit = AnalyticsParameters{{"rank", rank}, {"new_best", newBest ? "True" : "False"}, {"win_count", GetRangeFromValue(count)}};
 }
 
-std::string PostWeeklyChallengeScreen::GetRangeFromValue(int value) {
-    if (value <= 20) return std::to_string(value);
-    if (value <= 25) return "21-25";
-    if (value <= 30) return "26-30";
-    if (value <= 40) return "31-40";
-    return "41+";
-}
+std::string PostWeeklyChallengeScreen::GetRangeFromValue(int value) { return WeeklyBuckets::GetRangeFromValue(value); }
 
 WeeklyChallengeScoreEntry* PostWeeklyChallengeScreen::Row(int index) const {
     if (index < 0 || index >= WeeklyRewards::PLACE_COUNT) return nullptr;

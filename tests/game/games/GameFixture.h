@@ -153,14 +153,7 @@ protected:
     bool PlayFromArcade(const std::string& tile) {
         if (!ui.Tap([this] { return InTopScreen("PlayNowTile"); }, "the play-now tile")) return false;
         // A new player's first play now goes by the skill tutorial, which comes back to the arcade.
-        const bool arcade = testScene->RunUntil(
-            [this] {
-                const MenuMode* menu = Current<MenuMode>();
-                return menu && menu->IsReady() && !menu->Curtain() && !LoadingOverlayTop() &&
-                       TopPath(UIConstants::Screens) == AssetPaths::UI::ArcadeScreen;
-            },
-            600, "the arcade");
-        if (!arcade) return false;
+        if (!RunUntilScreen(AssetPaths::UI::ArcadeScreen, "the arcade")) return false;
         const std::string button = "GameList/Viewport/Content/" + tile + "/PlayButton";
         for (int scroll = 0; scroll < 6; ++scroll) {
             Engine::SceneObject* play = nullptr;
@@ -179,6 +172,17 @@ protected:
             testScene->Step(60);
         }
         return false;
+    }
+
+    // Steps until the menu has settled on the screen of that template.
+    bool RunUntilScreen(std::string_view path, const std::string& what) {
+        return testScene->RunUntil(
+            [this, path] {
+                const MenuMode* menu = Current<MenuMode>();
+                return menu && menu->IsReady() && !menu->Curtain() && !LoadingOverlayTop() &&
+                       TopPath(UIConstants::Screens) == path;
+            },
+            600, what);
     }
 
     template <class TController>

@@ -402,7 +402,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WeeklyPowerCase{"NoPowerOfItsOwnOnAPowerRecord", UserDefines::PowerupType::Speed,
                                       UserDefines::PowerupType::NONE, false},
                       WeeklyPowerCase{"NoPowerRecord", UserDefines::PowerupType::NONE, UserDefines::PowerupType::NONE,
-                                      false}),
+                                      false},
+                      WeeklyPowerCase{"GhostPowerOnANoPowerRecord", UserDefines::PowerupType::NONE,
+                                      UserDefines::PowerupType::Stealth, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RestartCase {
