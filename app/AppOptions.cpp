@@ -1,6 +1,11 @@
 #include "app/AppOptions.h"
 
+#include "game/data/records/DateText.h"
+
 #include <charconv>
+#include <chrono>
+#include <exception>
+#include <random>
 
 namespace {
 
@@ -49,8 +54,18 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         } else if (arg == "--seed") {
             const std::string* v = value("--seed");
             if (!v) return std::nullopt;
-            if (!ParseNumber(*v, options.seed)) {
+            uint64_t seed = 0;
+            if (!ParseNumber(*v, seed)) {
                 error = "--seed takes a whole number";
+                return std::nullopt;
+            }
+            options.seed = seed;
+        } else if (arg == "--date") {
+            const std::string* v = value("--date");
+            if (!v) return std::nullopt;
+            options.date = ParseDate(*v);
+            if (!options.date) {
+                error = "--date takes " + std::string(DateFormatHint) + ", not \"" + *v + "\"";
                 return std::nullopt;
             }
         } else if (arg == "--script") {
@@ -73,9 +88,24 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
     return options;
 }
 
+std::optional<Engine::LocalDateTime> AppOptions::ParseDate(const std::string& text) {
+    return Zorvex::Project::DateText::ParseDate(text);
+}
+
+uint64_t AppOptions::SeedToUse() const {
+    if (seed) return *seed;
+    try {
+        std::random_device device;
+        return (static_cast<uint64_t>(device()) << 32) ^ device();
+    } catch (const std::exception&) {
+        return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
+               static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+}
+
 const char* AppOptions::Usage() {
     return "usage: app [--headless] [--fullscreen] [--frames N] [--data-dir PATH] [--seed N]\n"
-           "           [--script FILE] [--report]\n"
+           "           [--date YYYY-MM-DD] [--script FILE] [--report]\n"
            "  --headless       run without a window, on a fixed 1/60 s clock (also what\n"
            "                   happens when no display is there: no DISPLAY or\n"
            "                   WAYLAND_DISPLAY, or no window can be opened)\n"
@@ -85,9 +115,13 @@ const char* AppOptions::Usage() {
            "                   window game runs until quit and a headless one stops after\n"
            "                   600 frames (with --script: when the script ends)\n"
            "  --data-dir PATH  folder for saved progress and settings\n"
-           "  --seed N         seed of the random source\n"
+           "  --seed N         seed of the random source, to replay a run (--report prints\n"
+           "                   the one used); without it each run draws its own\n"
+           "  --date DAY       set the game clock to DAY (YYYY-MM-DD), from its noon on, for\n"
+           "                   the weekly challenge and the daily check-in\n"
            "  --script FILE    play the input script in FILE into the game (see the README);\n"
            "                   the run ends when the script does\n"
-           "  --report         at the end also print the game's score record (score,\n"
-           "                   touchdowns, attempts left) and the best scores stored\n";
+           "  --report         at the end also print the seed, the game's score record\n"
+           "                   (score, touchdowns, attempts left), the best scores stored,\n"
+           "                   the weekly score and the weekly best scores stored\n";
 }

@@ -93,7 +93,10 @@ std::optional<std::vector<ScriptParser::Step>> ScriptParser::Parse(std::string_v
             out = DefaultWaitFrames;
             return w.size() <= at || (ToInt(w[at], out) && out > 0);
         };
-        if (verb == "pref" && w.size() == 4 && w[1] == "int") {
+        if (verb == "date" && w.size() == 2) {
+            step.kind = Kind::Date;
+            step.text = w[1];
+        } else if (verb == "pref" && w.size() == 4 && w[1] == "int") {
             step.kind = Kind::PrefInt;
             step.name = w[2];
             if (!ToInt(w[3], step.number)) return bad("pref int needs a whole number");

@@ -17,13 +17,14 @@ public:
     // Frames a wait for an element or a mode lasts unless the line says.
     static constexpr int DefaultWaitFrames = 1200;
 
-    enum class Kind : uint8_t { PrefInt, PrefString, Wait, TapAt, TapElement, WaitFor, WaitMode, HoldAxis, HoldButton, Key, Drag };
+    // Date: the game clock's day, as written (`text`); the player reads it.
+    enum class Kind : uint8_t { PrefInt, PrefString, Date, Wait, TapAt, TapElement, WaitFor, WaitMode, HoldAxis, HoldButton, Key, Drag };
 
     struct Step {
         Kind kind = Kind::Wait;
         int line = 0;
         std::string name{};   // key, element, mode, axis or button
-        std::string text{};   // string preference value
+        std::string text{};   // string preference value, date
         int32_t number = 0;   // int preference, frames
         float value = 0.0f;   // axis value
         glm::vec2 from{0.0f};

@@ -1,5 +1,6 @@
 #include "app/ScriptPlayer.h"
 
+#include "app/AppOptions.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -98,7 +99,20 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, std::st
     auto steps = ScriptParser::Parse(text, error);
     if (!steps) return std::nullopt;
     ScriptPlayer player;
-    player._steps = std::move(*steps);
+    // A date holds from before the game starts, wherever its line stands: it is no step.
+    for (ScriptParser::Step& step : *steps) {
+        if (step.kind != Kind::Date) {
+            player._steps.push_back(std::move(step));
+            continue;
+        }
+        const auto bad = [&](const std::string& why) {
+            error = fmt::format("script line {}: {}", step.line, why);
+            return std::nullopt;
+        };
+        if (player._date) return bad("the date is set once");
+        player._date = AppOptions::ParseDate(step.text);
+        if (!player._date) return bad(std::string("date takes ") + AppOptions::DateFormatHint);
+    }
     return player;
 }
 
@@ -141,7 +155,8 @@ bool ScriptPlayer::Run(const Step& step, Engine::Input& input, int64_t frame) {
     switch (step.kind) {
     case Kind::PrefInt:
     case Kind::PrefString:
-        return true;  // written before the game started
+    case Kind::Date:
+        return true;  // applied before the game started
     case Kind::Wait:
         return _stepFrames >= step.number;
     case Kind::TapAt:

@@ -2,6 +2,7 @@
 
 #include "app/ScriptParser.h"
 #include "engine/core/Object.h"
+#include "engine/platform/LocalDateTime.h"
 
 #include <glm/vec2.hpp>
 
@@ -44,6 +45,9 @@ public:
     // "line 4: no tappable \"PlayButton\" within 1200 frames"; none while all went well.
     const std::optional<std::string>& Failure() const { return _failure; }
     size_t StepCount() const { return _steps.size(); }
+    // The day a `date` line sets the game clock to (the run applies it before the game starts);
+    // none without one.
+    const std::optional<Engine::LocalDateTime>& Date() const { return _date; }
 
 private:
     using Kind = ScriptParser::Kind;
@@ -58,6 +62,7 @@ private:
     void Fail(const Step& step, const std::string& why);
 
     std::vector<Step> _steps;
+    std::optional<Engine::LocalDateTime> _date;
     size_t _next = 0;
     int _stepFrames = 0;       // frames the current step has run
     int _stage = 0;            // where a tap or drag has got to

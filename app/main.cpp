@@ -55,7 +55,10 @@ int main(int argc, char** argv) {
     Zorvex::Project::GameRunOptions run;
     run.dataDir = options->dataDir;
     run.frames = options->FrameLimit(windowed);
-    run.seed = options->seed;
+    run.seed = options->SeedToUse();
+    // --date wins over a script's date line.
+    run.date = options->date;
+    if (!run.date && script) run.date = script->Date();
     // Closing the window quits the way a signal does: the run ends and the game quits normally.
     Engine::WindowService* shown = nullptr;
     run.stopRequested = [&shown, &script] {

@@ -26,6 +26,8 @@
 
 #include <glm/vec3.hpp>
 
+#include <utility>
+
 namespace Zorvex::Project {
 
 namespace {
@@ -62,7 +64,7 @@ void AddMainCamera(Engine::Scene& scene) {
 
 } // namespace
 
-void GameScene::Build(Engine::Scene& scene) {
+void GameScene::Build(Engine::Scene& scene, Engine::LocalClock clock) {
     scene.MakeActive();
     UI::UITemplates::Register(scene.Service<Engine::ResourceStore>());
     GameplayTemplates::Register(scene.Service<Engine::ResourceStore>());
@@ -78,6 +80,7 @@ void GameScene::Build(Engine::Scene& scene) {
         Engine::Scene::BuildScope scope(scene);
         Engine::SceneObject& object = scene.CreateObject(ControllerObjectName);
         root = object.AddComponent<GameController>();
+        if (clock) root->SetDeviceClock(std::move(clock));
         auto* themes = object.AddComponent<ThemeManager>();
         if (auto definitions = ThemeDefinitionList::Load()) {
             themes->Configure(std::move(*definitions));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/LocalDateTime.h"
+
 namespace Engine {
 class ResourceStore;
 class Scene;
@@ -20,7 +22,9 @@ public:
     static constexpr const char* ControllerObjectName = "GameController";
     static constexpr const char* MainCameraName = "Main Camera";
 
-    static void Build(Engine::Scene& scene);
+    // `clock`, when given, stands for the device's clock in the game clock from the start, before
+    // anything reads it (the weekly rotation is chosen when the game is built).
+    static void Build(Engine::Scene& scene, Engine::LocalClock clock = {});
     // Every game of the arcade and weekly lists: its controller builders, by challenge type, and
     // its templates.
     static void RegisterGames(ChallengeControllerRegistry& registry, Engine::ResourceStore& store);

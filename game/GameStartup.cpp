@@ -13,8 +13,10 @@
 #include "framework/utils/EnumUtils.h"
 #include "framework/utils/ScreenOrientationStack.h"
 #include "game/data/analytics/AnalyticsManager.h"
+#include "game/data/catalogue/WeeklyChallengeManager.h"
 #include "game/data/constants/UserDefines.h"
 #include "game/data/database/DataManager.h"
+#include "game/data/records/DateText.h"
 #include "game/data/services/ImageCacheManager.h"
 #include "game/shell/BootMode.h"
 #include "game/shell/GameController.h"
@@ -25,8 +27,10 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 namespace Zorvex::Project {
@@ -39,6 +43,16 @@ constexpr std::string_view BestScoreKeys[] = {
     UserDefines::Keys::RunningPracticeHighScore,   UserDefines::Keys::ThrowingChallengeHighScore,
     UserDefines::Keys::CatchingChallengeHighScore, UserDefines::Keys::InterceptionPracticeHighScore,
 };
+
+// "WeeklyChallenge_Week{0}_{1}_Score": listed by what comes before the week, kept by what comes
+// after the challenge (the visited keys share the prefix).
+constexpr std::string_view WeeklyScoreKeyPattern = WeeklyChallengeManager::PLAYER_PREF_SCORE_KEY;
+constexpr std::string_view WeeklyScoreKeyPrefix = WeeklyScoreKeyPattern.substr(0, WeeklyScoreKeyPattern.find("{0}"));
+constexpr std::string_view WeeklyScoreKeySuffix = WeeklyScoreKeyPattern.substr(WeeklyScoreKeyPattern.find("{1}") + 3);
+
+bool IsWeeklyScoreKey(std::string_view key) {
+    return key.size() > WeeklyScoreKeyPrefix.size() + WeeklyScoreKeySuffix.size() && key.ends_with(WeeklyScoreKeySuffix);
+}
 
 std::string ModeName(const Tandrel::Mode* mode) {
     if (!mode) return "none";
@@ -64,6 +78,17 @@ std::optional<std::string> TooLongForSqlite(const std::filesystem::path& file) {
                        limit - JournalSuffix);
 }
 
+// Noon of `date`, then the scene's real time since it started: a headless run reads the same
+// times every time, and a run of a few hours stays on the day it was given.
+Engine::LocalClock GameClockFrom(Engine::Scene& scene, std::optional<Engine::LocalDateTime> date) {
+    if (!date) return {};
+    const Engine::LocalDateTime noon = DateText::StartOfDay(*date) + std::chrono::hours(12);
+    return [&scene, noon] {
+        const std::chrono::duration<double> elapsed(scene.GetTime().realtimeSinceStartup());
+        return noon + std::chrono::duration_cast<std::chrono::system_clock::duration>(elapsed);
+    };
+}
+
 } // namespace
 
 std::vector<std::string> GameRunReport::Lines() const {
@@ -81,6 +106,7 @@ std::vector<std::string> GameRunReport::Lines() const {
 
 std::vector<std::string> GameRunReport::GameLines() const {
     std::vector<std::string> lines;
+    if (seed) lines.push_back("seed: " + std::to_string(*seed));
     if (score) {
         lines.push_back("score: " + std::to_string(score->score));
         lines.push_back("touchdowns: " + std::to_string(score->touchdowns));
@@ -89,6 +115,8 @@ std::vector<std::string> GameRunReport::GameLines() const {
         lines.emplace_back("score: none");
     }
     for (const auto& [key, value] : bestScores) lines.push_back("best " + key + ": " + std::to_string(value));
+    lines.push_back("weekly score: " + (weeklyScore ? std::to_string(*weeklyScore) : std::string("none")));
+    for (const auto& [key, value] : weeklyBestScores) lines.push_back("best " + key + ": " + std::to_string(value));
     return lines;
 }
 
@@ -141,6 +169,8 @@ GameRunReport GameStartup::Report(Engine::Scene& scene) {
         if (store->AnySaveFailed()) report.notSaved = "the preferences could not be written";
         for (const std::string_view key : BestScoreKeys)
             if (store->HasKey(key)) report.bestScores.emplace_back(key, store->GetInt(key, -1));
+        for (const std::string& key : store->KeysStartingWith(WeeklyScoreKeyPrefix))
+            if (IsWeeklyScoreKey(key)) report.weeklyBestScores.emplace_back(key, store->GetInt(key, 0));
     }
     GameController* root = scene.FindObjectOfType<GameController>(true);
     if (!root) {
@@ -153,6 +183,7 @@ GameRunReport GameStartup::Report(Engine::Scene& scene) {
     const auto* game = dynamic_cast<const GameMode*>(mode);
     report.score = game && game->Controller() ? game->Controller()->Score() : root->LastGameScore();
     if (const auto* menu = dynamic_cast<const MenuMode*>(mode)) report.menuState = StateName(menu->State());
+    if (const WeeklyChallengeManager* weekly = root->WeeklyChallengeManager()) report.weeklyScore = weekly->HandedScore();
     // A balance read from nowhere is not the player's: it is not reported as if it were.
     if (const Project::DataManager* data = root->DataManager(); data && !report.savedDataUnreadable)
         report.coins = data->GetCurrencyAmount();
@@ -166,7 +197,7 @@ std::string GameStartup::CurrentModeName(Engine::Scene& scene) {
 }
 
 GameRunReport GameStartup::Run(Engine::Scene& scene, const GameRunOptions& options, std::optional<std::string> notSaved) {
-    GameScene::Build(scene);
+    GameScene::Build(scene, GameClockFrom(scene, options.date));
     auto& application = scene.Service<Engine::Application>();
     const GameController* root = scene.FindObjectOfType<GameController>(true);
     const auto ended = [&] { return application.IsQuitting() || (root && root->FatalError().has_value()); };
@@ -181,6 +212,7 @@ GameRunReport GameStartup::Run(Engine::Scene& scene, const GameRunOptions& optio
     application.Quit();
 
     GameRunReport report = Report(scene);
+    report.seed = options.seed;
     if (notSaved) {
         report.notSaved = std::move(notSaved);  // said at the start already
     } else if (report.notSaved) {

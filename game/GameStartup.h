@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/DataFolderLock.h"
+#include "engine/platform/LocalDateTime.h"
 #include "game/shell/IChallengeController.h"
 
 #include <cstdint>
@@ -27,6 +28,9 @@ struct GameRunOptions {
     // Frames to run; -1 runs until the game quits (or a fatal error, or a stop request).
     int frames = 600;
     uint64_t seed = 1;
+    // The day the game clock is set to: it starts at noon of that day and runs on with the
+    // scene's own clock (a fixed step headless). None: the machine's clock.
+    std::optional<Engine::LocalDateTime> date;
     // Asked once a frame; true ends the run the normal way, as a quit (a termination signal came).
     std::function<bool()> stopRequested;
     // Called with the scene once its services are installed, before the game is built (input
@@ -53,11 +57,20 @@ struct GameRunReport {
     std::optional<ChallengeScore> score;
     // The best-score keys stored, with their values, in a fixed order.
     std::vector<std::pair<std::string, int32_t>> bestScores;
+    // The seed of the run's random source; none when the report was not made by a run.
+    std::optional<uint64_t> seed;
+    // The score the last weekly game handed to the post-weekly screen (still waiting for it, or
+    // recorded by it); none when no weekly game ended in this run.
+    std::optional<int32_t> weeklyScore;
+    // The weekly best-score keys stored ("WeeklyChallenge_Week3_GhostRush_Score"), with their values.
+    std::vector<std::pair<std::string, int32_t>> weeklyBestScores;
 
     // "mode: MenuMode", "menu state: Default", "coins: 150" (and "error: ..." on a failure).
     std::vector<std::string> Lines() const;
-    // The game's record: "score: 135", "touchdowns: 1", "attempts left: 0" (or "score: none"), then
-    // "best RunningPracticeHighScore: 135" for each best score stored.
+    // "seed: 42", then the game's record: "score: 135", "touchdowns: 1", "attempts left: 0" (or
+    // "score: none"), "best RunningPracticeHighScore: 135" for each best score stored, "weekly
+    // score: 80" (or "weekly score: none") and "best WeeklyChallenge_Week3_GhostRush_Score: 80" for
+    // each weekly best stored.
     std::vector<std::string> GameLines() const;
 };
 

@@ -474,6 +474,7 @@ SceneObject* Scene::Instantiate(const TemplatePtr& source, Transform* parent) {
         Log::Error("Instantiate: no template");
         return nullptr;
     }
+    ++_templatesInstantiated;
     ActiveGuard guard(*this);
     BuildScope scope(*this);
     const size_t firstBuilt = _built.size();

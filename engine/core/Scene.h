@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +49,8 @@ public:
     SceneObject* Instantiate(const TemplatePtr& source, Transform* parent = nullptr);
     // Copies a live object by rebuilding it from its template.
     SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr);
+    // Templates built since the scene was made (benchmarks tell the frames that build apart).
+    int64_t TemplatesInstantiated() const { return _templatesInstantiated; }
 
     // While a build scope is open, objects made in it get their creation hooks only when the
     // outermost scope closes.
@@ -247,6 +250,7 @@ private:
     std::function<void(Scene&)> _sceneBuilder;
     bool _loadPending = false;
     int _loadCount = 0;
+    int64_t _templatesInstantiated = 0;
 };
 
 // Shorthand for the active scene's operations, as game code calls them.

@@ -94,6 +94,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(it);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    ++_siblingMoves;
     if (_parent) _parent->OnChildrenChanged();
     Changed();
 }

@@ -37,6 +37,8 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
+    // Bumped each time this transform is moved among its siblings.
+    uint64_t SiblingMoves() const { return _siblingMoves; }
     void SetAsLastSibling();
     void DetachChildren();
 
@@ -109,6 +111,7 @@ private:
     glm::quat _localRotation{1, 0, 0, 0};
     glm::vec3 _localScale{1.0f};
     uint64_t _revision = 0;
+    uint64_t _siblingMoves = 0;
 
     // Cached world placement; valid while !_worldStale. A stale transform has only stale
     // descendants, so invalidation stops at the first one already stale.

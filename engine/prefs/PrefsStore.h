@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -28,6 +29,8 @@ public:
     }
 
     bool HasKey(std::string_view key) const { return _table.Contains(key); }
+    // The keys held that begin with `prefix`, in key order.
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
     void DeleteKey(std::string_view key) { _table.Erase(key); }
     void DeleteAll() { _table.Clear(); }
 

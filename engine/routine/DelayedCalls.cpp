@@ -77,6 +77,7 @@ bool DelayedCalls::InvokeDetached(std::string_view name, std::function<void()> c
 
 void DelayedCalls::Push(Ref<Component> host, std::string_view name, std::function<void()> callback, double delay,
                         double rate, bool detached) {
+    ++_scheduled;
     auto call = std::make_unique<Call>();
     call->host = std::move(host);
     call->name.assign(name);

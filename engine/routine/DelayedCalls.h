@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneService.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,8 @@ public:
     int Cancel(const Component& host);
     bool IsInvoking(const Component& host, std::string_view name) const;
     bool IsInvoking(const Component& host) const;
+    // Calls scheduled since the scene was made (a frame that schedules one does something new).
+    int64_t ScheduledCount() const { return _scheduled; }
 
     void OnPhase(FramePhase phase) override;
     void OnComponentDestroyed(Component& component) override;
@@ -71,6 +74,7 @@ private:
     std::vector<std::unique_ptr<Call>> _calls;
     int _iterating = 0;
     bool _dirty = false;
+    int64_t _scheduled = 0;
 };
 
 // Shorthands through the host's scene, as game code calls them.

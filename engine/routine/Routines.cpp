@@ -75,6 +75,7 @@ RoutineHandle Routines::Start(Component& host, Routine routine, std::string_view
         Log::Error("StartRoutine: refused " + Label(name, host) + ": the host is being destroyed");
         return {};
     }
+    ++_started;
     const uint32_t slot = TakeSlot();
     Entry& entry = _slots[slot];
     entry.top = routine.Release();

@@ -39,6 +39,8 @@ public:
     int StopAll(Component& host);
     bool IsRunning(const RoutineHandle& handle) const;
     int RunningCount() const;
+    // Routines started since the scene was made (a frame that starts one does something new).
+    int64_t StartedCount() const { return _started; }
 
     void OnPhase(FramePhase phase) override;
     void OnComponentDeactivated(Component& component) override;
@@ -84,6 +86,7 @@ private:
     std::vector<Started> _order;  // start order; stale items skipped, then compacted
     int _iterating = 0;
     bool _orderDirty = false;
+    int64_t _started = 0;
 };
 
 // Shorthands through the host's scene, as game code calls them.

@@ -119,6 +119,7 @@ uint32_t Tweens::Acquire(TweenKind kind, Object& target, float seconds) {
     r.space = Space::Self;
     r.paused = false;
     r.ignoreTimeScale = false;
+    ++_started;
     r.id = _nextId;
     _nextId = _nextId == std::numeric_limits<int>::max() ? FirstAutomaticId : _nextId + 1;
     r.loops = 1;

@@ -44,6 +44,9 @@ public:
     Tweens(const Tweens&) = delete;
     Tweens& operator=(const Tweens&) = delete;
 
+    // Tweens started since the scene was made (a frame that starts one does something new).
+    int64_t StartedCount() const { return _started; }
+
     // Transforms; the target of these is the scene object.
     TweenHandle Move(SceneObject& target, const glm::vec3& to, float seconds);
     TweenHandle LocalMove(SceneObject& target, const glm::vec3& to, float seconds);
@@ -157,6 +160,7 @@ private:
     int _liveCount = 0;
     int _busy = 0;
     int _nextId = FirstAutomaticId;
+    int64_t _started = 0;
 };
 
 } // namespace Engine

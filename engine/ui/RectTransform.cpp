@@ -175,6 +175,7 @@ void RectTransform::CacheLocalPlacement() {
     _cachedLocalPosition = LocalPosition();
     _cachedLocalRotation = LocalRotation();
     _cachedLocalScale = LocalScale();
+    _cachedSiblingMoves = SiblingMoves();
 }
 
 void RectTransform::NotifyLayoutOfResize() { GetScene().Service<UISystem>().MarkLayoutForRebuild(*this); }
@@ -195,8 +196,10 @@ void RectTransform::OnTransformChanged() {
     const bool moved = LocalPosition() != _cachedLocalPosition;
     const bool same = !moved && LocalRotation() == _cachedLocalRotation && LocalScale() == _cachedLocalScale;
     if (moved) SyncFromLocalPosition();
-    // A change without any change of placement is a move among the siblings.
-    if (same) GetScene().Service<UISystem>().MarkHierarchyChanged();
+    // A change without any change of placement is a move among the siblings, or a write of the
+    // values it had (an element kept upright every frame under a figure that moves), which changes
+    // no order.
+    if (same && SiblingMoves() != _cachedSiblingMoves) GetScene().Service<UISystem>().MarkHierarchyChanged();
     CacheLocalPlacement();
 }
 

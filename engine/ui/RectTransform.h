@@ -104,6 +104,7 @@ private:
     glm::vec3 _cachedLocalPosition{0.0f};
     glm::quat _cachedLocalRotation{1, 0, 0, 0};
     glm::vec3 _cachedLocalScale{1.0f};
+    uint64_t _cachedSiblingMoves = 0;
     bool _writing = false;
 };
 

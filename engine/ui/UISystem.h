@@ -48,6 +48,8 @@ public:
     // Something that changes draw or hit order happened (parenting, sibling order, canvases,
     // graphics or raycasters added or removed, sorting changed); the order is rebuilt when next used.
     void MarkHierarchyChanged() { ++_hierarchyRevision; }
+    // Changes whenever the draw and hit order has to be rebuilt.
+    uint64_t OrderRevision() const { return _hierarchyRevision; }
     void RegisterCanvas(Canvas& canvas);
     void UnregisterCanvas(Canvas& canvas);
     // Re-drives every screen-space root canvas to the screen (after a resize or scale change).

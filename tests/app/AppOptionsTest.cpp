@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 struct OptionsCase {
@@ -36,6 +37,11 @@ INSTANTIATE_TEST_SUITE_P(App, AppOptionsTable,
                                            OptionsCase{{"--frames", "-2"}, false, false, 0},
                                            OptionsCase{{"--frames", "12x"}, false, false, 0},
                                            OptionsCase{{"--data-dir", ""}, false, false, 0},
+                                           OptionsCase{{"--date", "2019-01-08"}, true, false, std::nullopt},
+                                           OptionsCase{{"--date", "2019-02-29"}, false, false, 0},
+                                           OptionsCase{{"--date", "2019-1-8"}, false, false, 0},
+                                           OptionsCase{{"--date", "01/08/2019"}, false, false, 0},
+                                           OptionsCase{{"--date"}, false, false, 0},
                                            OptionsCase{{"--bogus"}, false, false, 0}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
@@ -44,7 +50,26 @@ TEST(AppOptions, DataDirAndSeed) {
     const auto options = AppOptions::Parse({"--data-dir", "/tmp/x", "--seed", "99"}, error);
     ASSERT_TRUE(options);
     EXPECT_EQ(options->dataDir, std::optional<std::string>("/tmp/x"));
-    EXPECT_EQ(options->seed, 99u);
+    EXPECT_EQ(options->seed, std::optional<uint64_t>(99));
+    EXPECT_EQ(options->SeedToUse(), 99u);
+}
+
+TEST(AppOptions, WithoutASeedEachRunDrawsItsOwn) {
+    std::string error;
+    const auto options = AppOptions::Parse({"--headless"}, error);
+    ASSERT_TRUE(options);
+    EXPECT_FALSE(options->seed);
+    EXPECT_NE(options->SeedToUse(), options->SeedToUse());
+}
+
+TEST(AppOptions, ADateIsADayAtMidnightAndABadOneSaysWhatIsWanted) {
+    using namespace std::chrono;
+    std::string error;
+    const auto options = AppOptions::Parse({"--date", "2019-01-08"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->date, std::optional<Engine::LocalDateTime>(local_days(2019y / January / 8)));
+    EXPECT_FALSE(AppOptions::Parse({"--date", "2019-13-01"}, error));
+    EXPECT_EQ(error, "--date takes a real day as YYYY-MM-DD, such as 2019-01-08, not \"2019-13-01\"");
 }
 
 TEST(AppOptions, WithoutFramesAWindowRunsUntilQuitAndHeadlessStopsAfter600) {

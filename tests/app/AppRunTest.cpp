@@ -184,6 +184,21 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"AGoodRun", [](const fs::path& tmp) { return Headless(DataIn(tmp)); }, 0, ""},
         ExitCase{"FramesBelowMinusOne", [](const fs::path& tmp) { return Headless(DataIn(tmp), "-2"); }, 2,
                  "--frames takes"},
+        ExitCase{"ADayThatIsNotReal",
+                 [](const fs::path& tmp) {
+                     auto args = Headless(DataIn(tmp));
+                     args.insert(args.end(), {"--date", "2019-02-29"});
+                     return args;
+                 },
+                 2, "--date takes a real day as YYYY-MM-DD"},
+        ExitCase{"AScriptDayThatIsNotReal",
+                 [](const fs::path& tmp) {
+                     std::ofstream(tmp / "date.txt") << "date 2019-04-31\nwait 1\n";
+                     auto args = Headless(DataIn(tmp));
+                     args.insert(args.end(), {"--script", (tmp / "date.txt").string()});
+                     return args;
+                 },
+                 2, "script line 1: date takes a real day as YYYY-MM-DD"},
         ExitCase{"AnEmptyDataDir", [](const fs::path&) { return std::vector<std::string>{"--headless", "--data-dir", ""}; },
                  2, "--data-dir needs a folder"},
         ExitCase{"NowhereToKeepData", [](const fs::path&) { return std::vector<std::string>{"--headless", "--frames", "5"}; },
@@ -341,6 +356,72 @@ TEST(App, AScriptThatCannotGoOnFailsTheRun) {
     EXPECT_NE(app.Wait(), 0);
     EXPECT_NE(app.Err().find("the script stopped at line 1: no tappable \"NoSuchButton\" within 20 frames"), std::string::npos)
         << app.Err();
+}
+
+// ---- the game clock and the seed ----
+
+// The stored name of the weekly challenge the game was built with.
+std::string WeeklyGameName(const fs::path& data) {
+    SQLite::Database db((data / "preferences.db3").string(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(db, "SELECT value FROM prefs WHERE key = 'Weekly_GameName'");
+    return query.executeStep() ? query.getColumn(0).getString() : std::string("(none)");
+}
+
+struct ClockCase {
+    const char* name;
+    const char* option;      // --date, or none
+    const char* scriptLine;  // a script's date line, or none
+    const char* challenge;
+};
+
+class AppClockTest : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(AppClockTest, TheDateChoosesTheWeekOfTheWeeklyRotation) {
+    const ClockCase& c = GetParam();
+    const TestSupport::TempDir tmp;
+    std::vector<std::string> args = Headless(DataIn(tmp.Path()), "30");
+    if (c.option) args.insert(args.end(), {"--date", c.option});
+    if (c.scriptLine) {
+        std::ofstream(tmp.Path() / "date.txt") << c.scriptLine << "\nwait 30\n";
+        args.insert(args.end(), {"--script", (tmp.Path() / "date.txt").string()});
+    }
+    AppProcess app(args, tmp.Path());
+    ASSERT_EQ(app.Wait(), 0) << app.Err();
+    EXPECT_EQ(WeeklyGameName(DataIn(tmp.Path())), c.challenge);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    App, AppClockTest,
+    ::testing::Values(ClockCase{"FirstWeek", "2018-12-25", nullptr, "Frozen Teammate Fireball"},
+                      ClockCase{"ThirdWeek", "2019-01-14", nullptr, "Ghost Rush"},
+                      ClockCase{"TwelveWeeksOn", "2019-03-19", nullptr, "Frozen Teammate Fireball"},
+                      ClockCase{"FromAScript", nullptr, "date 2019-01-22", "Uprights"},
+                      ClockCase{"TheOptionOverAScript", "2019-01-08", "date 2019-01-22", "Ghost Rush"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::string SeedLine(const std::string& out) {
+    const size_t at = out.find("seed: ");
+    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+}
+
+TEST(App, EachRunWithoutASeedDrawsItsOwnAndTheReportTellsIt) {
+    const TestSupport::TempDir tmp;
+    std::vector<std::string> seen;
+    for (int run = 0; run < 2; ++run) {
+        std::vector<std::string> args = Headless(DataIn(tmp.Path()));
+        args.push_back("--report");
+        AppProcess app(args, tmp.Path());
+        ASSERT_EQ(app.Wait(), 0) << app.Err();
+        seen.push_back(SeedLine(app.Out()));
+        ASSERT_FALSE(seen.back().empty()) << app.Out();
+    }
+    EXPECT_NE(seen[0], seen[1]);
+
+    std::vector<std::string> args = Headless(DataIn(tmp.Path()));
+    args.insert(args.end(), {"--seed", "5", "--report"});
+    AppProcess app(args, tmp.Path());
+    ASSERT_EQ(app.Wait(), 0) << app.Err();
+    EXPECT_EQ(SeedLine(app.Out()), "seed: 5");
 }
 
 // ---- signals ----

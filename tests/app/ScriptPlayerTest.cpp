@@ -1,3 +1,4 @@
+#include "app/AppOptions.h"
 #include "app/ScriptPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -44,12 +45,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"drag 0 0 -inf 10 5", "script line 1: drag X1 Y1 X2 Y2 FRAMES"},
                       BadScript{"key Banana", "script line 1: no key is called Banana"},
                       BadScript{"tap PlayNowTile soon", "script line 1: tap NAME takes a number of frames to wait after the name"},
-                      BadScript{"drag 1 2 3 4", "script line 1: cannot read \"drag 1 2 3 4\""}));
+                      BadScript{"drag 1 2 3 4", "script line 1: cannot read \"drag 1 2 3 4\""},
+                      BadScript{"date 2019-02-30", "script line 1: date takes a real day as YYYY-MM-DD, such as 2019-01-08"},
+                      BadScript{"date tomorrow", "script line 1: date takes a real day as YYYY-MM-DD, such as 2019-01-08"},
+                      BadScript{"date 2019-01-08\nwait 1\ndate 2019-01-15", "script line 3: the date is set once"}));
 
 TEST(ScriptPlayer, ReadsEveryKindOfLineAndSkipsCommentsAndBlankLines) {
     std::string error;
     const auto script = ScriptPlayer::Parse(R"(# first run done
 pref int __cftux 1
+date 2019-01-08
 pref string User_Team "ABC"
 
 wait 30          # settle
@@ -64,7 +69,8 @@ drag 10 10 50 60 8
 )",
                                             error);
     ASSERT_TRUE(script.has_value()) << error;
-    EXPECT_EQ(script->StepCount(), 11u);
+    EXPECT_EQ(script->StepCount(), 11u) << "the date is no step: it holds from the start";
+    EXPECT_EQ(script->Date(), AppOptions::ParseDate("2019-01-08"));
 }
 
 // A run of the real game, headless, the way `app --script` runs it.

@@ -6,11 +6,15 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "game/GameStartup.h"
+#include "game/data/catalogue/WeeklyChallengeManager.h"
+#include "game/data/records/DateText.h"
+#include "game/shell/GameController.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -98,6 +102,64 @@ TEST_F(GameStartupTest, AQuitInTheGameEndsARunWithoutAFrameLimit) {
     const GameRunReport report = GameStartup::Run(scene, options);
     EXPECT_EQ(report.frames, 40);
     EXPECT_TRUE(fs::exists(dataDir.Path() / GameStartup::PreferencesFileName));
+}
+
+// ---- the game clock ----
+
+struct DateCase {
+    const char* date;
+    int week;
+    const char* challenge;  // the name the week's challenge is stored under
+};
+
+class GameClockTest : public GameStartupTest, public ::testing::WithParamInterface<DateCase> {};
+
+// The date is the game clock's from the start: the weekly rotation the game is built with, and
+// every reading after it, run from noon of that day on the scene's clock.
+TEST_P(GameClockTest, ADateSetsTheGameClockFromNoonOfThatDayBeforeTheGameIsBuilt) {
+    const DateCase& c = GetParam();
+    Engine::Scene scene(std::make_unique<Engine::FixedStepClock>(), 1);
+    scene.Service<Engine::Application>().SetPersistentDataPath(dataDir.Path());
+    GameStartup::InstallServices(scene);
+    GameRunOptions options;
+    options.frames = 60;
+    options.date = DateText::ParseDate(c.date);
+    ASSERT_TRUE(options.date);
+    GameStartup::Run(scene, options);
+
+    const GameController* root = scene.FindObjectOfType<GameController>(true);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->CurrentTime(), *options.date + std::chrono::hours(12) + std::chrono::seconds(1))
+        << "60 frames of 1/60 s after noon";
+    const WeeklyChallengeManager* weekly = root->WeeklyChallengeManager();
+    ASSERT_NE(weekly, nullptr);
+    EXPECT_EQ(weekly->WeekNumber(), c.week);
+    // Written when the game was built: a clock set later would have written the machine's week.
+    Engine::SqlitePrefsStore stored(dataDir.Path() / GameStartup::PreferencesFileName);
+    EXPECT_EQ(stored.GetString("Weekly_GameName"), c.challenge);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameStartup, GameClockTest,
+                         ::testing::Values(DateCase{"2018-12-25", 1, "Frozen Teammate Fireball"},
+                                           DateCase{"2019-01-14", 3, "Ghost Rush"},
+                                           DateCase{"2019-03-19", 13, "Frozen Teammate Fireball"}),
+                         [](const auto& info) { return "Week" + std::to_string(info.param.week); });
+
+TEST_F(GameStartupTest, TheReportTellsTheSeedAndTheWeeklyBestsStored) {
+    Engine::Scene scene(std::make_unique<Engine::FixedStepClock>(), 42);
+    scene.Service<Engine::Application>().SetPersistentDataPath(dataDir.Path());
+    GameStartup::InstallServices(scene);
+    Engine::PrefsStore& store = *scene.FindService<Engine::PrefsStore>();
+    store.SetInt("WeeklyChallenge_Week3_GhostRush_Score", 120);
+    store.SetInt("WeeklyChallenge_Week3_GhostRush_Visited", 1);
+    store.SetInt("WeeklyChallenge_Week12_Uprights_Score", 35);
+    GameRunOptions options;
+    options.frames = 30;
+    options.seed = 42;
+    const GameRunReport report = GameStartup::Run(scene, options);
+    EXPECT_EQ(report.GameLines(), (std::vector<std::string>{"seed: 42", "score: none", "weekly score: none",
+                                                            "best WeeklyChallenge_Week12_Uprights_Score: 35",
+                                                            "best WeeklyChallenge_Week3_GhostRush_Score: 120"}));
 }
 
 // ---- the data folder ----

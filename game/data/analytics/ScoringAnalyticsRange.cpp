@@ -39,8 +39,9 @@ std::string ScoringAnalyticsRange::GetRangeForScores(std::span<const int32_t> sc
     int64_t i = last;
     while (i >= 0 && !(scores[static_cast<size_t>(i)] < myScore)) --i;
     if (i == last) return fmt::format("{0}+", scores[static_cast<size_t>(last)]);
-    // Scores up to the second threshold are all "0", not a range of their own.
-    if (i < 1) return "0";
+    // Only a score up to the first threshold is "0": one just above it has a range of its own
+    // ("1-50"), not the label of no score.
+    if (i < 0) return "0";
     const auto index = static_cast<size_t>(i);
     return fmt::format("{0}-{1}", int64_t{scores[index]} + 1, scores[index + 1]);
 }

@@ -39,8 +39,9 @@ public:
     // The catching game's buckets.
     static std::string GetBestHandsScoreRange(int32_t score);
 
-    // "{last}+" above the last threshold, "0" up to the second one, else "{t[i] + 1}-{t[i + 1]}"
-    // for the bucket the score falls in. An empty table gives "0" (logged).
+    // "{last}+" above the last threshold, "0" up to the first one, else "{t[i] + 1}-{t[i + 1]}"
+    // for the bucket the score falls in (running: 1 to 50 is "1-50"). An empty table gives "0"
+    // (logged).
     static std::string GetRangeForScores(std::span<const int32_t> scores, int32_t myScore);
 
     // Runs every operation with each threshold of its table plus 1 and drops the answers.

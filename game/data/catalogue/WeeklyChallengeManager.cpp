@@ -121,8 +121,14 @@ void WeeklyChallengeManager::SetScreenVisited() {
     _screenVisited = true;
 }
 
+std::optional<int32_t> WeeklyChallengeManager::HandedScore() const {
+    if (TemporaryScore != 0) return TemporaryScore;
+    return _lastLoggedScore;
+}
+
 void WeeklyChallengeManager::LogScore(int32_t newScore) {
     constexpr std::string_view operation = "LogScore";
+    _lastLoggedScore = newScore;
     if (newScore > _highScore) {
         if (_activeChallenge) {
             _highScore = newScore;

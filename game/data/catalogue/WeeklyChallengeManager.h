@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -123,6 +124,9 @@ public:
 
     // The final score of the weekly game just finished, for the post-weekly screen; 0 when none.
     int32_t TemporaryScore = 0;
+    // The score the last weekly game handed over: TemporaryScore while the post-weekly screen has
+    // not taken it, else the last score that screen recorded (LogScore); none before either.
+    std::optional<int32_t> HandedScore() const;
 
 private:
     void LoadWeeklyChallenges();
@@ -154,6 +158,7 @@ private:
     LocalDateTime _nextRolloverDate{};
     std::shared_ptr<const ChallengeGoalData> _challengeGoalData;
     int _weekModifier = 0;
+    std::optional<int32_t> _lastLoggedScore;
 };
 
 } // namespace Zorvex::Project

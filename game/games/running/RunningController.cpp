@@ -84,6 +84,9 @@ void RunningController::IntroFinished() {
 
 void RunningController::OnBallSnap() {
     ChallengeController::OnBallSnap();
+    // The runner counts his dodges over the whole game; a play reports its own.
+    const Runningback* back = _runningLogic ? _runningLogic->GetRunningback() : nullptr;
+    _brokenTacklesAtSnap = back ? back->BrokenTackles : 0;
     if (AnalyticsManager* analytics = AnalyticsManager::getInstance()) analytics->TrackTimedEvent(std::string(RunEvent));
 }
 
@@ -96,7 +99,7 @@ void RunningController::OnPlayResultUpdated(Play& play) {
     const int distance = play.startLocation() - play.endLocation();
     const bool touchdown = play.endLocation() == 0;
     const Runningback* back = _runningLogic ? _runningLogic->GetRunningback() : nullptr;
-    const int brokenTackles = back ? back->BrokenTackles : 0;
+    const int brokenTackles = back ? back->BrokenTackles - _brokenTacklesAtSnap : 0;
 
     data->RegisterYardsGained(distance);
     if (AnalyticsManager* analytics = AnalyticsManager::getInstance()) {

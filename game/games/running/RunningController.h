@@ -63,6 +63,8 @@ private:
     Engine::Ref<RunningLogic> _runningLogic;
     std::unique_ptr<RunningData> _runningData;
     GameController* _controller = nullptr;
+    // The runner's broken tackles when this play was snapped.
+    int _brokenTacklesAtSnap = 0;
 };
 
 } // namespace Zorvex::Project

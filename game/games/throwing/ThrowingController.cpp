@@ -119,11 +119,14 @@ void ThrowingController::OnPlayResultUpdated(Play& play) {
     }
 
     if (AnalyticsManager* analytics = AnalyticsManager::getInstance()) {
-        const int throwDistance = _throwingLogic ? _throwingLogic->ThrowDistance() : 0;
+        // Both in yards: the pass from the quarterback to the catch, the run from the catch on.
+        const ThrowingLogic* logic = _throwingLogic.Get();
+        const int throwDistance = logic ? logic->ThrowDistance() : 0;
+        const int runDistance = logic && success ? logic->RunAfterCatchDistance(play.endLocation()) : 0;
         AnalyticsParameters parameters;
         parameters["success"] = Flag(success);
         parameters["throw distance"] = GetDistanceRangeOneToHundred(throwDistance);
-        parameters["run distance"] = GetDistanceRangeOneToHundred(gained - throwDistance);
+        parameters["run distance"] = GetDistanceRangeOneToHundred(runDistance);
         parameters["touchdown"] = Flag(touchdown);
         parameters["attempts remaining"] = std::to_string(data->remainingAttempts());
         parameters["multiplier"] = std::to_string(data->multiplier());

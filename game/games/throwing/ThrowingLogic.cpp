@@ -35,6 +35,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zorvex::Project {
@@ -365,10 +366,32 @@ void ThrowingLogic::OnTrajectoryChanged(glm::vec3 position) {
     }
 }
 
+int ThrowingLogic::YardLineAt(float worldZ) const {
+    const Field* stadium = field();
+    if (!stadium) return 0;
+    return std::clamp(static_cast<int>(std::ceil(stadium->InnerWorldToFieldLongitudePosition(worldZ))), 0, 100);
+}
+
+int ThrowingLogic::RunAfterCatchDistance(int endLocation) const {
+    return _catchYardLine ? *_catchYardLine - endLocation : 0;
+}
+
+glm::vec3 ThrowingLogic::AutomaticRunVector(const Field* stadium) {
+    // The field's own long axis, so a field placed anywhere is run down, not toward its corner.
+    if (!stadium) return {0.0f, 0.0f, 90.0f};
+    return stadium->fullFieldTopMiddle() - stadium->fullFieldMiddle();
+}
+
 void ThrowingLogic::BallCaught() {
     Engine::SceneObject* ballObject = this->ballObject();
     const float depth = ballObject ? ballObject->GetTransform().Position().z : 0.0f;
-    _throwDistance = static_cast<int>(depth - quarterBackPosition().z);
+    // World depth is 1.5 units a yard on the standard field; the field converts it.
+    const float flown = depth - quarterBackPosition().z;
+    const Field* stadium = field();
+    const float yards = stadium ? stadium->WorldToFieldDistance(flown) * Field::INNER_FIELD_LENGTH
+                                : flown / Field::WORLD_UNITS_PER_YARD;
+    _throwDistance = static_cast<int>(yards);
+    if (stadium) _catchYardLine = YardLineAt(depth);
     _hasBallBeenCaught = true;
     _isWithinTimer = true;
     _runWindow->SetRoutine(DelayedStopMotion());
@@ -415,8 +438,7 @@ void ThrowingLogic::HandlePostCatchRun() {
         const Engine::OnScreenJoystick* stick = _joystick.Get();
         if (_isWithinTimer && stick && !stick->IsDragged()) {
             // Straight for the end zone while the run window lasts.
-            const Field* stadium = field();
-            move = stadium ? stadium->fullFieldTopMiddle() : glm::vec3(0.0f, 0.0f, 90.0f);
+            move = AutomaticRunVector(field());
         } else {
             if (_isWithinTimer) {
                 _isWithinTimer = false;
@@ -498,8 +520,7 @@ void ThrowingLogic::PlayComplete(bool wasThrowSuccessful) {
     int end = play ? play->startLocation() : 0;
     if (wasThrowSuccessful && stadium) {
         const Engine::SceneObject* ballObject = this->ballObject();
-        const float z = ballObject ? ballObject->GetTransform().Position().z : 0.0f;
-        end = std::clamp(static_cast<int>(std::ceil(stadium->InnerWorldToFieldLongitudePosition(z))), 0, 100);
+        end = YardLineAt(ballObject ? ballObject->GetTransform().Position().z : 0.0f);
     }
     if (Field* crowd = field()) {
         if (!wasThrowSuccessful) crowd->SetCrowdState(CrowdAnimation::Idle, CrowdSound::Fail);
@@ -644,6 +665,9 @@ Engine::Routine ThrowingLogic::DelayedEnd(bool result, float delay) {
 // ---- between plays ----
 
 void ThrowingLogic::ResetInitialState() {
+    // A play without a catch reports no throw, not the last catch's.
+    _throwDistance = 0;
+    _catchYardLine.reset();
     _hasBallBeenThrown = false;
     _hasBallBeenCaught = false;
     _throwPending = false;

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace Engine {
@@ -92,7 +93,15 @@ public:
     // Restores the initial state and destroys the ball (the player quits).
     void Cleanup();
 
+    // Yards the pass of this play flew downfield, from the quarterback to the catch; 0 until a pass
+    // of this play is caught.
     int ThrowDistance() const { return _throwDistance; }
+    // Yards the receiver ran from the catch to `endLocation` (a yard line); 0 until a pass of this
+    // play is caught.
+    int RunAfterCatchDistance(int endLocation) const;
+    // Where the receiver heads, from where he stands, while the run after the catch steers itself:
+    // straight down the field toward the far end zone, wherever the field stands.
+    static glm::vec3 AutomaticRunVector(const Field* stadium);
     glm::vec3 quarterBackPosition() const;
     int totalReceivers() const { return static_cast<int>(_matchups.size()); }
     bool HasBallBeenThrown() const { return _hasBallBeenThrown; }
@@ -142,6 +151,8 @@ private:
     // A distance in fractions of the inner field's length, as the receivers' ranges are given.
     float FieldDistance(const glm::vec3& a, const glm::vec3& b) const;
     void DestroyLines();
+    // The yard line (0 to 100) a world depth lies on, counted as a play's end is.
+    int YardLineAt(float worldZ) const;
 
     std::shared_ptr<ObjectTrajectory> _snapTrajectory;
     std::shared_ptr<ObjectTrajectory> _ballTrajectory;
@@ -150,6 +161,7 @@ private:
     Engine::Ref<Engine::SceneObject> _throwTargetIndicator;
     glm::vec3 _throwStartPosition{0.0f};
     int _throwDistance = 0;
+    std::optional<int> _catchYardLine;
     ThrowingMatchupData* _intendedReceiverMatchup = nullptr;
     bool _hasBallBeenThrown = false;
     bool _hasBallBeenCaught = false;

@@ -217,6 +217,26 @@ TEST_F(UiFixture, HitTestingCanBeAddedAndRemovedAtRunTime) {
     EXPECT_EQ(TopAt(Tap), "");
 }
 
+// A world-space label kept upright every frame under a figure writes the placement it already
+// has: that is no move among its siblings, and the hit order is not rebuilt for it.
+TEST_F(UiFixture, AnElementWrittenInPlaceKeepsTheOrderAndOneMovedAmongItsSiblingsRebuildsIt) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    Image& a = MakeImage("A", canvas.GetTransform(), Where, Size);
+    MakeImage("B", canvas.GetTransform(), Where, Size);
+    EXPECT_EQ(TopAt(Tap), "B");
+    UISystem& ui = scene.Service<UISystem>();
+    const uint64_t built = ui.OrderRevision();
+    for (int frame = 0; frame < 3; ++frame) {
+        a.GetTransform().SetRotation(a.GetTransform().Rotation());
+        a.GetTransform().SetLocalPosition(a.GetTransform().LocalPosition());
+        scene.Step();
+    }
+    EXPECT_EQ(ui.OrderRevision(), built);
+    a.GetTransform().SetAsLastSibling();
+    EXPECT_NE(ui.OrderRevision(), built);
+    EXPECT_EQ(TopAt(Tap), "A");
+}
+
 TEST_F(UiFixture, SortingLayersAreATableTheGameCanSet) {
     UISystem& ui = scene.Service<UISystem>();
     EXPECT_EQ(ui.GetSortingLayers().ValueOf("Default"), 0);

@@ -17,7 +17,7 @@ using R = ScoringAnalyticsRange;
 
 TEST(ScoringAnalyticsRangeTest, RunningScoresBucket) {
     const std::vector<std::pair<int32_t, std::string>> cases{
-        {INT_MIN, "0"},     {-5, "0"},            {0, "0"},         {1, "0"},           {50, "0"},
+        {INT_MIN, "0"},     {-5, "0"},            {0, "0"},         {1, "1-50"},        {50, "1-50"},
         {51, "51-100"},     {100, "51-100"},      {101, "101-200"}, {1601, "1601-1800"}, {2500, "2001-2500"},
         {2501, "2500+"},    {INT_MAX, "2500+"},
     };
@@ -27,6 +27,8 @@ TEST(ScoringAnalyticsRangeTest, RunningScoresBucket) {
 TEST(ScoringAnalyticsRangeTest, EachGameUsesItsOwnTable) {
     EXPECT_EQ(R::GetThrowingScoreRange(2501), "2500+");
     EXPECT_EQ(R::GetKickingScoreRange(15), "11-20");
+    EXPECT_EQ(R::GetKickingScoreRange(7), "1-10");
+    EXPECT_EQ(R::GetInterceptionScoreRange(99), "1-100");
     EXPECT_EQ(R::GetKickingScoreRange(1501), "1500+");
     EXPECT_EQ(R::GetThrowingAccuracyScoreRange(40000), "35001-40000");
     EXPECT_EQ(R::GetBestHandsScoreRange(6000), "5001-7000");

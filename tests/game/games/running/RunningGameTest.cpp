@@ -345,4 +345,46 @@ TEST_F(RunningFirstGameTest, ANewPlayersFirstGameShowsTheHowToPlayPicturesThenPl
     EXPECT_FALSE(Game()->field()->jumbotron()->IsTutorialVisible());
 }
 
+// A runner who stands after the snap dodges the first tackle of the first play and none after it:
+// each play's analytics count the tackles broken in that play only.
+TEST_F(RunningGameTest, EachRunReportsTheTacklesBrokenInThatRunOnly) {
+    ASSERT_TRUE(Play(Goal(ChallengeType::Running, GoalType::Attempts, 3, 1000)));
+    std::vector<int> dodged;
+    bool wasReady = false;
+    Runningback* watched = nullptr;
+    const bool over = testScene->RunUntil(
+        [&] {
+            if (GameOver()) return true;
+            RunningLogic* logic = Logic();
+            Runningback* runner = logic ? logic->runner.Get() : nullptr;
+            if (!runner) return false;
+            if (runner != watched) {
+                watched = runner;
+                runner->OnDodgedTackle += [&dodged, runner] {
+                    if (!dodged.empty()) ++dodged.back();
+                    runner->SetTackleDodgeChance(0.0f);
+                };
+            }
+            if (Ready() && !wasReady) {
+                // The first play's first tackle is dodged; every later one brings him down.
+                runner->SetTackleDodgeChance(dodged.empty() ? 1.0f : 0.0f);
+                dodged.push_back(0);
+            }
+            wasReady = Ready();
+            // A push to snap, then he stands.
+            SetAxes(0.0f, Ready() ? 1.0f : 0.0f);
+            return false;
+        },
+        GameFrames, "the game-over modal");
+    ASSERT_TRUE(over);
+    std::vector<std::string> reported;
+    for (const auto& call : eventClient->Calls())
+        if (call.kind == RecordingEventAnalyticsClient::Kind::EndTimedEvent && call.name == RunningController::RunEvent)
+            reported.push_back(call.parameters.at("broken tackles"));
+    ASSERT_EQ(reported.size(), 3u);
+    ASSERT_EQ(dodged.size(), 3u);
+    EXPECT_EQ(dodged[0], 1) << "the first tackle was dodged";
+    for (size_t i = 0; i < reported.size(); ++i) EXPECT_EQ(reported[i], std::to_string(dodged[i])) << "run " << i;
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/render/Camera.h"
+#include "game/core/field/Field.h"
 #include "game/core/hud/BaseGameOverlayView.h"
 #include "game/core/players/Cornerback.h"
 #include "game/core/players/Quarterback.h"
@@ -13,6 +15,8 @@
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace GameTesting;
 
@@ -74,13 +78,23 @@ protected:
     // Snaps, waits for the quarterback to have the ball, pulls back so the pass lands where the
     // open receiver will be, releases and runs after the catch until the play is over.
     void CompletePass() {
+        ThrowToTheOpenReceiver();
+        if (HasFatalFailure()) return;
+        SetAxes(0.0f, 1.0f);
+        ASSERT_TRUE(testScene->RunUntil([this] { return Logic()->state() != GameState::InProgress; }, 60 * 30, "the tackle"));
+        SetAxes(0.0f, 0.0f);
+    }
+
+    // CompletePass up to the frame of the catch, which `caughtAt` and `quarterbackAtCatch` tell of;
+    // the pass goes `holdFrames` after the snap has reached the quarterback.
+    void ThrowToTheOpenReceiver(int holdFrames = 0) {
         ASSERT_TRUE(testScene->RunUntil([this] { return Ready(); }, 1200, "the snap can come"));
         const glm::vec3 pressWorld = PressPoint();
         const glm::vec2 press = Screen(pressWorld);
         Touch(Engine::TouchPhase::Began, press);
         testScene->Step();
         ASSERT_EQ(Logic()->state(), GameState::InProgress);
-        testScene->Step(36);  // the snap reaches the quarterback
+        testScene->Step(36 + holdFrames);  // the snap reaches the quarterback
 
         const Receiver* target = OpenReceiver();
         ASSERT_NE(target, nullptr);
@@ -109,10 +123,21 @@ protected:
         ASSERT_TRUE(testScene->RunUntil([this] { return Logic()->HasBallBeenCaught() || Logic()->state() == GameState::Idle; },
                                         180, "the catch"));
         ASSERT_TRUE(Logic()->HasBallBeenCaught()) << "the pass was led to the open receiver";
-        SetAxes(0.0f, 1.0f);
-        ASSERT_TRUE(testScene->RunUntil([this] { return Logic()->state() != GameState::InProgress; }, 60 * 30, "the tackle"));
-        SetAxes(0.0f, 0.0f);
+        caughtAt = target->GetTransform().Position();
+        quarterbackAtCatch = Logic()->quarterBackPosition();
     }
+
+    // The "Event_PerfectPasser_Throw" ends sent so far, in order.
+    std::vector<AnalyticsParameters> ThrowEvents() const {
+        std::vector<AnalyticsParameters> events;
+        for (const auto& call : eventClient->Calls())
+            if (call.kind == RecordingEventAnalyticsClient::Kind::EndTimedEvent && call.name == ThrowingController::ThrowEvent)
+                events.push_back(call.parameters);
+        return events;
+    }
+
+    glm::vec3 caughtAt{0.0f};
+    glm::vec3 quarterbackAtCatch{0.0f};
 
     // A press released in the next frame: no pull back.
     void Tap() {
@@ -215,6 +240,54 @@ TEST_F(ThrowingFirstGameTest, ANewPlayersFirstGameShowsTheHowToPlayPicturesThenP
     EXPECT_EQ(GameOver()->CurrentScore(), 0);
     EXPECT_EQ(Best("ThrowingPracticeHighScore"), 0);
     EXPECT_TRUE(root->PrefsManager()->GetBool("Throwing", false));
+}
+
+// The pass is measured in yards (1.5 world units each) from the quarterback to the catch, the run
+// from the catch to the tackle; a later incompletion reports no pass of its own.
+TEST_F(ThrowingGameTest, ThePassAndTheRunAfterTheCatchAreReportedInYardsAndOnlyForTheirPlay) {
+    ASSERT_TRUE(Play(Goal(ChallengeType::Throwing, GoalType::Attempts, 1, 100000)));
+    // The receivers run on for a second before the pass: a long one.
+    ThrowToTheOpenReceiver(60);
+    ASSERT_TRUE(testScene->RunUntil([this] { return !Logic()->isGameplayInProgress(); }, 60 * 30, "the end of the run"));
+    const Zorvex::Project::Play& completed = *Logic()->currentPlay();
+    ASSERT_TRUE(completed.wasPlaySuccessful());
+    // Where the catcher stood a frame after the catch: within his catching reach of the ball.
+    const float flown = (caughtAt.z - quarterbackAtCatch.z) / Field::WORLD_UNITS_PER_YARD;
+    ASSERT_GT(flown, 8.0f) << "a pass downfield";
+    const int thrown = Logic()->ThrowDistance();
+    EXPECT_NEAR(static_cast<float>(thrown), flown, 2.0f);
+    const Field& stadium = *Logic()->field();
+    const float caughtOn = stadium.InnerWorldToFieldLongitudePosition(caughtAt.z);
+    const int ran = Logic()->RunAfterCatchDistance(completed.endLocation());
+    EXPECT_NEAR(static_cast<float>(ran), caughtOn - static_cast<float>(completed.endLocation()), 2.0f);
+
+    Tap();
+    ASSERT_TRUE(testScene->RunUntil([this] { return GameOver() != nullptr; }, GameFrames, "the game-over modal"));
+    const std::vector<AnalyticsParameters> events = ThrowEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].at("success"), "True");
+    EXPECT_EQ(events[0].at("throw distance"), ThrowingController::GetDistanceRangeOneToHundred(thrown));
+    EXPECT_EQ(events[0].at("run distance"), ThrowingController::GetDistanceRangeOneToHundred(ran));
+    EXPECT_EQ(events[1].at("success"), "False");
+    EXPECT_EQ(events[1].at("throw distance"), "0") << "no pass was caught in this play";
+    EXPECT_EQ(events[1].at("run distance"), "0");
+}
+
+// While the run after the catch steers itself, the receiver heads straight down the field, also
+// on a field that does not stand on the origin.
+TEST_F(ThrowingGameTest, TheRunAfterTheCatchHeadsDownTheFieldWhereverTheFieldStands) {
+    ASSERT_TRUE(Play(Goal(ChallengeType::Throwing, GoalType::Attempts, 1, 100000)));
+    ThrowToTheOpenReceiver();
+    // The field's corners stand 30 units to the right of where the field was made.
+    Engine::Transform* markers = Named(Logic()->field()->GetTransform(), "Markers");
+    ASSERT_NE(markers, nullptr);
+    markers->SetPosition(markers->Position() + glm::vec3(30.0f, 0.0f, 0.0f));
+    testScene->Step(10);
+    const Receiver* runner = Logic()->IntendedMatchup()->receiver();
+    ASSERT_NE(runner->Agent(), nullptr);
+    const glm::vec3 heading = runner->Agent()->Destination() - runner->GetTransform().Position();
+    EXPECT_GT(heading.z, 10.0f) << "toward the far end zone";
+    EXPECT_NEAR(heading.x, 0.0f, 1.0f) << "not toward the corner";
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "tests/game/ui/weekly/WeeklyFixture.h"
 
+#include "game/GameStartup.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 using namespace WeeklyTesting;
@@ -145,6 +148,22 @@ TEST_F(WeeklyChallengesScreenTest, OnlyTheFirstVisitOfAChallengeIsReportedAsFirs
     EXPECT_EQ(visits[0].at("first_time"), "True");
     EXPECT_EQ(visits[1].at("first_time"), "False");
     EXPECT_TRUE(Manager()->HaveVisitedScreen());
+}
+
+// What `--report` prints of the weekly game: the score it handed over, once the post-weekly screen
+// has taken it, and the week's best the screen wrote.
+TEST_F(WeeklyChallengesScreenTest, TheRunReportTellsTheWeeklyScoreHandedOverAndTheBestWritten) {
+    Boot();
+    EXPECT_EQ(GameStartup::Report(Scene()).weeklyScore, std::nullopt) << "no weekly game yet";
+    FinishWeeklyGame(Threshold(3));
+    ASSERT_EQ(Manager()->TemporaryScore, 0) << "taken by the screen";
+    const GameRunReport report = GameStartup::Report(Scene());
+    EXPECT_EQ(report.weeklyScore, Threshold(3));
+    const std::string key = WeeklyChallengeManager::ScoreKey(Manager()->WeekNumber(), Manager()->ActiveWeeklyChallenge()->ID);
+    EXPECT_EQ(report.weeklyBestScores, (std::vector<std::pair<std::string, int32_t>>{{key, Threshold(3)}}));
+    const std::vector<std::string> lines = report.GameLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "weekly score: " + std::to_string(Threshold(3))), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "best " + key + ": " + std::to_string(Threshold(3))), lines.end());
 }
 
 } // namespace
