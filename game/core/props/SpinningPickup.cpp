@@ -21,7 +21,7 @@ void SpinningPickup::OnUpdate() {
 void SpinningPickup::OnTriggerEnter(Engine::Collider& other) {
     // A pickup already taken this step (two bodies entering together) is taken once.
     if (!GetSceneObject().IsActiveInHierarchy()) return;
-    if (Collect(other.GetSceneObject())) Die();
+    if (Collect(other)) Die();
 }
 
 } // namespace Zorvex::Project

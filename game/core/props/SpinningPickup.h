@@ -4,7 +4,7 @@
 #include "engine/physics/ITriggerReceiver.h"
 
 namespace Engine {
-class SceneObject;
+class Collider;
 }
 
 namespace Zorvex::Project {
@@ -36,9 +36,9 @@ public:
 protected:
     SpinningPickup() = default;
 
-    // Whether `body` (the object of the collider that entered) takes the pickup; the subclass
-    // raises its own pickup event here before the pickup dies.
-    virtual bool Collect(Engine::SceneObject& body) = 0;
+    // Whether `body` (the collider that entered) takes the pickup; the subclass raises its own
+    // pickup event here before the pickup dies.
+    virtual bool Collect(Engine::Collider& body) = 0;
 
 private:
     float _spinDegrees = 0.0f;

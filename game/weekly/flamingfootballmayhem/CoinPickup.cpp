@@ -1,7 +1,7 @@
 #include "game/weekly/flamingfootballmayhem/CoinPickup.h"
 
-#include "engine/core/SceneObject.h"
 #include "game/core/players/Player.h"
+#include "game/weekly/frame/BodyLookup.h"
 
 namespace Zorvex::Project {
 
@@ -9,8 +9,8 @@ CoinPickup::CoinPickup() { SetSpin(SPIN_DEGREES_PER_SECOND, SpinStep::PerSecond)
 
 void CoinPickup::Initialize() { StartSpin(); }
 
-bool CoinPickup::Collect(Engine::SceneObject& body) {
-    if (!body.GetComponentInParent<Player>()) return false;
+bool CoinPickup::Collect(Engine::Collider& body) {
+    if (!BodyLookup::OnBodyOrParents<Player>(body)) return false;
     OnPickup.Raise(this);
     return true;
 }

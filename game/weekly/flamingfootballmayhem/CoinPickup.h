@@ -20,7 +20,7 @@ public:
     void Reset() {}
 
 protected:
-    bool Collect(Engine::SceneObject& body) override;
+    bool Collect(Engine::Collider& body) override;
 };
 
 } // namespace Zorvex::Project

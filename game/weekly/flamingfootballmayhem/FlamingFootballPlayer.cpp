@@ -2,8 +2,16 @@
 
 #include "engine/core/Time.h"
 #include "engine/routine/RoutineWait.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
 #include "framework/RoutineHandler.h"
 #include "game/core/hud/DiegeticScoreText.h"
+#include "game/data/constants/AssetPaths.h"
+#include "game/weekly/frame/MaterialSwap.h"
+
+#include <vector>
 
 namespace Zorvex::Project {
 
@@ -17,6 +25,11 @@ void FlamingFootballPlayer::OnCreate() {
     Player::OnCreate();
     if (!_stun) _stun = std::make_unique<Tandrel::RoutineHandler>(*this);
     if (!_invincibility) _invincibility = std::make_unique<Tandrel::RoutineHandler>(*this);
+    if (!_alphaMaterial) {
+        _alphaMaterial = std::make_unique<MaterialSwap>(*this);
+        _alphaMaterial->SetOther(
+            Engine::Resources::Load<Engine::Material>(AssetPaths::Game::FlamingFootballMayhem::FlamingFootballInvincibilityFrames));
+    }
 }
 
 void FlamingFootballPlayer::StartInit() {
@@ -88,7 +101,17 @@ void FlamingFootballPlayer::ResetPlayer() {
     _canBeStunned = true;
 }
 
-void FlamingFootballPlayer::SwitchMaterialsOnTarget(bool flicker) { _flickerOn = flicker; }
+void FlamingFootballPlayer::SwitchMaterialsOnTarget(bool flicker) {
+    _flickerOn = flicker;
+    if (!_alphaMaterial) return;
+    if (!_materialsCaptured && flicker) {
+        _materialsCaptured = true;
+        std::vector<Engine::Renderer*> renderers;
+        if (Engine::SceneObject* model = VisualMesh()) model->GetComponentsInChildren(renderers, true);
+        _alphaMaterial->Capture(renderers);
+    }
+    if (_materialsCaptured) _alphaMaterial->Show(flicker);
+}
 
 void FlamingFootballPlayer::TriggerDiageticScoreText(int score) {
     if (DiegeticScoreText* text = _diegeticScoreText.Get()) text->TriggerDiegeticScoreText(score);

@@ -6,6 +6,7 @@
 #include "game/core/players/Player.h"
 
 #include <memory>
+#include <optional>
 
 namespace Zorvex::Tandrel {
 class RoutineHandler;
@@ -14,6 +15,7 @@ class RoutineHandler;
 namespace Zorvex::Project {
 
 class DiegeticScoreText;
+class MaterialSwap;
 
 // The runner of flaming football mayhem. Fire knocks him down: he lies 0.5 s, gets up, can move
 // again after 1 s, then blinks for 2 s (faster and faster) during which fire cannot touch him.
@@ -60,6 +62,10 @@ private:
     void SwitchMaterialsOnTarget(bool flicker);
 
     Engine::Ref<DiegeticScoreText> _diegeticScoreText;
+    // His model's renderers, taken at the first blink (after his team's dressing), and the
+    // see-through material of the blinking.
+    std::unique_ptr<MaterialSwap> _alphaMaterial;
+    bool _materialsCaptured = false;
     std::unique_ptr<Tandrel::RoutineHandler> _stun;
     std::unique_ptr<Tandrel::RoutineHandler> _invincibility;
     bool _canBeStunned = true;

@@ -4,7 +4,7 @@
 #include "engine/physics/ITriggerReceiver.h"
 
 namespace Engine {
-class SceneObject;
+class Collider;
 }
 
 namespace Zorvex::Project {
@@ -15,7 +15,7 @@ namespace Zorvex::Project {
 class FlamingGroundDangerZone : public Engine::Component, public Engine::ITriggerReceiver {
 public:
     // Knocks the runner down when `body` belongs to him.
-    static void TriggerCheck(Engine::SceneObject& body);
+    static void TriggerCheck(Engine::Collider& body);
 
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerStay(Engine::Collider& other) override;

@@ -1,6 +1,6 @@
 #include "game/weekly/frozenteammatefireball/FrozenTeammateFireballPowerPickUp.h"
 
-#include "engine/core/SceneObject.h"
+#include "game/weekly/frame/BodyLookup.h"
 #include "framework/AudioManager.h"
 #include "game/data/constants/AssetPaths.h"
 #include "game/shell/GameController.h"
@@ -13,8 +13,8 @@ FrozenTeammateFireballPowerPickUp::FrozenTeammateFireballPowerPickUp() {
     StartSpin();
 }
 
-bool FrozenTeammateFireballPowerPickUp::Collect(Engine::SceneObject& body) {
-    FrozenTeammateFireballPower* power = body.GetComponentInParent<FrozenTeammateFireballPower>();
+bool FrozenTeammateFireballPowerPickUp::Collect(Engine::Collider& body) {
+    FrozenTeammateFireballPower* power = BodyLookup::OnBodyOrParents<FrozenTeammateFireballPower>(body);
     if (!power) return false;
     if (GameController* root = GameController::Instance())
         if (Tandrel::AudioManager* audio = root->AudioManager())

@@ -7,6 +7,7 @@
 #include "game/weekly/flamingfootballmayhem/FlamingFootballPlayer.h"
 
 #include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "game/data/constants/AssetPaths.h"
 #include "tests/game/powers/modes/PowerGameFixture.h"
@@ -139,6 +140,8 @@ TEST_F(FlamingFootballPiecesTest, FireKnocksTheRunnerDownOnceAndAgainAtOnceWhenH
 TEST_F(FlamingFootballPiecesTest, TheBlinkingComesFasterAndFasterAndEndsInHisOwnLook) {
     FlamingFootballPlayer& runner = MakeRunner({60.0f, 0.0f, 0.0f});
     Step();
+    const auto& model = *runner.VisualMesh()->GetComponent<Engine::Renderer>();
+    const auto own = model.GetSharedMaterial();
     runner.Stunned();
     StepSeconds(1.0);
     int toggles = 0;
@@ -148,6 +151,7 @@ TEST_F(FlamingFootballPiecesTest, TheBlinkingComesFasterAndFasterAndEndsInHisOwn
         Step();
         if (runner.IsFlickerOn() != shown) {
             shown = runner.IsFlickerOn();
+            EXPECT_EQ(model.GetSharedMaterial() != own, shown) << "the see-through look while the blink is on";
             ++toggles;
             if (firstToggleFrame < 0) firstToggleFrame = frame;
         }
@@ -156,6 +160,7 @@ TEST_F(FlamingFootballPiecesTest, TheBlinkingComesFasterAndFasterAndEndsInHisOwn
     EXPECT_LE(firstToggleFrame, 12);
     EXPECT_GT(toggles, 10) << "faster and faster";
     EXPECT_FALSE(runner.IsFlickerOn());
+    EXPECT_EQ(model.GetSharedMaterial(), own);
     EXPECT_TRUE(runner.CanBeStunned());
 }
 
