@@ -22,7 +22,7 @@ using namespace GameTesting;
 const std::set<ChallengeType> NotYetBuilt{
     ChallengeType::Kicking,          ChallengeType::Drive,         ChallengeType::ThrowingAccuracy,
     ChallengeType::Catching,         ChallengeType::Interception,  ChallengeType::GhostRush,
-    ChallengeType::FrozenTeammateFireball, ChallengeType::Snowballfight,
+    ChallengeType::Snowballfight,
     ChallengeType::QuickPassing,     ChallengeType::InvisibleDefense, ChallengeType::Upright,
     ChallengeType::GiantKnockdown,   ChallengeType::TheFieldIsGlue, ChallengeType::ConveyorBelts,
     ChallengeType::MovingEndZones,   ChallengeType::RunningbackBodyguard, ChallengeType::Tutorial,
