@@ -246,9 +246,10 @@ TEST_F(FrozenTeammateFireballGameTest, TimeUpWhileAChargeRunsEndsTheGameWithoutA
     Power()->Activate(nullptr);
     const size_t ends = Events(std::string(Keys::FrozenTeammateFireball_PowerEnd)).size();
     ASSERT_TRUE(testScene->RunUntil([this] { return Logic()->state() == GameState::Idle; }, 4 * 60, "time up"));
-    testScene->Step(12 * 60);
-    EXPECT_EQ(Events(std::string(Keys::FrozenTeammateFireball_PowerEnd)).size(), ends);
     EXPECT_FALSE(Power()->PowerEnabled());
+    EXPECT_GT(Power()->TimeLeft(), 5.0f) << "the charge stopped where it stood";
+    ASSERT_TRUE(testScene->RunUntil([this] { return PostWeekly() != nullptr; }, 60 * 15, "the post-weekly screen"));
+    EXPECT_EQ(Events(std::string(Keys::FrozenTeammateFireball_PowerEnd)).size(), ends);
 }
 
 } // namespace
