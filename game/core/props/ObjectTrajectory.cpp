@@ -63,6 +63,19 @@ ObjectTrajectory::~ObjectTrajectory() {
     if (!_routine.IsEmpty()) Engine::StopRoutine(_routine);
 }
 
+void ObjectTrajectory::Reaim(const glm::vec3& start, const glm::vec3& initialApex, const glm::vec3& finalApex,
+                             float flightTime) {
+    if (_isInMotion) StopTrajectoryMotion();
+    _initialLocation = start;
+    _initialEndLocation = start + 2.0f * GroundOffset(initialApex, start);
+    _finalLocation = start + 2.0f * GroundOffset(finalApex, start);
+    _apexHeight = finalApex.y;
+    _flightTime = flightTime;
+    _elapsed = 0.0f;
+    _previousRatio = 0.0f;
+    _apexReached = false;
+}
+
 void ObjectTrajectory::StartTrajectoryMotion() {
     _isInMotion = true;
     ++_run;

@@ -54,6 +54,11 @@ public:
     bool ApexReached() const { return _apexReached; }
     Engine::SceneObject* MovingObject() const { return _movingObject.Get(); }
 
+    // Makes this path a new flight of the start-and-two-apexes form (as its constructor would),
+    // from the beginning; a flight in motion is stopped first. A game that flies the same object
+    // again and again (a kick every few seconds) keeps one path and its subscribers this way.
+    void Reaim(const glm::vec3& start, const glm::vec3& initialApex, const glm::vec3& finalApex, float flightTime);
+
     // Sets IsInMotion and starts a new flight routine on the application root (the first step at
     // once). Callers start a path that is not in motion.
     void StartTrajectoryMotion();
