@@ -24,7 +24,7 @@ const std::set<ChallengeType> NotYetBuilt{
     ChallengeType::Catching,         ChallengeType::Interception,  ChallengeType::GhostRush,
     ChallengeType::Snowballfight,
     ChallengeType::QuickPassing,     ChallengeType::InvisibleDefense, ChallengeType::Upright,
-    ChallengeType::GiantKnockdown,   ChallengeType::TheFieldIsGlue, ChallengeType::ConveyorBelts,
+    ChallengeType::TheFieldIsGlue, ChallengeType::ConveyorBelts,
     ChallengeType::MovingEndZones,   ChallengeType::RunningbackBodyguard, ChallengeType::Tutorial,
 };
 
