@@ -55,6 +55,18 @@ std::shared_ptr<Sprite> Sprite::CreateWhole(std::shared_ptr<Texture2D> texture, 
     return Create(std::move(texture), whole, pivot, pixelsPerUnit);
 }
 
+bool Sprite::SetBorder(glm::vec4 border) {
+    const bool finite = std::isfinite(border.x) && std::isfinite(border.y) && std::isfinite(border.z) && std::isfinite(border.w);
+    if (!finite || border.x < 0 || border.y < 0 || border.z < 0 || border.w < 0 || border.x + border.z > _rect.width ||
+        border.y + border.w > _rect.height) {
+        Log::Warning(fmt::format("Sprite '{}': border ({}, {}, {}, {}) does not fit its {}x{} rectangle; kept the old one",
+                                 _name, border.x, border.y, border.z, border.w, _rect.width, _rect.height));
+        return false;
+    }
+    _border = border;
+    return true;
+}
+
 Rect Sprite::UvRect() const {
     const float w = static_cast<float>(_texture->Width());
     const float h = static_cast<float>(_texture->Height());

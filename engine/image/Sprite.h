@@ -4,6 +4,7 @@
 #include "engine/image/Texture2D.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include <memory>
 #include <string>
@@ -35,6 +36,10 @@ public:
     float PixelsPerUnit() const { return _pixelsPerUnit; }
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
+    // The edges kept unstretched when the sprite is drawn sliced, in pixels: x left, y bottom,
+    // z right, w top. Refused (logged) when negative or when opposite edges overlap.
+    glm::vec4 Border() const { return _border; }
+    bool SetBorder(glm::vec4 border);
 
     // Size in world units: the rectangle's size over pixels per unit.
     glm::vec2 BoundsSize() const { return _rect.size() / _pixelsPerUnit; }
@@ -48,6 +53,7 @@ private:
     Rect _rect;
     glm::vec2 _pivot;
     float _pixelsPerUnit;
+    glm::vec4 _border{0.0f};
     std::string _name;
 };
 

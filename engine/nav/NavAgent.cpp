@@ -94,7 +94,9 @@ void NavAgent::ApplyParams() {
     dtCrowd* crowd = world->Crowd();
     const bool braking = _stopped || _holding;
     dtCrowdAgentParams p{};
-    p.radius = std::min(_radius, world->Settings().maxAgentRadius);
+    // The crowd's avoidance divides by the radius: an agent of no radius (a ghost walking through
+    // the others) steers with the smallest one instead of standing still.
+    p.radius = std::clamp(_radius, MIN_CROWD_RADIUS, std::max(world->Settings().maxAgentRadius, MIN_CROWD_RADIUS));
     p.height = _height;
     p.maxAcceleration = _acceleration;
     p.maxSpeed = braking ? 0.0f : _speed;

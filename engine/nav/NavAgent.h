@@ -27,6 +27,9 @@ public:
     void SetAngularSpeed(float degreesPerSecond) { _angularSpeed = degreesPerSecond; }
     float StoppingDistance() const { return _stoppingDistance; }
     void SetStoppingDistance(float distance) { _stoppingDistance = distance < 0 ? 0 : distance; }
+    // The smallest radius the agent steers with (its Radius() may be 0).
+    static constexpr float MIN_CROWD_RADIUS = 0.01f;
+
     float Radius() const { return _radius; }
     void SetRadius(float radius);
     float Height() const { return _height; }

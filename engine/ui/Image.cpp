@@ -123,6 +123,36 @@ Rect Image::FilledRect() const {
     return r;
 }
 
+bool Image::Slices(SliceGrid& grid) const {
+    const Sprite* sprite = ActiveSprite().get();
+    if (_type != Type::Sliced || !sprite) return false;
+    const glm::vec4 border = sprite->Border();
+    if (border == glm::vec4(0.0f)) return false;
+    const Rect r = DrawRect();
+    const float perUnit = PixelsPerUnit();
+    // The border in canvas units, both sides of an axis shrunk alike when they do not fit.
+    float left = border.x / perUnit, right = border.z / perUnit, bottom = border.y / perUnit, top = border.w / perUnit;
+    if (left + right > r.width && left + right > 0.0f) {
+        const float shrink = r.width / (left + right);
+        left *= shrink;
+        right *= shrink;
+    }
+    if (bottom + top > r.height && bottom + top > 0.0f) {
+        const float shrink = r.height / (bottom + top);
+        bottom *= shrink;
+        top *= shrink;
+    }
+    grid.x[0] = r.xMin(), grid.x[1] = r.xMin() + left, grid.x[2] = r.xMax() - right, grid.x[3] = r.xMax();
+    grid.y[0] = r.yMin(), grid.y[1] = r.yMin() + bottom, grid.y[2] = r.yMax() - top, grid.y[3] = r.yMax();
+    const Rect uv = sprite->UvRect();
+    const glm::vec2 size = sprite->GetRect().size();
+    grid.u[0] = uv.xMin(), grid.u[1] = uv.xMin() + uv.width * border.x / size.x;
+    grid.u[2] = uv.xMax() - uv.width * border.z / size.x, grid.u[3] = uv.xMax();
+    grid.v[0] = uv.yMin(), grid.v[1] = uv.yMin() + uv.height * border.y / size.y;
+    grid.v[2] = uv.yMax() - uv.height * border.w / size.y, grid.v[3] = uv.yMax();
+    return true;
+}
+
 float Image::PreferredWidth() const {
     const Sprite* sprite = ActiveSprite().get();
     return sprite ? sprite->GetRect().width / PixelsPerUnit() : 0.0f;

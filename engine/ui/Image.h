@@ -10,7 +10,9 @@ namespace Engine {
 
 // A sprite drawn in a rectangle, tinted by the colour; without a sprite, a plain coloured box.
 // A filled image draws only part of itself (a bar or a wedge); the fill does not change where it
-// takes taps. Offers the sprite's size to layouts.
+// takes taps. A sliced image keeps its sprite's border at the sprite's own size (shrunk where the
+// rectangle is too small for it) and stretches only the middle, so rounded corners stay round.
+// Offers the sprite's size to layouts.
 class Image : public Graphic, public ILayoutElement {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
@@ -54,6 +56,14 @@ public:
 
     // Sprite pixels per canvas unit.
     float PixelsPerUnit() const;
+
+    // The three columns and rows a sliced image is drawn in: edges across the rectangle (x, y) and
+    // across the texture (u, v), left to right and bottom to top.
+    struct SliceGrid {
+        float x[4], y[4], u[4], v[4];
+    };
+    // False unless the image is sliced and its sprite has a border.
+    bool Slices(SliceGrid& grid) const;
 
     float PreferredWidth() const override;
     float PreferredHeight() const override;

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
+#include "engine/ui/Canvas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -59,6 +61,7 @@ void ObjectRenderer3D::SetTargetOffset(const glm::vec2& offset) {
 
 void ObjectRenderer3D::SetRenderSize(int width, int height) {
     _size = {width, height};
+    _sizeSet = true;
     if (_renderTexture && _renderTexture->Resize(width, height)) _dirty = true;
 }
 
@@ -167,7 +170,25 @@ void ObjectRenderer3D::Show() {
     if (auto* image = GetComponent<Image>()) image->SetSprite(_sprite);
 }
 
+void ObjectRenderer3D::FollowRect() {
+    const auto* rect = dynamic_cast<const RectTransform*>(&GetTransform());
+    if (_sizeSet || !rect || !_renderTexture) return;
+    // The rectangle at the screen's scale; a view's own scale (it grows in and shrinks away) does
+    // not count.
+    Canvas* canvas = GetSceneObject().GetComponentInParent<Canvas>();
+    const float scale = canvas ? canvas->RootCanvas()->ScaleFactor() : 1.0f;
+    glm::vec2 pixels = glm::vec2(rect->GetRect().width, rect->GetRect().height) * scale;
+    if (pixels.x < 2.0f || pixels.y < 2.0f) return;
+    const float longer = std::max(pixels.x, pixels.y);
+    if (longer > MAX_AUTO_SIDE) pixels *= static_cast<float>(MAX_AUTO_SIDE) / longer;
+    const glm::ivec2 wanted(std::max(1, static_cast<int>(std::lround(pixels.x))), std::max(1, static_cast<int>(std::lround(pixels.y))));
+    if (wanted == _size) return;
+    _size = wanted;
+    if (_renderTexture->Resize(wanted.x, wanted.y)) _dirty = true;
+}
+
 void ObjectRenderer3D::OnLateUpdate() {
+    FollowRect();
     if (_constantly || _dirty) ForceRedraw();
 }
 

@@ -51,8 +51,11 @@ public:
     void SetTargetRotation(const glm::vec3& degrees);
     const glm::vec2& TargetOffset() const { return _offset; }
     void SetTargetOffset(const glm::vec2& offset);
-    // Size of the drawing in pixels (default: the RectTransform's size, else 512 x 512).
+    // Size of the drawing in pixels. Unless set, it follows the size its rectangle has on the
+    // screen (checked each late step, the longer side at most MAX_AUTO_SIDE, keeping the shape),
+    // so a stretched view is neither squeezed nor blurred; 512 x 512 without a rectangle.
     void SetRenderSize(int width, int height);
+    static constexpr int MAX_AUTO_SIDE = 1536;
     glm::ivec2 RenderSize() const { return _size; }
     // Distance from the stage camera to the target.
     float cameraDistance = 4.0f;
@@ -76,6 +79,7 @@ public:
 
 private:
     void Build();
+    void FollowRect();
     void PlaceTarget();
     void Draw();
     void Show();
@@ -91,6 +95,7 @@ private:
     glm::vec3 _rotation{0.0f};
     glm::vec2 _offset{0.0f};
     glm::ivec2 _size{0, 0};
+    bool _sizeSet = false;
     int _layer = 5;
     int _renders = 0;
     bool _constantly = false;

@@ -903,6 +903,16 @@ void GlRenderer::AddImage(const Image& image, const UIDrawItem& item, const glm:
     const auto& sprite = image.ActiveSprite();
     const Rect uv = sprite ? sprite->UvRect() : Rect(0, 0, 1, 1);
     const Rect rect = image.DrawRect();
+    if (Image::SliceGrid grid; image.Slices(grid)) {
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) {
+                const Rect part(grid.x[column], grid.y[row], grid.x[column + 1] - grid.x[column], grid.y[row + 1] - grid.y[row]);
+                if (part.width <= 0.0f || part.height <= 0.0f) continue;
+                const Rect partUv(grid.u[column], grid.v[row], grid.u[column + 1] - grid.u[column], grid.v[row + 1] - grid.v[row]);
+                AddQuad(toWorld, part, partUv, color);
+            }
+        return;
+    }
     if (image.GetType() != Image::Type::Filled) {
         AddQuad(toWorld, rect, uv, color);
         return;

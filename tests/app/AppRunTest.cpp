@@ -348,6 +348,57 @@ INSTANTIATE_TEST_SUITE_P(
                       "best ThrowingPracticeHighScore: 0\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A fresh data folder on a day of the weekly rotation: the first run, the home screen's weekly tile,
+// the weekly screen's play button, the week's game (its how-to-play pictures skipped) played to the
+// post-weekly screen. The same seed plays the same game: both runs report the same record.
+struct WeeklyGameCase {
+    const char* name;
+    const char* date;
+    std::string play;  // the script from the week's game on, to the post-weekly screen
+};
+
+// Holds up through the whole game and presses the power button once a second.
+std::string RunUpPressingThePower(int seconds) {
+    std::string script = "hold axis Vertical 1 " + std::to_string(seconds * 60) + "\n";
+    for (int second = 0; second < seconds; ++second) script += "hold button Fire1 3\nwait 60\n";
+    return script;
+}
+
+class AppWeeklyGameTest : public ::testing::TestWithParam<WeeklyGameCase> {};
+
+TEST_P(AppWeeklyGameTest, AFreshProfilePlaysTheWeeksGameToThePostWeeklyScreenTheSameWayTwice) {
+    std::vector<std::string> records;
+    for (int run = 0; run < 2; ++run) {
+        const TestSupport::TempDir tmp;
+        const fs::path script = tmp.Path() / "weekly.txt";
+        std::ofstream(script) << "date " << GetParam().date << "\n"
+                              << "tap TeamTileAMB\ntap SelectButton\ntap Boy\nwait 60\ntap SkinTone5\ntap HairTone2\n"
+                                 "wait 60\ntap Continue\nwait-for WeeklyTile\ntap WeeklyTile\nwait-for WeeklyChallengeScreen\n"
+                                 "tap WeeklyChallengeScreen/Play\nwait-mode GameMode\ntap SkipButton\n"
+                              << GetParam().play << "wait-for PostWeeklyChallengeScreen 6000\n";
+        AppProcess app({"--headless", "--data-dir", DataIn(tmp.Path()).string(), "--seed", "7", "--script", script.string(),
+                        "--report"},
+                       tmp.Path());
+        EXPECT_EQ(app.Wait(), 0) << app.Err();
+        const std::string out = app.Out();
+        for (const char* line : {"mode: MenuMode\n", "menu state: PostWeeklyChallenges\n"})
+            EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+        const size_t weekly = out.find("weekly score: ");
+        ASSERT_NE(weekly, std::string::npos) << out;
+        EXPECT_EQ(out.find("weekly score: none"), std::string::npos) << out;
+        EXPECT_EQ(out.find("Resource not found"), std::string::npos) << out;
+        EXPECT_EQ(app.Err().find("Resource not found"), std::string::npos) << app.Err();
+        const size_t time = out.find("time: ", weekly);
+        records.push_back(out.substr(weekly, time == std::string::npos ? std::string::npos : time - weekly));
+    }
+    EXPECT_EQ(records[0], records[1]) << "the same seed, the same game";
+}
+
+INSTANTIATE_TEST_SUITE_P(App, AppWeeklyGameTest,
+                         ::testing::Values(WeeklyGameCase{"GhostRush", "2019-01-08", RunUpPressingThePower(120)},
+                                           WeeklyGameCase{"InvisibleDefense", "2019-02-05", RunUpPressingThePower(120)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(App, AScriptThatCannotGoOnFailsTheRun) {
     const TestSupport::TempDir tmp;
     const fs::path script = tmp.Path() / "stuck.txt";

@@ -21,9 +21,9 @@ using namespace GameTesting;
 // off this list when it registers.
 const std::set<ChallengeType> NotYetBuilt{
     ChallengeType::ThrowingAccuracy,
-    ChallengeType::Catching,         ChallengeType::Interception,  ChallengeType::GhostRush,
+    ChallengeType::Catching,         ChallengeType::Interception,
     ChallengeType::Snowballfight,
-    ChallengeType::QuickPassing,     ChallengeType::InvisibleDefense, ChallengeType::Upright,
+    ChallengeType::QuickPassing,     ChallengeType::Upright,
     ChallengeType::TheFieldIsGlue, ChallengeType::ConveyorBelts,
     ChallengeType::MovingEndZones,   ChallengeType::RunningbackBodyguard, ChallengeType::Tutorial,
 };

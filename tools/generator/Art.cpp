@@ -147,6 +147,76 @@ void Art::DrawSymbol(Canvas& canvas, Symbol symbol, float cx, float cy, float si
             canvas.FillRoundedRect(cx - s * 0.8f, cy + i * s * 0.55f - s * 0.13f, cx + s * 0.8f,
                                    cy + i * s * 0.55f + s * 0.13f, s * 0.13f, color);
         break;
+    case Symbol::Note:
+        canvas.FillCircle(cx - s * 0.35f, cy + s * 0.55f, s * 0.32f, color);
+        canvas.FillRect(cx - s * 0.09f, cy - s * 0.85f, cx + s * 0.05f, cy + s * 0.55f, color);
+        canvas.FillPolygon(std::vector<Point>{{cx - s * 0.09f, cy - s * 0.9f}, {cx + s * 0.6f, cy - s * 0.45f},
+                                              {cx + s * 0.6f, cy - s * 0.15f}, {cx - s * 0.09f, cy - s * 0.55f}},
+                           color);
+        break;
+    case Symbol::Speaker:
+        canvas.FillRect(cx - s * 0.85f, cy - s * 0.3f, cx - s * 0.45f, cy + s * 0.3f, color);
+        canvas.FillPolygon(std::vector<Point>{{cx - s * 0.5f, cy - s * 0.3f}, {cx + s * 0.05f, cy - s * 0.8f},
+                                              {cx + s * 0.05f, cy + s * 0.8f}, {cx - s * 0.5f, cy + s * 0.3f}},
+                           color);
+        // Two sound waves: arcs of short strokes.
+        for (const float radius : {0.42f, 0.75f}) {
+            Point last{cx + s * 0.05f + s * radius * std::cos(-0.8f), cy + s * radius * std::sin(-0.8f)};
+            for (int i = 1; i <= 8; ++i) {
+                const float a = -0.8f + 1.6f * i / 8.0f;
+                const Point next{cx + s * 0.05f + s * radius * std::cos(a), cy + s * radius * std::sin(a)};
+                canvas.Line(last, next, s * 0.13f, color);
+                last = next;
+            }
+        }
+        break;
+    case Symbol::Camera:
+        canvas.FillRoundedRect(cx - s * 0.35f, cy - s * 0.75f, cx + s * 0.35f, cy - s * 0.3f, s * 0.1f, color);
+        canvas.FillRoundedRect(cx - s * 0.95f, cy - s * 0.5f, cx + s * 0.95f, cy + s * 0.75f, s * 0.22f, color);
+        canvas.FillCircle(cx, cy + s * 0.12f, s * 0.46f, Mix(color, {0, 0, 0, 255}, 0.55f));
+        canvas.FillCircle(cx, cy + s * 0.12f, s * 0.3f, color);
+        canvas.FillCircle(cx + s * 0.65f, cy - s * 0.25f, s * 0.1f, Mix(color, {0, 0, 0, 255}, 0.55f));
+        break;
+    case Symbol::Gift: {
+        const Color32 ribbon = Mix(color, {0, 0, 0, 255}, 0.35f);
+        canvas.FillRoundedRect(cx - s * 0.85f, cy - s * 0.25f, cx + s * 0.85f, cy + s * 0.85f, s * 0.1f, color);
+        canvas.FillRoundedRect(cx - s * 0.95f, cy - s * 0.5f, cx + s * 0.95f, cy - s * 0.15f, s * 0.08f, color);
+        canvas.FillRect(cx - s * 0.14f, cy - s * 0.5f, cx + s * 0.14f, cy + s * 0.85f, ribbon);
+        canvas.Ring(cx - s * 0.3f, cy - s * 0.72f, s * 0.22f, s * 0.1f, color);
+        canvas.Ring(cx + s * 0.3f, cy - s * 0.72f, s * 0.22f, s * 0.1f, color);
+        break;
+    }
+    case Symbol::Shirt:
+        canvas.FillPolygon(std::vector<Point>{{cx - s * 0.3f, cy - s * 0.8f}, {cx - s * 0.95f, cy - s * 0.45f},
+                                              {cx - s * 0.7f, cy}, {cx - s * 0.5f, cy - s * 0.15f}, {cx - s * 0.5f, cy + s * 0.85f},
+                                              {cx + s * 0.5f, cy + s * 0.85f}, {cx + s * 0.5f, cy - s * 0.15f},
+                                              {cx + s * 0.7f, cy}, {cx + s * 0.95f, cy - s * 0.45f}, {cx + s * 0.3f, cy - s * 0.8f},
+                                              {cx, cy - s * 0.55f}},
+                           color);
+        break;
+    case Symbol::Posts:
+        canvas.Line({cx, cy + s * 0.95f}, {cx, cy + s * 0.1f}, s * 0.16f, color);
+        canvas.Line({cx - s * 0.7f, cy + s * 0.1f}, {cx + s * 0.7f, cy + s * 0.1f}, s * 0.16f, color);
+        canvas.Line({cx - s * 0.7f, cy + s * 0.18f}, {cx - s * 0.7f, cy - s * 0.95f}, s * 0.14f, color);
+        canvas.Line({cx + s * 0.7f, cy + s * 0.18f}, {cx + s * 0.7f, cy - s * 0.95f}, s * 0.14f, color);
+        break;
+    case Symbol::Target:
+        canvas.Ring(cx, cy, s * 0.82f, s * 0.16f, color);
+        canvas.Ring(cx, cy, s * 0.48f, s * 0.16f, color);
+        canvas.FillCircle(cx, cy, s * 0.18f, color);
+        break;
+    case Symbol::Hands:
+        // Two open palms side by side, thumbs out.
+        for (const float side : {-1.0f, 1.0f}) {
+            const float hx = cx + side * s * 0.45f;
+            canvas.FillRoundedRect(hx - s * 0.32f, cy - s * 0.1f, hx + s * 0.32f, cy + s * 0.8f, s * 0.2f, color);
+            for (int f = 0; f < 3; ++f) {
+                const float fx = hx - s * 0.22f + f * s * 0.22f;
+                canvas.FillRoundedRect(fx - s * 0.08f, cy - s * 0.75f, fx + s * 0.08f, cy + s * 0.1f, s * 0.08f, color);
+            }
+            canvas.Line({hx + side * s * 0.3f, cy + s * 0.35f}, {hx + side * s * 0.55f, cy - s * 0.1f}, s * 0.16f, color);
+        }
+        break;
     case Symbol::Ball: {
         std::vector<Point> ball;
         for (int i = 0; i < 48; ++i) {

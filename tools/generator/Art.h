@@ -16,7 +16,10 @@ class Art {
 public:
     Art() = delete;
 
-    enum class Symbol { Star, Bolt, Flame, Eye, Shield, Gear, Arrow, Cross, Lock, Trophy, Check, Play, Bars, Ball };
+    enum class Symbol {
+        Star, Bolt, Flame, Eye, Shield, Gear, Arrow, Cross, Lock, Trophy, Check, Play, Bars, Ball,
+        Note, Speaker, Camera, Gift, Shirt, Posts, Target, Hands
+    };
 
     static void DrawSymbol(Canvas& canvas, Symbol symbol, float cx, float cy, float size, Engine::Color32 color);
     // The badge of a club: one of four shapes in its colours with its abbreviation on it.

@@ -4,7 +4,9 @@
 #include "tools/generator/Canvas.h"
 #include "tools/generator/Font.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace Zorvex::Project::AssetGen {
 
@@ -46,18 +48,89 @@ Canvas PowerFill(Color32 colour) {
     return canvas;
 }
 
-Canvas Button(Color32 fill, float width, float height) {
+// A white button the templates tint with their face colour: a body a shade below white, so a
+// lighter band can catch the light at the top, over a darker bottom edge.
+Canvas Button(float width, float height, bool dim = false) {
     Canvas canvas(static_cast<int>(width), static_cast<int>(height));
     const float r = height * 0.45f;
-    canvas.FillRoundedRect(0, 6, width, height, r, Mix(fill, {0, 0, 0, 255}, 0.35f));
-    canvas.FillRoundedRect(0, 0, width, height - 6, r, fill);
-    canvas.FillRoundedRect(8, 6, width - 8, height * 0.45f, r * 0.7f, WithAlpha(White, 50));
+    canvas.FillRoundedRect(0, 8, width, height, r, dim ? Color32{120, 120, 124, 255} : Color32{150, 150, 156, 255});
+    canvas.FillRoundedRect(0, 0, width, height - 8, r, dim ? Color32{170, 170, 174, 255} : Color32{236, 236, 240, 255});
+    if (!dim) canvas.FillRoundedRect(10, 6, width - 10, height * 0.46f, r * 0.7f, White);
     return canvas;
 }
 
 Canvas IconSprite(Symbol symbol, Color32 colour) {
     Canvas canvas(128, 128);
     Art::DrawSymbol(canvas, symbol, 64, 64, 104, colour);
+    return canvas;
+}
+
+// A home tile's picture, 384 square: a rounded scene the tile's title sits below.
+Canvas TilePicture(Color32 sky, Color32 ground, const std::function<void(Canvas&)>& draw) {
+    Canvas canvas(384, 384);
+    canvas.FillRoundedRect(8, 14, 376, 384, 48, {0, 0, 0, 70});
+    canvas.FillRoundedRect(8, 8, 376, 376, 48, White);
+    canvas.FillRoundedRect(20, 20, 364, 364, 38, sky);
+    canvas.FillRoundedRect(20, 250, 364, 364, 38, ground);
+    canvas.FillRect(20, 250, 364, 300, ground);
+    draw(canvas);
+    return canvas;
+}
+
+Canvas MyRoomPicture() {
+    return TilePicture({120, 170, 230, 255}, {170, 110, 60, 255}, [](Canvas& c) {
+        c.FillRoundedRect(60, 60, 170, 150, 8, White);  // a framed star on the wall
+        c.FillRoundedRect(68, 68, 162, 142, 6, {40, 70, 140, 255});
+        Art::DrawSymbol(c, Symbol::Star, 115, 105, 60, Gold);
+        Art::DrawSymbol(c, Symbol::Trophy, 290, 120, 110, Gold);  // a trophy on a shelf
+        c.FillRect(230, 178, 350, 190, {110, 70, 40, 255});
+        c.FillRoundedRect(70, 210, 330, 300, 30, {214, 60, 60, 255});  // the couch
+        c.FillRoundedRect(50, 240, 110, 320, 24, {190, 45, 45, 255});
+        c.FillRoundedRect(290, 240, 350, 320, 24, {190, 45, 45, 255});
+        c.FillRoundedRect(90, 260, 310, 320, 20, {235, 85, 80, 255});
+    });
+}
+
+Canvas PlayNowPicture() {
+    return TilePicture({90, 170, 240, 255}, {40, 150, 70, 255}, [](Canvas& c) {
+        for (int i = 0; i < 6; ++i) c.FillRect(20.0f + i * 60, 250, 50.0f + i * 60, 364, {50, 165, 80, 255});
+        c.Line({20, 300}, {364, 300}, 5, White);
+        Art::DrawSymbol(c, Symbol::Posts, 270, 150, 190, {250, 220, 60, 255});
+        Art::DrawSymbol(c, Symbol::Ball, 130, 250, 170, {150, 80, 40, 255});
+    });
+}
+
+Canvas PhotoModePicture() {
+    return TilePicture({250, 190, 90, 255}, {230, 120, 60, 255}, [](Canvas& c) {
+        c.FillRoundedRect(200, 70, 340, 200, 10, White);  // a snapshot behind the camera
+        c.FillRoundedRect(212, 82, 328, 170, 6, {90, 170, 240, 255});
+        c.FillCircle(270, 126, 24, Gold);
+        Art::DrawSymbol(c, Symbol::Camera, 170, 230, 240, Ink);
+        Art::DrawSymbol(c, Symbol::Star, 320, 270, 50, White);
+    });
+}
+
+Canvas WeeklyPicture() {
+    return TilePicture({130, 90, 210, 255}, {80, 50, 150, 255}, [](Canvas& c) {
+        c.FillRoundedRect(90, 80, 294, 300, 18, White);  // a calendar page
+        c.FillRoundedRect(90, 80, 294, 140, 18, {214, 48, 49, 255});
+        c.FillRect(90, 120, 294, 140, {214, 48, 49, 255});
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 4; ++col)
+                c.FillRoundedRect(108.0f + col * 46, 158.0f + row * 44, 140.0f + col * 46, 188.0f + row * 44, 5,
+                                  {210, 210, 220, 255});
+        Art::DrawSymbol(c, Symbol::Trophy, 280, 270, 120, Gold);
+    });
+}
+
+// An arcade game's picture: the game's own colour on a white-rimmed disc, its symbol in white.
+Canvas GamePicture(Symbol symbol, Color32 colour) {
+    Canvas canvas(256, 256);
+    canvas.FillCircle(128, 134, 118, {0, 0, 0, 70});
+    canvas.FillCircle(128, 128, 118, White);
+    canvas.FillCircle(128, 128, 104, colour);
+    canvas.FillCircle(128, 96, 70, WithAlpha(White, 28));
+    Art::DrawSymbol(canvas, symbol, 128, 128, 130, White);
     return canvas;
 }
 
@@ -141,15 +214,16 @@ void AddInterfaceAssets(std::vector<Asset>& table, const Context& context) {
     png(std::string(Icons::SpeedFillSprite), [] { return PowerFill({30, 170, 220, 255}); });
 
     // General pieces the screens' templates may set.
-    png("UI/Sprites/Button_Primary", [] { return Button(Orange, 512, 160); });
-    png("UI/Sprites/Button_Secondary", [] { return Button(Brand, 512, 160); });
-    png("UI/Sprites/Button_Round", [] { return Button(Orange, 160, 160); });
-    png("UI/Sprites/Panel", [] {
+    using Ui = AssetPaths::Interface;
+    png(std::string(Ui::Button), [] { return Button(512, 160); });
+    png(std::string(Ui::ButtonRound), [] { return Button(160, 160); });
+    png(std::string(Ui::ButtonDim), [] { return Button(512, 160, true); });
+    png(std::string(Ui::Panel), [] {
         Canvas canvas(256, 256);
         canvas.FillRoundedRect(0, 0, 256, 256, 40, White);
         return canvas;
     });
-    png("UI/Sprites/Panel_Dark", [] {
+    png(std::string(Ui::PanelDark), [] {
         Canvas canvas(256, 256);
         canvas.FillRoundedRect(0, 0, 256, 256, 40, WithAlpha(Ink, 220));
         return canvas;
@@ -157,7 +231,8 @@ void AddInterfaceAssets(std::vector<Asset>& table, const Context& context) {
     const std::pair<const char*, Symbol> icons[] = {
         {"Back", Symbol::Arrow},   {"Close", Symbol::Cross}, {"Settings", Symbol::Gear},   {"Menu", Symbol::Bars},
         {"Play", Symbol::Play},    {"Lock", Symbol::Lock},   {"Star", Symbol::Star},       {"Trophy", Symbol::Trophy},
-        {"Check", Symbol::Check},  {"Ball", Symbol::Ball},   {"Bolt", Symbol::Bolt},
+        {"Check", Symbol::Check},  {"Ball", Symbol::Ball},   {"Bolt", Symbol::Bolt},       {"Music", Symbol::Note},
+        {"Sound", Symbol::Speaker}, {"Camera", Symbol::Camera}, {"Gift", Symbol::Gift},    {"Team", Symbol::Shirt},
     };
     for (const auto& [name, symbol] : icons)
         png(std::string("UI/Sprites/Icon_") + name, [symbol] { return IconSprite(symbol, White); });
@@ -173,6 +248,18 @@ void AddInterfaceAssets(std::vector<Asset>& table, const Context& context) {
         Coin(canvas, *font, 128, 90, 70);
         return canvas;
     });
+    png(std::string(Ui::TileMyRoom), [] { return MyRoomPicture(); });
+    png(std::string(Ui::TilePlayNow), [] { return PlayNowPicture(); });
+    png(std::string(Ui::TilePhotoMode), [] { return PhotoModePicture(); });
+    png(std::string(Ui::TileWeekly), [] { return WeeklyPicture(); });
+    // The arcade's games in ChallengeType order, in the colours their game-over modal wears.
+    const std::pair<Symbol, Color32> games[] = {
+        {Symbol::Posts, {0, 191, 105, 255}},   {Symbol::Ball, {253, 77, 81, 255}},  {Symbol::Bolt, {2, 134, 189, 255}},
+        {Symbol::Play, Brand},                 {Symbol::Target, {219, 56, 141, 255}}, {Symbol::Hands, {89, 119, 252, 255}},
+        {Symbol::Shield, {48, 194, 195, 255}},
+    };
+    for (size_t i = 0; i < Ui::Games.size(); ++i)
+        png(std::string(Ui::Games[i]), [game = games[i]] { return GamePicture(game.first, game.second); });
     png("UI/Sprites/Curtain_Left", [] { return CurtainHalf(true); });
     png("UI/Sprites/Curtain_Right", [] { return CurtainHalf(false); });
     png("UI/Sprites/Curtain_Logo", [font] { return CurtainLogo(*font); });

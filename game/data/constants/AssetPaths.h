@@ -246,6 +246,52 @@ public:
         static constexpr std::string_view TimesUp = "UI/Sprites/Stamp_TimesUp";
         static constexpr std::string_view GameOver = "UI/Sprites/Stamp_GameOver";
     };
+    // The menus' pictures from the generator: white plates and buttons the templates tint, white
+    // icons, coins, the home tiles' and the arcade games' pictures, and the loading curtain.
+    struct Interface {
+        static constexpr std::string_view Button = "UI/Sprites/Button";
+        static constexpr std::string_view ButtonRound = "UI/Sprites/Button_Round";
+        // The button as it looks when it has nothing to give now (the daily check-in, used today).
+        static constexpr std::string_view ButtonDim = "UI/Sprites/Button_Dim";
+        static constexpr std::string_view Panel = "UI/Sprites/Panel";
+        static constexpr std::string_view PanelDark = "UI/Sprites/Panel_Dark";
+        static constexpr std::string_view IconBack = "UI/Sprites/Icon_Back";
+        static constexpr std::string_view IconClose = "UI/Sprites/Icon_Close";
+        static constexpr std::string_view IconSettings = "UI/Sprites/Icon_Settings";
+        static constexpr std::string_view IconMenu = "UI/Sprites/Icon_Menu";
+        static constexpr std::string_view IconPlay = "UI/Sprites/Icon_Play";
+        static constexpr std::string_view IconLock = "UI/Sprites/Icon_Lock";
+        static constexpr std::string_view IconStar = "UI/Sprites/Icon_Star";
+        static constexpr std::string_view IconTrophy = "UI/Sprites/Icon_Trophy";
+        static constexpr std::string_view IconCheck = "UI/Sprites/Icon_Check";
+        static constexpr std::string_view IconBall = "UI/Sprites/Icon_Ball";
+        static constexpr std::string_view IconBolt = "UI/Sprites/Icon_Bolt";
+        static constexpr std::string_view IconMusic = "UI/Sprites/Icon_Music";
+        static constexpr std::string_view IconSound = "UI/Sprites/Icon_Sound";
+        static constexpr std::string_view IconCamera = "UI/Sprites/Icon_Camera";
+        static constexpr std::string_view IconGift = "UI/Sprites/Icon_Gift";
+        static constexpr std::string_view IconTeam = "UI/Sprites/Icon_Team";
+        static constexpr std::string_view Coin = "UI/Sprites/Coin";
+        static constexpr std::string_view CoinStack = "UI/Sprites/Coin_Stack";
+        static constexpr std::string_view CurtainLeft = "UI/Sprites/Curtain_Left";
+        static constexpr std::string_view CurtainRight = "UI/Sprites/Curtain_Right";
+        static constexpr std::string_view CurtainLogo = "UI/Sprites/Curtain_Logo";
+        static constexpr std::string_view TileMyRoom = "UI/Sprites/Tile_MyRoom";
+        static constexpr std::string_view TilePlayNow = "UI/Sprites/Tile_PlayNow";
+        static constexpr std::string_view TilePhotoMode = "UI/Sprites/Tile_PhotoMode";
+        static constexpr std::string_view TileWeekly = "UI/Sprites/Tile_Weekly";
+        // One picture per arcade game, by the game's ChallengeType value (Kicking 0 to Interception 6).
+        static constexpr std::array<std::string_view, 7> Games{
+            "UI/Sprites/Game_FieldGoal",       "UI/Sprites/Game_PerfectPasser", "UI/Sprites/Game_RunningHero",
+            "UI/Sprites/Game_Drive",           "UI/Sprites/Game_PrecisionPasser", "UI/Sprites/Game_BestHands",
+            "UI/Sprites/Game_InsaneIntercepts"};
+        // Every picture above but the games'.
+        static constexpr std::array<std::string_view, 30> Pictures{
+            Button,      ButtonRound, ButtonDim, Panel,       PanelDark,     IconBack,   IconClose, IconSettings, IconMenu,
+            IconPlay,    IconLock,    IconStar,    IconTrophy,    IconCheck,  IconBall,  IconBolt,     IconMusic,
+            IconSound,   IconCamera,  IconGift,    IconTeam,      Coin,       CoinStack, CurtainLeft,  CurtainRight,
+            CurtainLogo, TileMyRoom,  TilePlayNow, TilePhotoMode, TileWeekly};
+    };
     struct Game {
         // The field props and the game cameras' set pieces.
         struct Props {
@@ -364,6 +410,7 @@ public:
                 "Games/InvisibleDefense/InvisibleHelmetMaterial";
             static constexpr std::string_view InvisibleSkinMaterial = "Games/InvisibleDefense/InvisibleSkinMaterial";
             static constexpr std::string_view RadarEffect = "Games/InvisibleDefense/RadarEffect";
+            static constexpr std::string_view RadarRing = "Games/InvisibleDefense/RadarRing";  // generated
         };
         struct QuickPassing {
             static constexpr std::string_view StartingFormation = "Games/QuickPassing/QuickPassingFormation";

@@ -19,7 +19,9 @@ Engine::SceneObject& ShellTemplates::BuildUICanvas(Engine::Scene& scene) {
     scaler->SetScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution(
         glm::vec2(static_cast<float>(Engine::Screen::HeadlessWidth), static_cast<float>(Engine::Screen::HeadlessHeight)));
-    scaler->SetScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
+    // The canvas is never smaller than the reference on either side, so the 4:3 layouts fit whole
+    // in a wide window (matched on its height) and in a narrow one (matched on its width).
+    scaler->SetScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
     scaler->SetMatchWidthOrHeight(0.5f);
     root.AddComponent<Tandrel::UIRoot>();
     return root;

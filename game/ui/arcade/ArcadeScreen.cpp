@@ -4,6 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/routine/DelayedCalls.h"
+#include "engine/routine/PredicateWait.h"
+#include "engine/routine/Routines.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Mode.h"
 #include "framework/ModeManager.h"
@@ -160,12 +162,26 @@ void ArcadeScreen::ReturnFromGame() {
     if (found == _gridControlItems.end()) return;
     GenericArcadeGameGridControlItem& tile = *found->Get();
 
-    if (Engine::ScrollRect* scroll = _scrollRect.Get()) {
-        const Engine::Transform* content = scroll->Content();
-        const int count = content ? content->ChildCount() : 0;
-        scroll->SetHorizontalNormalizedPosition(ScrollPositionFor(tile.GetTransform().GetSiblingIndex(), count));
-    }
+    // The stack parents a new screen only at the end of its first frame; until then the list's
+    // viewport has no width, and a position set now would put the tile off its left edge.
+    if (GetTransform().Parent())
+        ScrollTo(tile);
+    else
+        Engine::StartRoutine(*this, ScrollOnceParented(Engine::Ref<GenericArcadeGameGridControlItem>(&tile)), "ScrollToTile");
     ScheduleRain(tile);
+}
+
+void ArcadeScreen::ScrollTo(const GenericArcadeGameGridControlItem& tile) {
+    Engine::ScrollRect* scroll = _scrollRect.Get();
+    if (!scroll) return;
+    const Engine::Transform* content = scroll->Content();
+    const int count = content ? content->ChildCount() : 0;
+    scroll->SetHorizontalNormalizedPosition(ScrollPositionFor(tile.GetTransform().GetSiblingIndex(), count));
+}
+
+Engine::Routine ArcadeScreen::ScrollOnceParented(Engine::Ref<GenericArcadeGameGridControlItem> tile) {
+    co_await Engine::WaitUntil([this] { return GetTransform().Parent() != nullptr; });
+    if (const GenericArcadeGameGridControlItem* live = tile.Get()) ScrollTo(*live);
 }
 
 void ArcadeScreen::ScheduleRain(GenericArcadeGameGridControlItem& tile) {

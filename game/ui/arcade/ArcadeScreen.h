@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/ui/View.h"
@@ -73,6 +74,8 @@ protected:
 
 private:
     void ReturnFromGame();
+    void ScrollTo(const Controls::GenericArcadeGameGridControlItem& tile);
+    Engine::Routine ScrollOnceParented(Engine::Ref<Controls::GenericArcadeGameGridControlItem> tile);
     // Rains the tile's reward a second from now on the shared coin shower, which outlives this
     // screen: leaving meanwhile still pays.
     void ScheduleRain(Controls::GenericArcadeGameGridControlItem& tile);

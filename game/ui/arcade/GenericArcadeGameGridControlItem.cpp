@@ -48,8 +48,10 @@ void GenericArcadeGameGridControlItem::OnLeaderboardRetrieved(const Vimble::Lead
     });
     Engine::SceneObject* hasRank = _hasRankSceneObject.Get();
     Engine::SceneObject* noRank = _noRankSceneObject.Get();
-    // A score of -1 is no best score yet.
-    if (player == rows.end() || player->score < 0 || !hasRank || !noRank) return;
+    // A score of -1 is no best score yet. A game that keeps no best score (the drive) lists the
+    // player with 0 all the same: that is no best score either.
+    const bool keepsBest = LeaderboardService::ScorePreferenceKey(ChallengeType).has_value();
+    if (!keepsBest || player == rows.end() || player->score < 0 || !hasRank || !noRank) return;
     hasRank->SetActive(true);
     noRank->SetActive(false);
     if (Engine::Text* rank = _leaderboardRankText.Get()) rank->SetText(std::to_string(wrapper.rank));

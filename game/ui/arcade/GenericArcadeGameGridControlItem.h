@@ -13,7 +13,8 @@
 namespace Zorvex::Project::UI::Controls {
 
 // An arcade tile: one practice game, its 40 coins, and the player's place and best score on that
-// game's board once there is one. A tap raises OnArcadeGameClicked with the tile's game.
+// game's board once there is one (never for a game that keeps no best score, the drive). A tap
+// raises OnArcadeGameClicked with the tile's game.
 class GenericArcadeGameGridControlItem : public AnimatingGridControlItem {
 public:
     static constexpr int32_t ArcadeReward = 40;

@@ -3,7 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/routine/DelayedCalls.h"
+#include "engine/routine/PredicateWait.h"
+#include "engine/routine/Routines.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -87,6 +90,25 @@ void LootBoxOverlay::OnFocusChanged(bool hasFocus) { SetInputEnabled(hasFocus); 
 void LootBoxOverlay::ShowLootBoxFTUX() {
     _inLootBoxFTUX = true;
     if (Engine::Button* close = _closeButton.Get()) close->GetSceneObject().SetActive(false);
+    // A stack parents a view it has just made only at the end of the next frame. A canvas added
+    // before that would be a root canvas, stretched over the whole screen for good.
+    if (UnderCanvas())
+        LiftHighlights();
+    else
+        Engine::StartRoutine(*this, LiftHighlightsOnceUnderCanvas(), "LiftHighlights");
+}
+
+bool LootBoxOverlay::UnderCanvas() const {
+    const Engine::Transform* parent = GetTransform().Parent();
+    return parent && parent->GetSceneObject().GetComponentInParent<Engine::Canvas>(true);
+}
+
+Engine::Routine LootBoxOverlay::LiftHighlightsOnceUnderCanvas() {
+    co_await Engine::WaitUntil([this] { return UnderCanvas(); });
+    LiftHighlights();
+}
+
+void LootBoxOverlay::LiftHighlights() {
     int order = FirstCalloutOrder;
     for (const Engine::Ref<Engine::SceneObject>& ref : _ftuxLootboxHighlightObjects) {
         Engine::SceneObject* object = ref.Get();

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -71,6 +72,9 @@ protected:
 
 private:
     void EndScreenEvent(bool cancelled);
+    bool UnderCanvas() const;
+    void LiftHighlights();
+    Engine::Routine LiftHighlightsOnceUnderCanvas();
 
     Engine::Ref<Engine::SceneObject> _purchasePrice;
     Engine::Ref<Engine::Image> _lootboxRender;

@@ -95,7 +95,8 @@ void GameOverScreen::Initialize(const ChallengeGoalData& data, int32_t score, in
     _highScore = previousHighScore;
     SetupChallengeMode();
     _currentScore = score;
-    _isHighScoreGame = previousHighScore < score;
+    // Nothing scored is no record, even in a first game (whose previous best is -1, none).
+    _isHighScoreGame = previousHighScore < score && score > 0;
     SetActive(_introMomentObject.Get(), true);
     if (_isHighScoreGame) {
         _highScore = score;
@@ -109,7 +110,7 @@ void GameOverScreen::Initialize(const ChallengeGoalData& data, int32_t score, in
         SetActive(_highScoreObject.Get(), false);
         SetActive(_regularScoreObject.Get(), true);
         SetText(_scoreText.Get(), std::to_string(score));
-        SetText(_oldScoreText.Get(), std::to_string(previousHighScore));
+        SetText(_oldScoreText.Get(), previousHighScore < 0 ? std::string(NoBestText) : std::to_string(previousHighScore));
     }
     if (AnalyticsManager* analytics = AnalyticsManager::getInstance()) analytics->TrackTimedEvent(std::string(TimedEvent));
 }

@@ -27,6 +27,8 @@ public:
     static constexpr std::string_view HIGH_SCORE_TEXT =
         "<color=#C7D704ff>NEW</color> HIGH <color=#C7D704ff>SCORE!</color>";
     static constexpr std::string_view GreatJobSound = "Audio/SFX/Great_Job";
+    // The best to beat when there is none yet.
+    static constexpr std::string_view NoBestText = "-";
     static constexpr std::string_view TimedEvent = "Screen_GameOver";
     static constexpr int32_t PlayAgainReward = 40;
 

@@ -47,6 +47,8 @@ public:
         _delay = delay;
     }
     Engine::Text* LoadingText() const { return _loadingText.Get(); }
+    Engine::SceneObject* LeftImage() const { return _leftImage.Get(); }
+    Engine::SceneObject* RightImage() const { return _rightImage.Get(); }
     Engine::SceneObject* Background() const { return _background.Get(); }
     float Time() const { return _time; }
     float Delay() const { return _delay; }

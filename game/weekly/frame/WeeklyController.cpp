@@ -13,6 +13,7 @@
 #include "game/data/constants/MenuState.h"
 #include "game/data/records/ChallengeGoalData.h"
 #include "game/powers/SpecialPowerButton.h"
+#include "game/powers/Superpower.h"
 #include "game/shell/GameController.h"
 #include "game/shell/MenuMode.h"
 
@@ -40,6 +41,15 @@ void WeeklyController::SetupWeeklyPowerButton() {
 SpecialPowerButton* WeeklyController::PowerButton() const {
     const BaseGameOverlayView* hud = gameOverlay();
     return hud ? hud->GetSpecialPowerButton() : nullptr;
+}
+
+void WeeklyController::HookPowerToButton(Superpower& power) const {
+    power.PowerButton = PowerButton();
+    power.SubscribePowerControls();
+}
+
+void WeeklyController::SetPowerButtonClickable(bool clickable) const {
+    if (SpecialPowerButton* button = PowerButton()) button->SetClickable(clickable);
 }
 
 Play* WeeklyController::CurrentPlay() const {

@@ -16,6 +16,7 @@ namespace Zorvex::Project {
 
 class Play;
 class SpecialPowerButton;
+class Superpower;
 
 // The controller shape of every weekly game, on the game's row of values (WeeklyGameValues): the
 // game mode builds it from the week's goal record; it loads the formation as the logic, the HUD and
@@ -125,6 +126,10 @@ protected:
     // The weekly-challenge manager's TemporaryScore := the record's score.
     void HandBackScore() const;
     SpecialPowerButton* PowerButton() const;
+    // The runner's power served by the HUD's power button (its press hooked once); step 2.11 of
+    // the games whose runner carries a power.
+    void HookPowerToButton(Superpower& power) const;
+    void SetPowerButtonClickable(bool clickable) const;
     // The play the logic set up last; none before.
     Play* CurrentPlay() const;
 

@@ -4,6 +4,7 @@
 #include "game/core/plays/FactoryBridge.h"
 #include "game/core/plays/KickingFactory.h"
 #include "game/core/plays/RunningFactory.h"
+#include "game/data/constants/AssetPaths.h"
 #include "game/data/constants/UserDefines.h"
 #include "game/ui/flow/TutorialOverlay.h"
 
@@ -23,7 +24,7 @@ struct WeeklyGameValues {
     // as the HUD built it.
     enum class PowerButtonStep { FromGoal, Off, Untouched };
 
-    static constexpr std::string_view PlayNowOverlay = "Games/PlayNow/PlayNowOverlay";
+    static constexpr std::string_view PlayNowOverlay = AssetPaths::Game::General::PlayNowOverlay;
     // Ten weekly games (and quick passing) share the one flag.
     static constexpr std::string_view SharedTutorialFlag = UserDefines::Keys::PLAYER_HAS_SEEN_WEEKLYCHALLENGE_TUTORIAL;
     static constexpr float RESULTS_MODAL_DELAY = 2.0f;

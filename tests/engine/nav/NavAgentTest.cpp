@@ -231,6 +231,16 @@ TEST_F(NavAgentTest, RadiusChangedAtRunTimeKeepsNeighboursApart) {
     }
 }
 
+// An agent of no radius (a ghost walking through the others) still walks its way.
+TEST_F(NavAgentTest, AnAgentWithoutARadiusStillReachesItsDestination) {
+    NavAgent& agent = MakeAgent(glm::vec3(0, 0, -15));
+    MakeAgent(glm::vec3(5, 0, 0), "Bystander");
+    agent.SetRadius(0.0f);
+    EXPECT_EQ(agent.Radius(), 0.0f);
+    ASSERT_TRUE(agent.SetDestination(glm::vec3(0, 0, 15)));
+    EXPECT_TRUE(_test.RunUntil([&] { return agent.GetTransform().Position().z > 14.0f; }, 1200, "the destination"));
+}
+
 TEST_F(NavAgentTest, StoppedItHoldsItsPathAndResumingGoesOn) {
     NavAgent& agent = MakeAgent(glm::vec3(0, 0, -30));
     const glm::vec3 goal(0, 0, 30);

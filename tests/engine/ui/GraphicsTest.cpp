@@ -57,6 +57,37 @@ TEST_F(UiFixture, ImagesFillKeepTheirAspectAndTakeTheirNativeSize) {
     EXPECT_EQ(image.GetColor().r, 1.0f);
 }
 
+TEST_F(UiFixture, ASlicedImageKeepsItsSpritesBorderAndShrinksItOnlyWhereItDoesNotFit) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    Image& image = MakeImage("Image", canvas.GetTransform(), {0, 0}, {400, 100});
+    const std::shared_ptr<Sprite> sprite = SpriteOf(64, 32);
+    EXPECT_FALSE(sprite->SetBorder({40, 0, 40, 0})) << "left and right overlap";
+    EXPECT_FALSE(sprite->SetBorder({-1, 0, 0, 0}));
+    ASSERT_TRUE(sprite->SetBorder({16, 8, 16, 8}));
+    image.SetSprite(sprite);
+    Image::SliceGrid grid{};
+    EXPECT_FALSE(image.Slices(grid)) << "a simple image is not sliced";
+    image.SetType(Image::Type::Sliced);
+    ASSERT_TRUE(image.Slices(grid));
+    const Engine::Rect drawn = image.DrawRect();
+    EXPECT_FLOAT_EQ(grid.x[0], drawn.xMin());
+    EXPECT_FLOAT_EQ(grid.x[1] - grid.x[0], 16.0f) << "the border keeps its 16 pixels";
+    EXPECT_FLOAT_EQ(grid.x[3] - grid.x[2], 16.0f);
+    EXPECT_FLOAT_EQ(grid.x[3], drawn.xMax());
+    EXPECT_FLOAT_EQ(grid.y[1] - grid.y[0], 8.0f);
+    EXPECT_FLOAT_EQ(grid.u[1], 0.25f);
+    EXPECT_FLOAT_EQ(grid.v[2], 0.75f);
+
+    Rect(image).SetSizeDelta({20, 100});  // narrower than the two 16s
+    ASSERT_TRUE(image.Slices(grid));
+    EXPECT_FLOAT_EQ(grid.x[1], grid.x[2]) << "no middle column is left";
+    EXPECT_FLOAT_EQ(grid.x[1] - grid.x[0], 10.0f);
+    EXPECT_FLOAT_EQ(grid.u[1], 0.25f) << "the picture's corners stay whole";
+
+    ASSERT_TRUE(sprite->SetBorder({0, 0, 0, 0}));
+    EXPECT_FALSE(image.Slices(grid)) << "a sprite without a border stretches whole";
+}
+
 TEST_F(UiFixture, RawImagesShowATextureThroughTheirUvRect) {
     Canvas& canvas = MakeCanvas("Canvas");
     auto* raw = MakeRect("Raw", canvas.GetTransform()).AddComponent<RawImage>();

@@ -6,7 +6,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ObjectRenderer3D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RawImage.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +77,33 @@ TEST_F(ObjectRenderer3DTest, BuildsTheTargetAndDrawsAtTheRenderSize) {
     // The stage camera sees the render layer alone and is not one of the scene's cameras.
     EXPECT_EQ(r.StageCamera()->CullingMask(), 1u << 9);
     EXPECT_EQ(Camera::Main(scene), nullptr);
+}
+
+// Without a size of its own it draws at the size its rectangle has on the screen, following it,
+// so a view made before it was laid out (or stretched later) is neither squeezed nor blurred.
+TEST_F(ObjectRenderer3DTest, WithoutASizeItFollowsItsRectangleOnTheScreen) {
+    auto& canvasObject = scene.CreateObject<RectTransform>("Canvas");
+    auto* canvas = canvasObject.AddComponent<Canvas>();
+    canvas->SetScaleFactor(0.5f);
+    auto& o = scene.CreateObject<RectTransform>("RoomView", &canvasObject.GetTransform());
+    auto& rect = static_cast<RectTransform&>(o.GetTransform());
+    rect.SetSizeDelta({0, 0});  // not laid out yet
+    o.AddComponent<RawImage>();
+    auto* r = o.AddComponent<ObjectRenderer3D>();
+    r->SetTargetTemplate(figure);
+    EXPECT_EQ(r->RenderSize(), glm::ivec2(512, 512));
+    rect.SetSizeDelta({1600, 800});
+    scene.Step();
+    EXPECT_EQ(r->RenderSize(), glm::ivec2(800, 400)) << "its pixels on a screen at half scale";
+    EXPECT_EQ(r->LastRender()->Width(), 800);
+    EXPECT_EQ(r->LastRender()->Height(), 400);
+    rect.SetSizeDelta({8000, 2000});
+    scene.Step();
+    EXPECT_EQ(r->RenderSize(), glm::ivec2(ObjectRenderer3D::MAX_AUTO_SIDE, ObjectRenderer3D::MAX_AUTO_SIDE / 4))
+        << "at most the largest side, in its shape";
+    r->SetRenderSize(64, 64);
+    scene.Step();
+    EXPECT_EQ(r->RenderSize(), glm::ivec2(64, 64)) << "a size set is kept";
 }
 
 TEST_F(ObjectRenderer3DTest, DrawsOnceUnlessConstantOrAsked) {

@@ -66,6 +66,14 @@ protected:
                 static_cast<int>(corners[0].y + (corners[2].y - corners[0].y) * 0.2f)};
     }
 
+    // A point of the graphic, `fraction` across and up it, in screen pixels.
+    static glm::ivec2 Inside(const Graphic& graphic, glm::vec2 fraction) {
+        std::array<glm::vec3, 4> corners;
+        graphic.GetRectTransform()->GetWorldCorners(corners);
+        return {static_cast<int>(corners[0].x + (corners[2].x - corners[0].x) * fraction.x),
+                static_cast<int>(corners[0].y + (corners[2].y - corners[0].y) * fraction.y)};
+    }
+
     // Whether the graphic is the topmost one at that screen point: the top hit there, with no picture
     // of a child (which may take no taps) over it.
     bool OnTop(const Graphic& graphic, glm::ivec2 at) const {
@@ -81,23 +89,25 @@ protected:
         });
     }
 
-    // Every opaque plain button on the screen shows its colour near its left edge and its label,
-    // and every opaque one-colour text (the coin counter's among them) has pixels of its colour.
+    // Every opaque button on the screen shows its colour near its left edge (a generated button's
+    // shading a little darker or lighter) and its label, and every opaque one-colour text (the coin
+    // counter's among them) has pixels of its colour.
     void ExpectButtonsAndTextsDrawn(const Texture2D& frameTexture) const {
         const Texture2D* frame = &frameTexture;
         const int W = GetParam().width, H = GetParam().height;
-        // Buttons without a sprite; a centred label may cover the middle.
+        // A centred label may cover the middle.
         std::vector<Button*> buttons;
         scene->FindObjectsOfType(buttons);
         int checked = 0;
         for (const Button* button : buttons) {
             const auto* image = dynamic_cast<const Image*>(button->TargetGraphic());
-            if (!image || !image->IsActiveAndEnabled() || image->ActiveSprite() || !button->IsInteractable()) continue;
-            const glm::ivec2 at = InsideLeftEdge(*image);
+            if (!image || !image->IsActiveAndEnabled() || !button->IsInteractable()) continue;
+            // A generated button is round at its ends: its body is looked at further in, below its label.
+            const glm::ivec2 at = image->ActiveSprite() ? Inside(*image, {0.12f, 0.22f}) : InsideLeftEdge(*image);
             if (at.x < 0 || at.y < 0 || at.x >= W || at.y >= H || !OnTop(*image, at)) continue;
             const Color expected = image->DrawColor();
             if (expected.a < 0.99f || CanvasGroup::EffectiveAlpha(image->GetSceneObject()) < 0.99f) continue;
-            EXPECT_LE(Distance(frame->GetPixel32(at.x, at.y), Color32::From(expected)), 6)
+            EXPECT_LE(Distance(frame->GetPixel32(at.x, at.y), Color32::From(expected)), image->ActiveSprite() ? 30 : 6)
                 << button->GetSceneObject().Name() << " at " << at.x << "," << at.y;
             ++checked;
             if (const Text* label = Build::ButtonLabel(*button); label && !label->PlainText().empty()) {
@@ -112,7 +122,7 @@ protected:
                     << "the label of " << button->GetSceneObject().Name() << " is not drawn";
             }
         }
-        EXPECT_GT(checked, 0) << "no plain button on the menu to check";
+        EXPECT_GT(checked, 0) << "no button on the menu to check";
 
         // Every opaque one-colour text on the screen (the coin counter's among them) has pixels of its colour.
         std::vector<Text*> texts;

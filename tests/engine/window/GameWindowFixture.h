@@ -19,6 +19,7 @@
 #include "tests/engine/window/WindowTestSupport.h"
 #include "tests/support/TempDir.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -42,12 +43,17 @@ inline std::string SizeName(const ::testing::TestParamInfo<WindowSize>& info) {
 // the home screen).
 class GameWindowHarness {
 protected:
-    void StartGame(std::unique_ptr<Engine::Window> window) {
+    // `narrow` is the size a person drags a landscape window to, if they make it taller than wide.
+    void StartGame(std::unique_ptr<Engine::Window> window, WindowSize narrow = {}) {
         scene = std::make_unique<Engine::Scene>(std::make_unique<Engine::FixedStepClock>(), 1);
         scene->Service<Engine::Application>().SetPersistentDataPath(data.Path());
         Zorvex::Project::GameStartup::InstallServices(*scene);
         for (const char* flag : {"__cftux", "__cftuxNew", "FTUXTutorial"}) scene->FindService<Engine::PrefsStore>()->SetInt(flag, 1);
         service = &scene->SetService(std::make_unique<Engine::WindowService>(*scene, std::move(window)));
+        // The window opens landscape whatever is asked; a narrow one is what a person makes of it
+        // by dragging its edges.
+        if (narrow.height > narrow.width)
+            if (SDL_Window* shown = SDL_GL_GetCurrentWindow()) SDL_SetWindowSize(shown, narrow.width, narrow.height);
         Zorvex::Project::GameScene::Build(*scene);
     }
     void StopGame() {
@@ -103,7 +109,7 @@ protected:
     void SetUp() override {
         auto window = OpenHiddenWindow(GetParam().width, GetParam().height);
         if (!window) GTEST_SKIP() << "no display and no offscreen GL context: nothing to draw on";
-        StartGame(std::move(window));
+        StartGame(std::move(window), GetParam());
     }
     void TearDown() override { StopGame(); }
 

@@ -46,7 +46,7 @@ protected:
         for (int i = 0; i < frames; ++i) scene->Step();
     }
 
-    AvatarScreen* Open() {
+    AvatarScreen* Open(bool keepHint = false) {
         EXPECT_TRUE(RunUntil([this] { return MenuSettled(); }, 900)) << "the home screen";
         PrefsStore& prefs = *scene->FindService<PrefsStore>();
         prefs.SetInt("User_Gender", static_cast<int>(UserDefines::Gender::Girl));
@@ -60,7 +60,7 @@ protected:
                 return screen && screen->LootboxFTUX() && screen->Page(0) && screen->Page(0)->Loaded();
             },
             900));
-        if (screen) screen->ShowLootBoxFTUX(false);
+        if (screen && !keepHint) screen->ShowLootBoxFTUX(false);
         Run(40);
         return screen;
     }
@@ -97,6 +97,27 @@ TEST_P(MyRoomInWindow, TheRoomItsOutfitsAndThemesFitTheWindow) {
     screen->OpenThemeSelector();
     Run(40);
     Look("theme-selector");
+}
+
+// A new player's first mystery box, opened from its hint: the box with its question mark in the
+// middle, the price under it, as every later box.
+TEST_P(MyRoomInWindow, TheFirstMysteryBoxIsDrawnWhole) {
+    AvatarScreen* screen = Open(/*keepHint=*/true);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->InLootBoxFTUX());
+    screen->LootBoxClick();
+    Run(60);
+    Look("first-box");
+    const float W = static_cast<float>(GetParam().width), H = static_cast<float>(GetParam().height);
+    for (const char* name : {"LootboxRender", "PurchasePrice"}) {
+        const SceneObject* piece = scene->Find(name);
+        ASSERT_NE(piece, nullptr) << name;
+        std::array<glm::vec3, 4> corners;
+        static_cast<const RectTransform&>(piece->GetTransform()).GetWorldCorners(corners);
+        EXPECT_LT(corners[2].x - corners[0].x, W * 0.5f) << name << " is not stretched over the screen";
+        EXPECT_NEAR((corners[0].x + corners[2].x) * 0.5f, W * 0.5f, W * 0.05f) << name << " stands in the middle";
+        EXPECT_LT(corners[2].y - corners[0].y, H * 0.5f) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, MyRoomInWindow, ::testing::Values(WindowSize{1280, 720}, WindowSize{2048, 1536}),

@@ -128,6 +128,23 @@ INSTANTIATE_TEST_SUITE_P(
                    image->SetPreserveAspect(true);
                },
                {{0.1f, 0.5f, Red}, {0.9f, 0.5f, Blue}, {0.5f, 0.9f, Black}, {0.5f, 0.1f, Black}}},
+        UiCase{"SlicedKeepsItsBorder",
+               [](Scene&, SceneObject&, SceneObject& box) {
+                   // Red edges of 16 pixels around a blue middle, drawn 200 wide: the edges stay
+                   // 16 wide instead of growing with the box.
+                   auto texture = std::make_shared<Texture2D>(64, 64, "Framed");
+                   for (int y = 0; y < 64; ++y)
+                       for (int x = 0; x < 64; ++x)
+                           texture->SetPixel32(x, y, x < 16 || x >= 48 || y < 16 || y >= 48 ? Red : Blue);
+                   texture->Apply();
+                   auto sprite = Sprite::CreateWhole(texture);
+                   sprite->SetBorder({16, 16, 16, 16});
+                   auto* image = box.AddComponent<Image>();
+                   image->SetSprite(sprite);
+                   image->SetType(Image::Type::Sliced);
+               },
+               {{0.04f, 0.5f, Red}, {0.12f, 0.5f, Blue}, {0.88f, 0.5f, Blue}, {0.96f, 0.5f, Red}, {0.5f, 0.04f, Red},
+                {0.5f, 0.12f, Blue}}},
         UiCase{"RawImageUvWindow",
                [](Scene&, SceneObject&, SceneObject& box) {
                    auto* raw = box.AddComponent<RawImage>();

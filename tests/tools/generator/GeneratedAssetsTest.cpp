@@ -64,6 +64,7 @@ std::vector<std::string> PicturePaths() {
         Icons::StealthIconPressed, Icons::StealthIconNormal, Icons::StealthIconDisabled, Icons::SpeedIconPressed,
         Icons::SpeedIconNormal, Icons::SpeedIconDisabled, Icons::SpeedFillSprite, Icons::InvisibleDefenseIconPressed,
         Icons::InvisibleDefenseIconNormal, Icons::InvisibleDefenseIconDisabled,
+        AssetPaths::Game::InvisibleDefense::RadarRing,
         FieldIcons::Normal, FieldIcons::Halloween, FieldIcons::Thanksgiving, FieldIcons::FutureFootball,
         FieldIcons::WinterWonderland, FieldIcons::Quintar, FieldIcons::Velmorra,
         FieldImages::Normal, FieldImages::Halloween, FieldImages::Thanksgiving, FieldImages::FutureFootball,
@@ -91,6 +92,8 @@ std::vector<std::string> PicturePaths() {
     paths.emplace_back(AssetPaths::PowerFixtures::GenericIconEnabled);
     paths.emplace_back(AssetPaths::PowerFixtures::GenericIconDisabled);
     Append(paths, AssetPaths::Game::Props::Pictures);
+    Append(paths, AssetPaths::Interface::Pictures);
+    Append(paths, AssetPaths::Interface::Games);
     for (const std::string& club : ClubAbbreviations()) {
         for (const auto& member : Zorvex::Tandrel::EnumTraits<AssetPaths::Team::Asset>::Members)
             paths.push_back(AssetPaths::Team::GetPathForTeamAsset(club, member.value));

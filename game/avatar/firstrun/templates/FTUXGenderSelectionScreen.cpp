@@ -31,9 +31,9 @@ constexpr Engine::Color ShadowColor{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr Engine::Color SwatchRing{1.0f, 1.0f, 1.0f, 1.0f};
 
 Engine::SceneObject& BuildSwatch(Engine::Scene& scene) {
-    Engine::Image& ring = ImagePanel(scene, "Swatch", nullptr, Placement::Centred({0, 0}, FTUXGenderSelectionScreen::SwatchSize), SwatchRing);
+    Engine::Image& ring = Plate(scene, "Swatch", nullptr, Placement::Centred({0, 0}, FTUXGenderSelectionScreen::SwatchSize), SwatchRing);
     Engine::SceneObject& root = ring.GetSceneObject();
-    Engine::Image& colour = ImagePanel(scene, "Color", &root.GetTransform(), Placement::Inset(12.0f), Engine::Color::White());
+    Engine::Image& colour = Plate(scene, "Color", &root.GetTransform(), Placement::Inset(12.0f), Engine::Color::White());
     colour.SetRaycastTarget(false);
     auto* swatch = root.AddComponent<FTUXSkinToneButton>();
     swatch->SetSkinColorImage(&colour);
@@ -49,9 +49,9 @@ FTUXCharacterButton& BuildCharacter(Engine::Scene& scene, Engine::Transform* par
                                     const std::string& label, std::string_view costume, glm::vec3 rest) {
     Engine::SceneObject& root = Panel(scene, name, parent, Placement::Centred({rest.x, rest.y}, CharacterSize));
     root.AddComponent<Engine::CanvasGroup>();
-    Engine::Image& glow = ImagePanel(scene, "Glow", &root.GetTransform(), Placement::Inset(-24.0f), GlowColor);
+    Engine::Image& glow = Plate(scene, "Glow", &root.GetTransform(), Placement::Inset(-24.0f), GlowColor);
     glow.SetRaycastTarget(false);
-    Engine::Image& background = ImagePanel(scene, "Background", &root.GetTransform(), Placement::Fill(), Palette::PanelLight);
+    Engine::Image& background = Plate(scene, "Background", &root.GetTransform(), Placement::Fill(), Palette::PanelLight);
     Engine::Image& shadow = ImagePanel(scene, "Shadow", &root.GetTransform(), Placement::Centred({0, -290}, {300, 36}), ShadowColor);
     shadow.SetRaycastTarget(false);
 
@@ -67,7 +67,7 @@ FTUXCharacterButton& BuildCharacter(Engine::Scene& scene, Engine::Transform* par
     renderer->SetTargetOffset({0.0f, -0.8f});
     preview->SetCostume(std::string(costume));
 
-    Engine::Image& plate = ImagePanel(scene, "NamePlate", &root.GetTransform(), Placement::Centred({0, -385}, {300, 80}), Palette::Panel);
+    Engine::Image& plate = Plate(scene, "NamePlate", &root.GetTransform(), Placement::Centred({0, -385}, {300, 80}), Palette::Panel);
     plate.SetRaycastTarget(false);
     Label(scene, "Label", &plate.GetTransform(), Placement::Fill(), label, 52);
 
@@ -84,7 +84,7 @@ FTUXCharacterButton& BuildCharacter(Engine::Scene& scene, Engine::Transform* par
 Engine::RectTransform& BuildTonePanel(Engine::Scene& scene, Engine::Transform* parent, const std::string& name,
                                       const std::string& title, float anchorX, glm::vec2 hidden, Engine::Transform*& swatches) {
     const Placement placement{{anchorX, 0.5f}, {anchorX, 0.5f}, {0.5f, 1.0f}, hidden, PanelSize};
-    Engine::Image& background = ImagePanel(scene, name, parent, placement, Palette::Panel);
+    Engine::Image& background = Plate(scene, name, parent, placement, Palette::Panel);
     background.GetSceneObject().AddComponent<Engine::CanvasGroup>();
     Label(scene, "Title", &background.GetTransform(), Placement::At({0.5f, 1.0f}, {0, -10}, {PanelSize.x, 70}), title, 48);
     const float gridHeight = 4 * SwatchCell + 3 * SwatchGap;

@@ -57,7 +57,7 @@ Engine::SceneObject& BuildFTUXTeamSelectionScreen(Engine::Scene& scene) {
     layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
 
     Engine::Button& select = ButtonPanel(scene, "SelectButton", top, Placement::Centred({0, -580}, {520, 130}), "SELECT", Palette::Button, 60);
-    Engine::Button& close = ButtonPanel(scene, "Close", top, Placement::At({1.0f, 1.0f}, {-50, -50}, {140, 130}), "X", Palette::ButtonSecondary, 64);
+    Engine::Button& close = CloseButton(scene, top, Placement::At({1.0f, 1.0f}, {-50, -50}, {140, 140}), "Close", Palette::ButtonSecondary);
 
     screen->SetTitleText(&title);
     screen->SetTeamToggleGroup(group);

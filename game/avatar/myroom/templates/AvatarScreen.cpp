@@ -19,7 +19,7 @@
 #include "game/avatar/room/templates/AvatarRoomTemplates.h"
 #include "game/avatar/screenshot/AvatarScreenshot.h"
 #include "game/avatar/themes/AvatarRoomThemeImage.h"
-#include "game/ui/coins/CurrencyControl.h"
+#include "game/ui/coins/templates/CoinsTemplates.h"
 #include "game/ui/home/templates/VIPCheckinButtonPiece.h"
 #include "game/ui/templates/UiBuild.h"
 #include "game/ui/widgets/PageScroll.h"
@@ -41,17 +41,25 @@ constexpr float LootBoxY = 230.0f;
 constexpr glm::vec2 TopButtonSize{260.0f, 120.0f};
 constexpr int ThumbnailRenderSize = 512;
 constexpr std::string_view MyRoomAnimations = "ScreenAnimations/MyRoom";
+constexpr Engine::Color Grey{0.62f, 0.62f, 0.64f, 1.0f};
+constexpr Engine::Color PriceShade{0.11f, 0.16f, 0.30f, 1.0f};
 
-Engine::Image& Coin(Engine::Scene& scene, const std::string& name, Engine::Transform* parent, const Engine::Color& color) {
-    Engine::Image& coin = UI::Build::ImagePanel(scene, name, parent, Placement::At({0.0f, 0.5f}, {24.0f, 0.0f}, {70.0f, 70.0f}), color);
-    coin.SetRaycastTarget(false);
+// A price's coin: gold while the balance covers the price; grey while it does not, the price then
+// standing on a dark plate so its light grey reads.
+Engine::Image& Coin(Engine::Scene& scene, const std::string& name, Engine::Transform* parent, bool affordable) {
+    Engine::Image& coin = UI::Build::Picture(scene, name, parent, Placement::At({0.0f, 0.5f}, {20.0f, 0.0f}, {76.0f, 76.0f}),
+                                             AssetPaths::Interface::Coin, affordable ? Palette::Untinted : Grey);
+    if (!affordable)
+        UI::Build::Plate(scene, "PriceShade", &coin.GetTransform(), Placement::At({0.0f, 0.5f}, {68.0f, 0.0f}, {150.0f, 80.0f}),
+                         PriceShade)
+            .SetRaycastTarget(false);
     return coin;
 }
 
 // A speech bubble that points at a control; hidden until its hint is due.
 Engine::SceneObject& Callout(Engine::Scene& scene, const std::string& name, Engine::Transform* parent, const Placement& placement,
                              const std::string& text) {
-    Engine::Image& bubble = UI::Build::ImagePanel(scene, name, parent, placement, Palette::Accent);
+    Engine::Image& bubble = UI::Build::Plate(scene, name, parent, placement, Palette::Accent);
     bubble.SetRaycastTarget(false);
     UI::Build::Label(scene, "Label", &bubble.GetTransform(), Placement::Inset(12.0f), text, 40, Engine::TextAnchor::MiddleCenter,
                      Palette::TextDark);
@@ -105,13 +113,7 @@ Engine::SceneObject& BuildAvatarScreen(Engine::Scene& scene) {
                                               Palette::ButtonSecondary);
     parts.settingsButton = &UI::Build::ButtonPanel(scene, "SettingsButton", u, Placement::At({0, 1}, {330, TopRowY}, {300, 120}),
                                                   "SETTINGS", Palette::ButtonSecondary, 44);
-    Engine::Image& coins = UI::Build::ImagePanel(scene, "Coins", u, Placement::At({0, 1}, {660, TopRowY}, {300, 110}), Palette::Panel);
-    coins.SetRaycastTarget(false);
-    Coin(scene, "CoinIcon", &coins.GetTransform(), Palette::Accent);
-    auto* counter = coins.GetSceneObject().AddComponent<UI::CurrencyControl>();
-    counter->SetAmountText(&UI::Build::Label(scene, "Amount", &coins.GetTransform(),
-                                             Placement::At({1.0f, 0.5f}, {-20.0f, 0.0f}, {210.0f, 90.0f}), "0", 60,
-                                             Engine::TextAnchor::MiddleRight));
+    Engine::Image& coins = UI::BuildCoinCounter(scene, "Coins", u, Placement::At({0, 1}, {660, TopRowY}, {300, 120}));
     parts.coinsCounter = &coins.GetSceneObject();
     parts.vipButton = &UI::BuildVIPCheckinButton(scene, u, Placement::At({0, 1}, {990, TopRowY}, {400, 130}));
     parts.themeButton = &UI::Build::ButtonPanel(scene, "ThemeButton", u, Placement::At({1, 1}, {-40, TopRowY}, {300, 120}), "MY ROOM",
@@ -126,11 +128,11 @@ Engine::SceneObject& BuildAvatarScreen(Engine::Scene& scene) {
     // name. The price is the button's first text (the screen writes it); the name is drawn over it.
     Engine::Button& lootBox = UI::Build::ButtonPanel(scene, "LootBoxButton", u, Placement::At({1, 0.5f}, {-40, LootBoxY}, {300, 260}),
                                                      "", Palette::Button);
-    Engine::Image& price = UI::Build::ImagePanel(scene, "Price", &lootBox.GetTransform(), Placement::At({0.5f, 0}, {0, 20}, {240, 90}),
-                                                 Palette::Text);
+    Engine::Image& price = UI::Build::Plate(scene, "Price", &lootBox.GetTransform(), Placement::At({0.5f, 0}, {0, 24}, {250, 96}),
+                                            Palette::Text);
     price.SetRaycastTarget(false);
-    parts.costImageActive = &Coin(scene, "CoinActive", &price.GetTransform(), Palette::Accent);
-    parts.costImageInactive = &Coin(scene, "CoinInactive", &price.GetTransform(), Palette::PanelLight);
+    parts.costImageActive = &Coin(scene, "CoinActive", &price.GetTransform(), true);
+    parts.costImageInactive = &Coin(scene, "CoinInactive", &price.GetTransform(), false);
     UI::Build::Label(scene, "Cost", &price.GetTransform(), Placement::At({1.0f, 0.5f}, {-16.0f, 0.0f}, {140.0f, 80.0f}), "100", 56,
                      Engine::TextAnchor::MiddleRight, Palette::TextDark);
     UI::Build::Label(scene, "Title", &lootBox.GetTransform(), Placement::At({0.5f, 1}, {0, -20}, {280, 130}), "MYSTERY BOX", 46,

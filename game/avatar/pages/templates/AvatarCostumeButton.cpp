@@ -26,6 +26,7 @@ constexpr Engine::Color Shadow{0.0f, 0.0f, 0.0f, 0.28f};
 constexpr Engine::Color LockedTint{0.60f, 0.64f, 0.74f, 1.0f};
 constexpr Engine::Color Grey{0.62f, 0.62f, 0.62f, 1.0f};
 constexpr Engine::Color Spinner{0.95f, 0.62f, 0.10f, 1.0f};
+constexpr Engine::Color PriceShade{0.11f, 0.16f, 0.30f, 1.0f};
 
 // A point-sized anchor at the content's origin: children lay out by the thumbnail's own local y values.
 Placement Origin() { return Placement::At({0.5f, 1.0f}, {0, 0}, {0, 0}); }
@@ -47,10 +48,10 @@ Engine::SceneObject& AvatarPagesTemplates::BuildCostumeButton(Engine::Scene& sce
     Engine::Transform* c = &content.GetTransform();
 
     // The card: tapping it selects the outfit.
-    Engine::Image& background = Build::ImagePanel(scene, "Background", c, Placement::At({0.5f, 1.0f}, {0, 0}, {560, 1100}), Card);
+    Engine::Image& background = Build::Plate(scene, "Background", c, Placement::At({0.5f, 1.0f}, {0, 0}, {560, 1100}), Card);
     Build::RectOf(background.GetSceneObject()).SetPivot({0.5f, 0.5f});
     background.GetTransform().SetLocalPosition({0, AvatarSelectorSingle::BG_DOWN_POSITION, 0});
-    Engine::Image& highlight = Build::ImagePanel(scene, "Highlight", &background.GetTransform(), Placement::Inset(-14), Palette::Accent);
+    Engine::Image& highlight = Build::Plate(scene, "Highlight", &background.GetTransform(), Placement::Inset(-14), Palette::Accent);
     highlight.SetRaycastTarget(false);
     highlight.GetTransform().SetAsFirstSibling();
     highlight.GetSceneObject().SetActive(false);
@@ -75,10 +76,13 @@ Engine::SceneObject& AvatarPagesTemplates::BuildCostumeButton(Engine::Scene& sce
     buyShadow->SetEffectDistance({6, -8});
     buyShadow->SetEnabled(false);
     buy.SetInteractable(false);
-    Engine::Image& coin = Build::ImagePanel(scene, "CoinActive", &buy.GetTransform(), Placement::Centred({0, 0}, {90, 90}), Palette::Accent);
-    coin.SetRaycastTarget(false);
-    Engine::Image& coinGrey = Build::ImagePanel(scene, "CoinInactive", &buy.GetTransform(), Placement::Centred({0, 0}, {90, 90}), Grey);
-    coinGrey.SetRaycastTarget(false);
+    Engine::Image& coin = Build::Picture(scene, "CoinActive", &buy.GetTransform(), Placement::Centred({0, 0}, {96, 96}),
+                                         AssetPaths::Interface::Coin);
+    // Not affordable: a grey coin, and the price's light grey on a dark plate so it still reads.
+    Engine::Image& coinGrey = Build::Picture(scene, "CoinInactive", &buy.GetTransform(), Placement::Centred({0, 0}, {96, 96}),
+                                             AssetPaths::Interface::Coin, Grey);
+    Build::Plate(scene, "PriceShade", &coinGrey.GetTransform(), Placement::Centred({180, -10}, {200, 104}), PriceShade)
+        .SetRaycastTarget(false);
     for (Engine::Image* image : {&coin, &coinGrey})
         image->GetTransform().SetLocalPosition(AvatarSelectorSingle::COST_IMAGE_DOWN_POSITION);
     Engine::Text& cost = Build::Label(scene, "Cost", &buy.GetTransform(), Placement::Centred({-10, 0}, {220, 110}), "0", 64,
@@ -110,15 +114,14 @@ Engine::SceneObject& AvatarPagesTemplates::BuildCostumeButton(Engine::Scene& sce
     loaded.SetActive(false);
 
     // Badges above the card: the padlock of a locked outfit, "NEW" on an outfit not seen yet.
-    Engine::Image& lock = Build::ImagePanel(scene, "LockIcon", c, Placement::Centred({0, 0}, {100, 120}), LockedTint);
-    lock.SetRaycastTarget(false);
+    Engine::Image& lock = Build::Picture(scene, "LockIcon", c, Placement::Centred({0, 0}, {120, 120}), AssetPaths::Interface::IconLock,
+                                         LockedTint);
     lock.GetTransform().SetLocalPosition({190, AvatarSelectorSingle::ICON_DOWN_POSITION, 0});
-    Engine::Image& shackle = Build::ImagePanel(scene, "Shackle", &lock.GetTransform(), Placement::Centred({0, 70}, {60, 50}), Palette::Panel);
-    shackle.SetRaycastTarget(false);
-    Engine::Image& newIcon = Build::ImagePanel(scene, "NewIcon", c, Placement::Centred({0, 0}, {190, 90}), Palette::Button);
+    Engine::Image& newIcon = Build::Plate(scene, "NewIcon", c, Placement::Centred({0, 0}, {190, 90}), Palette::Button);
     newIcon.SetRaycastTarget(false);
     newIcon.GetTransform().SetLocalPosition({-170, AvatarSelectorSingle::ICON_DOWN_POSITION, 0});
-    Build::Label(scene, "Label", &newIcon.GetTransform(), Placement::Fill(), "NEW", 56, Engine::TextAnchor::MiddleCenter, Palette::Text);
+    Build::Label(scene, "Label", &newIcon.GetTransform(), Placement::Fill(), "NEW", 56, Engine::TextAnchor::MiddleCenter,
+                 Build::TextColorOn(Palette::Button));
     newIcon.GetSceneObject().SetActive(false);
 
     // The purchase puff, played where the picture is.

@@ -15,15 +15,15 @@ constexpr float Frame = 18.0f;
 // A tile: the theme's picture inside a frame that lights up while it is chosen.
 Engine::SceneObject& AvatarRoomTemplates::BuildAvatarThemeSelector(Engine::Scene& scene) {
     using namespace UI::Build;
-    Engine::Image& face = ImagePanel(scene, "AvatarThemeSelector", nullptr, Placement::Centred({0, 0}, {TileWidth, TileHeight}),
+    Engine::Image& face = Plate(scene, "AvatarThemeSelector", nullptr, Placement::Centred({0, 0}, {TileWidth, TileHeight}),
                                      Palette::PanelLight);
     Engine::SceneObject& root = face.GetSceneObject();
     root.AddComponent<Engine::Button>();
-    Engine::Image& highlight = ImagePanel(scene, "Highlight", &root.GetTransform(), Placement::Fill(), Palette::Accent);
+    Engine::Image& highlight = Plate(scene, "Highlight", &root.GetTransform(), Placement::Fill(), Palette::Accent);
     highlight.SetRaycastTarget(false);
     Engine::Image& picture = ImagePanel(scene, "MainImage", &root.GetTransform(), Placement::Inset(Frame), Engine::Color::White());
     picture.SetRaycastTarget(false);
-    Engine::Image& isNew = ImagePanel(scene, "NewIcon", &root.GetTransform(), Placement::At({1, 1}, {-10, -10}, {120, 60}),
+    Engine::Image& isNew = Plate(scene, "NewIcon", &root.GetTransform(), Placement::At({1, 1}, {-10, -10}, {120, 60}),
                                       Palette::Button);
     isNew.SetRaycastTarget(false);
     Label(scene, "NewLabel", &isNew.GetTransform(), Placement::Fill(), "NEW", 36, Engine::TextAnchor::MiddleCenter,

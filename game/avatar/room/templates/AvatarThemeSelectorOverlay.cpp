@@ -19,7 +19,7 @@ Engine::SceneObject& AvatarRoomTemplates::BuildAvatarThemeSelectorOverlay(Engine
     Engine::SceneObject& root = ViewRoot(scene, "AvatarThemeSelectorOverlay");
     ImagePanel(scene, "Backdrop", &root.GetTransform(), Placement::Fill(), Palette::Backdrop);
     Engine::Transform& panel =
-        ImagePanel(scene, "Panel", &root.GetTransform(), Placement::Centred({0, 0}, {1840, 1040}), Palette::Panel).GetTransform();
+        Plate(scene, "Panel", &root.GetTransform(), Placement::Centred({0, 0}, {1840, 1040}), Palette::Panel).GetTransform();
     Label(scene, "Title", &panel, Placement::At({0.5f, 1.0f}, {0, -40}, {1500, 130}), "PICK YOUR ROOM", 88);
 
     // The list: a masked viewport across the panel; the content grows with the tiles put in it.

@@ -20,7 +20,7 @@ Engine::SceneObject& AvatarScreenshotTemplates::BuildAvatarScreenshotOverlay(Eng
 
     Engine::SceneObject& content = Build::Panel(scene, "Content", r, Placement::Centred({0, 90}, {1400, 880}));
     Engine::Transform* c = &content.GetTransform();
-    Engine::Image& frame = Build::ImagePanel(scene, "ScreenshotContainer", c, Placement::Fill(), Engine::Color::White());
+    Engine::Image& frame = Build::Plate(scene, "ScreenshotContainer", c, Placement::Fill(), Engine::Color::White());
     // White: the picture is shown in its own colours.
     Engine::Image& picture = Build::ImagePanel(scene, "Screenshot", &frame.GetTransform(), Placement::Inset(28), Engine::Color::White());
     picture.SetRaycastTarget(false);

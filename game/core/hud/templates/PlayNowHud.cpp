@@ -49,7 +49,7 @@ Engine::Animator& AnimatorOn(Engine::Scene& scene, Engine::SceneObject& object, 
 // A stat box hanging from the top bar: the title above, the value below.
 UIStatTracker& StatBox(Engine::Scene& scene, const std::string& name, Engine::Transform* parent, float x,
                        const std::string& title) {
-    Engine::Image& box = ImagePanel(scene, name, parent, Placement::At({0.5f, 1.0f}, {x, -20.0f}, BoxSize), BoxColor);
+    Engine::Image& box = Plate(scene, name, parent, Placement::At({0.5f, 1.0f}, {x, -20.0f}, BoxSize), BoxColor);
     box.SetRaycastTarget(false);
     Engine::Transform* b = &box.GetTransform();
     Engine::Text& titleText = Label(scene, "Title", b, Placement::At({0.5f, 1.0f}, {0, -12}, {420, 60}), title, 44,
@@ -94,7 +94,7 @@ PlayNowHud::Parts PlayNowHud::Build(Engine::Scene& scene, Engine::SceneObject& r
     UIStatTracker& centre = StatBox(scene, "CenterTracker", bar, 0.0f, "ATTEMPTS");
     UIStatTracker& right = StatBox(scene, "RightTracker", bar, BoxSpacing, "MULTIPLIER");
     // The clock takes the centre box's place in timed games.
-    Engine::Image& timerBox = ImagePanel(scene, "TimerBox", bar, Placement::At({0.5f, 1.0f}, {0, -20}, BoxSize), BoxColor);
+    Engine::Image& timerBox = Plate(scene, "TimerBox", bar, Placement::At({0.5f, 1.0f}, {0, -20}, BoxSize), BoxColor);
     timerBox.SetRaycastTarget(false);
     Label(scene, "Title", &timerBox.GetTransform(), Placement::At({0.5f, 1.0f}, {0, -12}, {420, 60}), "TIME", 44,
           Engine::TextAnchor::MiddleCenter, Palette::Accent);

@@ -1,3 +1,4 @@
+#include "game/data/constants/AssetPaths.h"
 #include "game/photobooth/start/PhotModeGridControlItem.h"
 #include "game/photobooth/start/templates/PhotoboothStartBuilders.h"
 #include "game/ui/home/templates/HomeTile.h"
@@ -9,7 +10,7 @@ Engine::SceneObject& BuildPhotoModeTile(Engine::Scene& scene) {
     using namespace UI;
     auto& tile = HomeBuilders::Tile<UI::Controls::PhotModeGridControlItem>(
         scene, "PhotoTile", nullptr, Build::Placement::Centred({0.0f, 0.0f}, HomeBuilders::TileSize), "PHOTO MODE",
-        Build::Palette::ButtonSecondary);
+        Build::Palette::ButtonSecondary, AssetPaths::Interface::TilePhotoMode);
     return tile.GetSceneObject();
 }
 

@@ -1,3 +1,4 @@
+#include "game/data/constants/AssetPaths.h"
 #include "game/ui/arcade/templates/ArcadeScreen.h"
 
 #include "engine/core/Scene.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/ui/arcade/ArcadeScreen.h"
 #include "game/ui/arcade/GenericArcadeGameGridControlItem.h"
+#include "game/ui/coins/templates/CoinsTemplates.h"
 #include "game/ui/home/templates/VIPCheckinButtonPiece.h"
 #include "game/ui/templates/UiBuild.h"
 
@@ -42,32 +44,37 @@ constexpr float TileGap = 40.0f;
 GenericArcadeGameGridControlItem& BuildTile(Engine::Scene& scene, Engine::Transform& content, int index, const Game& game) {
     const float x = TileGap + static_cast<float>(index) * (TileWidth + TileGap);
     // The face takes drags (they scroll the list); the play button takes the tap.
-    Engine::Image& face = ImagePanel(scene, std::string("Tile_") + game.name, &content,
-                                     Placement::At({0.0f, 0.5f}, {x, 0.0f}, {TileWidth, TileHeight}), Palette::PanelLight);
+    Engine::Image& face = Plate(scene, std::string("Tile_") + game.name, &content,
+                                Placement::At({0.0f, 0.5f}, {x, 0.0f}, {TileWidth, TileHeight}), Palette::PanelLight);
     Engine::Transform* tile = &face.GetTransform();
-    Label(scene, "Title", tile, Placement::At({0.5f, 1.0f}, {0, -60}, {500, 160}), game.title, 64);
+    Label(scene, "Title", tile, Placement::At({0.5f, 1.0f}, {0, -30}, {520, 140}), game.title, 58);
+    Picture(scene, "Picture", tile, Placement::Centred({0, 215}, {220, 220}),
+            AssetPaths::Interface::Games[static_cast<size_t>(game.type)]);
 
-    // The reward, where the coins rain from.
-    Engine::SceneObject& reward = Panel(scene, "Reward", tile, Placement::Centred({0, 180}, {400, 160}));
-    Engine::Text& value = Label(scene, "Value", &reward.GetTransform(), Placement::At({0.0f, 0.5f}, {0, 0}, {220, 140}),
-                                "40", 96, Engine::TextAnchor::MiddleRight, Palette::Accent);
-    Label(scene, "Coins", &reward.GetTransform(), Placement::At({1.0f, 0.5f}, {0, 0}, {170, 140}), "COINS", 48,
-          Engine::TextAnchor::MiddleLeft, Palette::Accent);
+    // The reward, where the coins rain from: a coin and the 40.
+    Engine::SceneObject& reward = Panel(scene, "Reward", tile, Placement::Centred({0, 40}, {400, 130}));
+    Picture(scene, "Coin", &reward.GetTransform(), Placement::At({0.0f, 0.5f}, {20, 0}, {100, 100}), AssetPaths::Interface::Coin);
+    Engine::Text& value = Label(scene, "Value", &reward.GetTransform(), Placement::At({0.0f, 0.5f}, {130, 0}, {130, 130}),
+                                "40", 88, Engine::TextAnchor::MiddleLeft, Palette::Gold);
+    Label(scene, "Coins", &reward.GetTransform(), Placement::At({1.0f, 0.5f}, {0, -8}, {140, 100}), "COINS", 44,
+          Engine::TextAnchor::MiddleLeft, Palette::Gold);
     Engine::SceneObject& spawn = Panel(scene, "StarsSpawn", &reward.GetTransform(), Placement::Centred({0, 0}, {10, 10}));
 
-    // The player's place, shown once there is a best score.
-    Engine::SceneObject& hasRank = Panel(scene, "HasRank", tile, Placement::Centred({0, -120}, {500, 260}));
-    Label(scene, "RankCaption", &hasRank.GetTransform(), Placement::At({0.0f, 1.0f}, {20, 0}, {220, 110}), "RANK", 48,
+    // The player's place, shown once there is a best score, on a darker plate.
+    Engine::Image& rankPlate = Plate(scene, "RankPlate", tile, Placement::Centred({0, -170}, {500, 220}), Palette::Panel);
+    rankPlate.SetRaycastTarget(false);
+    Engine::SceneObject& hasRank = Panel(scene, "HasRank", &rankPlate.GetTransform(), Placement::Fill());
+    Label(scene, "RankCaption", &hasRank.GetTransform(), Placement::At({0.0f, 1.0f}, {30, -10}, {220, 110}), "RANK", 48,
           Engine::TextAnchor::MiddleLeft);
-    Engine::Text& rank = Label(scene, "Rank", &hasRank.GetTransform(), Placement::At({1.0f, 1.0f}, {-20, 0}, {240, 110}),
-                               "-", 64, Engine::TextAnchor::MiddleRight);
-    Label(scene, "ScoreCaption", &hasRank.GetTransform(), Placement::At({0.0f, 0.0f}, {20, 0}, {220, 110}), "BEST", 48,
+    Engine::Text& rank = Label(scene, "Rank", &hasRank.GetTransform(), Placement::At({1.0f, 1.0f}, {-30, -10}, {220, 110}),
+                               "-", 64, Engine::TextAnchor::MiddleRight, Palette::Gold);
+    Label(scene, "ScoreCaption", &hasRank.GetTransform(), Placement::At({0.0f, 0.0f}, {30, 10}, {220, 110}), "BEST", 48,
           Engine::TextAnchor::MiddleLeft);
-    Engine::Text& score = Label(scene, "Score", &hasRank.GetTransform(), Placement::At({1.0f, 0.0f}, {-20, 0}, {240, 110}),
+    Engine::Text& score = Label(scene, "Score", &hasRank.GetTransform(), Placement::At({1.0f, 0.0f}, {-30, 10}, {220, 110}),
                                 "0", 64, Engine::TextAnchor::MiddleRight);
     hasRank.SetActive(false);
-    Engine::SceneObject& noRank = Panel(scene, "NoRank", tile, Placement::Centred({0, -120}, {500, 260}));
-    Label(scene, "NoRankText", &noRank.GetTransform(), Placement::Fill(), "NO BEST SCORE YET", 44);
+    Engine::SceneObject& noRank = Panel(scene, "NoRank", &rankPlate.GetTransform(), Placement::Fill());
+    Label(scene, "NoRankText", &noRank.GetTransform(), Placement::Inset(20), "NO BEST SCORE YET", 44);
 
     Engine::Button& play = ButtonPanel(scene, "PlayButton", tile, Placement::At({0.5f, 0.0f}, {0, 50}, {420, 150}), "PLAY", Palette::Button, 72);
 
@@ -85,7 +92,7 @@ GenericArcadeGameGridControlItem& BuildTile(Engine::Scene& scene, Engine::Transf
 Engine::SceneObject& BuildArcadeScreen(Engine::Scene& scene) {
     Engine::SceneObject& root = ViewRoot(scene, "ArcadeScreen");
     Engine::Transform* top = &root.GetTransform();
-    Engine::Image& backdrop = ImagePanel(scene, "Backdrop", top, Placement::Fill(), Palette::Panel);
+    Engine::Image& backdrop = ImagePanel(scene, "Backdrop", top, Placement::Fill(), Palette::Panel);  // the screen's ground
     backdrop.SetRaycastTarget(false);
     Label(scene, "Title", top, Placement::At({0.5f, 1.0f}, {0, -50}, {600, 140}), "ARCADE", 96);
 
@@ -93,8 +100,9 @@ Engine::SceneObject& BuildArcadeScreen(Engine::Scene& scene) {
     Engine::Button& settings = ButtonPanel(scene, "SettingsButton", top, Placement::At({1.0f, 1.0f}, {-50, -50}, {320, 130}),
                                            "SETTINGS", Palette::ButtonSecondary);
     VIPCheckinButton& checkin = BuildVIPCheckinButton(scene, top, Placement::At({0.0f, 1.0f}, {370, -50}, {320, 130}));
-    // Where the coins of a finished game fly to: the coin counter, left of the settings button.
-    Engine::SceneObject& coinTarget = Panel(scene, "CoinTarget", top, Placement::At({1.0f, 1.0f}, {-420, -50}, {300, 130}));
+    // The coin counter, left of the settings button: the coins of a finished game fly to its coin.
+    Engine::Image& counter = BuildCoinCounter(scene, "CoinCounter", top, CoinCounterPlacement());
+    Engine::Transform* coinTarget = counter.GetTransform().Find("CoinPoint");
 
     // The list: a viewport under the header, the tiles side by side in its content.
     Engine::SceneObject& list = Panel(scene, "GameList", top, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -70}, {0, -380}});
@@ -116,7 +124,7 @@ Engine::SceneObject& BuildArcadeScreen(Engine::Scene& scene) {
     parts.backButton = &back;
     parts.settingsButton = &settings;
     parts.scrollRect = scroll;
-    parts.coinLocation = &coinTarget.GetTransform();
+    parts.coinLocation = coinTarget;
     parts.vipButton = &checkin;
 
     auto* screen = root.AddComponent<ArcadeScreen>();

@@ -1,3 +1,5 @@
+#include "game/data/constants/AssetPaths.h"
+#include "game/data/constants/UserDefines.h"
 #include "game/ui/arcade/templates/PlayNowScreen.h"
 
 #include "engine/core/Scene.h"
@@ -14,7 +16,7 @@ Engine::SceneObject& BuildPlayNowScreen(Engine::Scene& scene) {
     Engine::SceneObject& root = ViewRoot(scene, "PlayNowScreen");
     Engine::Transform* top = &root.GetTransform();
     ImagePanel(scene, "Backdrop", top, Placement::Fill(), Palette::Backdrop);
-    Engine::Image& panel = ImagePanel(scene, "Panel", top, Placement::Centred({0, 0}, {1500, 1150}), Palette::Panel);
+    Engine::Image& panel = Plate(scene, "Panel", top, Placement::Centred({0, 0}, {1500, 1150}), Palette::Panel);
     Engine::Transform* frame = &panel.GetTransform();
 
     PlayNowScreen::Parts parts;
@@ -27,9 +29,8 @@ Engine::SceneObject& BuildPlayNowScreen(Engine::Scene& scene) {
     Engine::SceneObject& details = Panel(scene, "Details", frame, Placement::Centred({0, 20}, {1300, 700}));
     Engine::Transform* d = &details.GetTransform();
     parts.detailsRect = &details;
-    parts.gameTypeIcon = &ImagePanel(scene, "GameTypeIcon", d, Placement::At({0.0f, 1.0f}, {40, -40}, {240, 240}),
-                                     Palette::PanelLight);
-    parts.gameTypeIcon->SetRaycastTarget(false);
+    parts.gameTypeIcon = &Picture(scene, "GameTypeIcon", d, Placement::At({0.0f, 1.0f}, {40, -40}, {240, 240}),
+                                  AssetPaths::Interface::Games[static_cast<size_t>(Project::ChallengeType::Drive)]);
     parts.gameTypeText = &Label(scene, "GameTypeText", d, Placement::At({1.0f, 1.0f}, {-40, -40}, {940, 130}), "", 72,
                                 Engine::TextAnchor::MiddleLeft);
     parts.subStatusText = &Label(scene, "SubStatusText", d, Placement::At({1.0f, 1.0f}, {-40, -180}, {940, 100}), "", 52,

@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "game/data/constants/AssetPaths.h"
 #include "game/ui/coins/Coin.h"
 #include "game/ui/coins/templates/CoinsTemplates.h"
 #include "game/ui/templates/UiBuild.h"
@@ -7,10 +8,9 @@
 namespace Zorvex::Project::UI {
 
 Engine::SceneObject& BuildCoinSpawnPrefab(Engine::Scene& scene) {
-    Engine::Image& image = Build::ImagePanel(scene, "CoinSpawn", nullptr, Build::Placement::Centred({0, 0}, {72, 72}),
-                                             Build::Palette::Accent);
     // Coins fly over everything and must not take the taps meant for what is below.
-    image.SetRaycastTarget(false);
+    Engine::Image& image = Build::Picture(scene, "CoinSpawn", nullptr, Build::Placement::Centred({0, 0}, {80, 80}),
+                                          AssetPaths::Interface::Coin);
     image.GetSceneObject().AddComponent<Coin>()->SetImage(&image);
     return image.GetSceneObject();
 }

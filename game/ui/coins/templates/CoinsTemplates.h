@@ -1,11 +1,16 @@
 #pragma once
 
+#include "game/ui/templates/UiBuild.h"
+
+#include <string>
 #include <string_view>
 
 namespace Engine {
+class Image;
 class ResourceStore;
 class Scene;
 class SceneObject;
+class Transform;
 }
 
 namespace Zorvex::Project::UI {
@@ -22,6 +27,13 @@ public:
     static constexpr std::string_view LootBoxPath = "UI/LootBox";
 };
 
+// Where a menu screen shows its coin counter: at the top right, left of the corner button. The
+// shared counter of the UI canvas slides in to the same place for a rain.
+Build::Placement CoinCounterPlacement();
+// A coin counter: a dark plate with the coin ("CoinPoint" at its middle, where coins land) and the
+// balance counting toward each change.
+Engine::Image& BuildCoinCounter(Engine::Scene& scene, const std::string& name, Engine::Transform* parent,
+                                const Build::Placement& placement);
 // "UI/UICanvas": the shell's canvas with the shared coin shower and the menu's coin counter.
 Engine::SceneObject& BuildUICanvas(Engine::Scene& scene);
 // "UI/CoinSpawnPrefab": one coin of a rain.

@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "game/data/constants/AssetPaths.h"
 #include "game/ui/coins/PurchaseConfirmOverlay.h"
 #include "game/ui/coins/templates/CoinsTemplates.h"
 #include "game/ui/templates/UiBuild.h"
@@ -9,16 +10,14 @@ namespace Zorvex::Project::UI {
 Engine::SceneObject& BuildPurchaseConfirmOverlay(Engine::Scene& scene) {
     Engine::SceneObject& root = Build::ViewRoot(scene, "PurchaseConfirmOverlay");
     Build::ImagePanel(scene, "Backdrop", &root.GetTransform(), Build::Placement::Fill(), Build::Palette::Backdrop);
-    Engine::Image& panel = Build::ImagePanel(scene, "Panel", &root.GetTransform(), Build::Placement::Centred({0, 0}, {1200, 820}),
-                                             Build::Palette::Panel);
+    Engine::Image& panel = Build::Plate(scene, "Panel", &root.GetTransform(), Build::Placement::Centred({0, 0}, {1200, 820}),
+                                        Build::Palette::Panel);
     Engine::Transform* body = &panel.GetTransform();
 
-    Engine::Image& avatar = Build::ImagePanel(scene, "AvatarImage", body, Build::Placement::Centred({-320, 110}, {400, 400}),
-                                              Build::Palette::PanelLight);
+    Engine::Image& avatar = Build::Plate(scene, "AvatarImage", body, Build::Placement::Centred({-320, 110}, {400, 400}),
+                                         Build::Palette::PanelLight);
     avatar.SetRaycastTarget(false);
-    Engine::Image& coin = Build::ImagePanel(scene, "CoinIcon", body, Build::Placement::Centred({90, 190}, {100, 100}),
-                                            Build::Palette::Accent);
-    coin.SetRaycastTarget(false);
+    Build::Picture(scene, "CoinIcon", body, Build::Placement::Centred({90, 190}, {110, 110}), AssetPaths::Interface::Coin);
     Engine::Text& price = Build::Label(scene, "Price", body, Build::Placement::Centred({290, 190}, {280, 120}), "0", 96,
                                        Engine::TextAnchor::MiddleLeft);
     Engine::Text& message = Build::Label(scene, "Message", body, Build::Placement::Centred({250, 20}, {560, 160}), "BUY IT?", 64);

@@ -6,49 +6,54 @@
 
 namespace Zorvex::Project::UI {
 
-// A centred panel of 1400 x 1160: the title plate at the top, the banner, the score panel (new
-// best or score and best), the place on the board, and the three buttons along the bottom.
+// A centred panel of 1400 x 1160: a band in the game's colour at the top with the title plate on
+// it, the banner, the score panel (the new best and its place on the board, or the score, the best
+// to beat and the place), and the three buttons along the bottom. Every text stands on the dark
+// panel or the title plate, never on the game's colour.
 Engine::SceneObject& FlowBuilders::GameOverScreen(Engine::Scene& scene) {
     using namespace Build;
     Engine::SceneObject& root = ViewRoot(scene, "GameOverScreen");
     ImagePanel(scene, "Backdrop", &root.GetTransform(), Placement::Fill(), Palette::Backdrop);
-    Engine::Image& panel = ImagePanel(scene, "Panel", &root.GetTransform(), Placement::Centred({0, 0}, {1400, 1160}),
-                                      Palette::Panel);
+    Engine::Image& panel = Plate(scene, "Panel", &root.GetTransform(), Placement::Centred({0, 0}, {1400, 1160}), Palette::Panel);
     Engine::Transform* p = &panel.GetTransform();
 
-    Engine::Image& plate = ImagePanel(scene, "Title", p, Placement::Centred({0, 490}, {720, 140}), Palette::PanelLight);
-    Engine::Image& icon = ImagePanel(scene, "GameModeIcon", &plate.GetTransform(),
-                                     Placement::At({0, 0.5f}, {20, 0}, {100, 100}), Palette::Accent);
-    Engine::Text& title = Label(scene, "GameModeText", &plate.GetTransform(), Placement::Inset(10), "DRIVE", 60);
-    Engine::Image& divider = ImagePanel(scene, "Divider", p, Placement::Centred({0, 400}, {1200, 8}), Palette::PanelLight);
+    Engine::Image& band = Plate(scene, "Band", p, Placement::At({0.5f, 1.0f}, {0, -16}, {1368, 210}), Palette::PanelLight);
+    band.SetRaycastTarget(false);
+    Engine::Image& plate = TitlePlate(scene, &band.GetTransform(), Placement::Centred({0, 0}, {720, 140}));
+    Engine::Image& icon = *plate.GetTransform().Find("GameModeIcon")->GetSceneObject().GetComponent<Engine::Image>();
+    Engine::Text& title = *plate.GetTransform().Find("GameModeText")->GetSceneObject().GetComponent<Engine::Text>();
+    Engine::Image& divider = ImagePanel(scene, "Divider", p, Placement::Centred({0, 340}, {1200, 8}), Palette::PanelLight);
+    divider.SetRaycastTarget(false);
 
-    Engine::SceneObject& intro = Panel(scene, "IntroMoment", p, Placement::Centred({0, 300}, {1200, 140}));
+    Engine::SceneObject& intro = Panel(scene, "IntroMoment", p, Placement::Centred({0, 250}, {1200, 140}));
     Engine::Text& introText = Label(scene, "IntroMomentText", &intro.GetTransform(), Placement::Fill(),
                                     std::string(UI::GameOverScreen::GREAT_JOB_TEXT), 88);
 
+    // Each panel carries its own place on the board, so the place shows once.
+    const auto place = [&](Engine::Transform* panelTransform, const char* caption, const std::string& captionName,
+                           const std::string& valueName) -> Engine::Text& {
+        Label(scene, captionName, panelTransform, Placement::Centred({-210, -125}, {380, 80}), caption, 44,
+              Engine::TextAnchor::MiddleRight);
+        return Label(scene, valueName, panelTransform, Placement::Centred({170, -125}, {300, 80}), "-", 56,
+                     Engine::TextAnchor::MiddleLeft, Palette::Gold);
+    };
+
     // New best: the best in large and the place on the board.
-    Engine::SceneObject& high = Panel(scene, "HighScore", p, Placement::Centred({0, 40}, {1200, 340}));
-    Label(scene, "HighScoreLabel", &high.GetTransform(), Placement::Centred({0, 120}, {800, 80}), "NEW BEST", 52);
-    Engine::Text& highText = Label(scene, "HighScoreText", &high.GetTransform(), Placement::Centred({0, 10}, {800, 140}),
+    Engine::SceneObject& high = Panel(scene, "HighScore", p, Placement::Centred({0, 0}, {1200, 340}));
+    Label(scene, "HighScoreLabel", &high.GetTransform(), Placement::Centred({0, 110}, {800, 80}), "NEW BEST", 52);
+    Engine::Text& highText = Label(scene, "HighScoreText", &high.GetTransform(), Placement::Centred({0, 5}, {800, 130}),
                                    "0", 120, Engine::TextAnchor::MiddleCenter, Palette::Accent);
-    Label(scene, "HighScoreRankLabel", &high.GetTransform(), Placement::Centred({-120, -120}, {400, 80}), "RANK", 48,
-          Engine::TextAnchor::MiddleRight);
-    Engine::Text& highRank = Label(scene, "HighScoreRankText", &high.GetTransform(),
-                                   Placement::Centred({120, -120}, {300, 80}), "-", 56, Engine::TextAnchor::MiddleLeft);
+    Engine::Text& highRank = place(&high.GetTransform(), "RANK", "HighScoreRankLabel", "HighScoreRankText");
 
-    // Otherwise: the score beside the best to beat.
-    Engine::SceneObject& regular = Panel(scene, "RegularScore", p, Placement::Centred({0, 60}, {1200, 300}));
-    Label(scene, "ScoreLabel", &regular.GetTransform(), Placement::Centred({-300, 90}, {500, 80}), "SCORE", 52);
-    Engine::Text& scoreText = Label(scene, "ScoreText", &regular.GetTransform(), Placement::Centred({-300, -30}, {500, 140}),
+    // Otherwise: the score beside the best to beat, and the place on the board.
+    Engine::SceneObject& regular = Panel(scene, "RegularScore", p, Placement::Centred({0, 0}, {1200, 340}));
+    Label(scene, "ScoreLabel", &regular.GetTransform(), Placement::Centred({-300, 110}, {500, 80}), "SCORE", 52);
+    Engine::Text& scoreText = Label(scene, "ScoreText", &regular.GetTransform(), Placement::Centred({-300, 5}, {500, 130}),
                                     "0", 110, Engine::TextAnchor::MiddleCenter, Palette::Accent);
-    Label(scene, "OldScoreLabel", &regular.GetTransform(), Placement::Centred({300, 90}, {500, 80}), "BEST", 52);
-    Engine::Text& oldScore = Label(scene, "OldScoreText", &regular.GetTransform(), Placement::Centred({300, -30}, {500, 140}),
+    Label(scene, "OldScoreLabel", &regular.GetTransform(), Placement::Centred({300, 110}, {500, 80}), "BEST", 52);
+    Engine::Text& oldScore = Label(scene, "OldScoreText", &regular.GetTransform(), Placement::Centred({300, 5}, {500, 130}),
                                    "0", 110);
-
-    Label(scene, "LeaderBoardPositionLabel", p, Placement::Centred({-120, -170}, {500, 80}), "LEADERBOARD", 44,
-          Engine::TextAnchor::MiddleRight);
-    Engine::Text& position = Label(scene, "LeaderBoardPositionText", p, Placement::Centred({300, -170}, {300, 80}), "-", 56,
-                                   Engine::TextAnchor::MiddleLeft);
+    Engine::Text& position = place(&regular.GetTransform(), "LEADERBOARD", "LeaderBoardPositionLabel", "LeaderBoardPositionText");
 
     Engine::Button& exit = ButtonPanel(scene, "ExitButton", p, Placement::Centred({-450, -420}, {380, 150}), "EXIT",
                                        Palette::ButtonSecondary);
@@ -60,7 +65,7 @@ Engine::SceneObject& FlowBuilders::GameOverScreen(Engine::Scene& scene) {
     UI::GameOverScreen::Elements e;
     e.gameModeIcon = &icon;
     e.gameModeText = &title;
-    e.background = &panel;
+    e.background = &band;
     e.divider = &divider;
     e.highScoreObject = &high;
     e.highScoreText = &highText;
@@ -76,6 +81,7 @@ Engine::SceneObject& FlowBuilders::GameOverScreen(Engine::Scene& scene) {
     e.introMomentText = &introText;
     e.title = &RectOf(plate.GetSceneObject());
     screen->SetElements(e);
+    screen->SetIcons(GameIcons(scene));
     exit.OnClick().AddPersistentListener({screen, &UI::GameOverScreen::OnExitPressed});
     again.OnClick().AddPersistentListener({screen, &UI::GameOverScreen::OnPlayAgainPressed});
     board.OnClick().AddPersistentListener({screen, &UI::GameOverScreen::OnLeaderboardPress});

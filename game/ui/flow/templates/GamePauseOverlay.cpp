@@ -10,8 +10,8 @@ Engine::SceneObject& FlowBuilders::GamePauseOverlay(Engine::Scene& scene) {
     using namespace Build;
     Engine::SceneObject& root = ViewRoot(scene, "GamePauseOverlay");
     ImagePanel(scene, "Backdrop", &root.GetTransform(), Placement::Fill(), Palette::Backdrop);
-    Engine::Image& panel = ImagePanel(scene, "MessageBackground", &root.GetTransform(),
-                                      Placement::Centred({0, 0}, {900, 1000}), Palette::Panel);
+    Engine::Image& panel = Plate(scene, "MessageBackground", &root.GetTransform(), Placement::Centred({0, 0}, {900, 1000}),
+                                 Palette::Panel);
     Engine::Transform* p = &panel.GetTransform();
     Label(scene, "Heading", p, Placement::Centred({0, 390}, {800, 120}), "PAUSED", 84);
     const glm::vec2 size{640, 150};

@@ -1,11 +1,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "game/ui/items/AnimatingGridControlItem.h"
 #include "game/ui/items/MyRoomGridControlItem.h"
 #include "game/ui/items/PlayNowGridControlItem.h"
 #include "game/ui/home/MainMenuScreen.h"
 #include "game/data/constants/AssetPaths.h"
+#include "game/ui/coins/templates/CoinsTemplates.h"
 #include "game/ui/controls/ButtonGridControlItem.h"
 #include "game/ui/home/templates/HomeBuilders.h"
 #include "game/ui/home/templates/HomeTile.h"
@@ -19,12 +21,8 @@ using Build::Placement;
 
 namespace {
 
-constexpr float TileStep = 490.0f;  // tile width and a 50 gap
+constexpr float TileGap = 50.0f;
 constexpr float TileY = -80.0f;
-
-Placement TileAt(int column) {
-    return Placement::Centred({(static_cast<float>(column) - 1.5f) * TileStep, TileY}, TileSize);
-}
 
 } // namespace
 
@@ -32,32 +30,49 @@ Engine::SceneObject& BuildMainMenuScreen(Engine::Scene& scene) {
     Engine::SceneObject& root = Build::ViewRoot(scene, "MainMenuScreen");
     Engine::Transform* r = &root.GetTransform();
 
-    // Top row: settings on the left, the daily check-in in the middle, the team and developer
-    // buttons on the right.
-    Engine::Button& settings = Build::ButtonPanel(scene, "SettingsButton", r, Placement::At({0, 1}, {40, -40}, {320, 120}),
+    // Top row: settings on the left, the daily check-in in the middle, the coin counter, the team
+    // and developer buttons on the right.
+    Engine::Button& settings = Build::ButtonPanel(scene, "SettingsButton", r, Placement::At({0, 1}, {50, -50}, {320, 130}),
                                                   "SETTINGS", Palette::ButtonSecondary);
-    VIPCheckinButton& checkin = BuildVIPCheckinButton(scene, r, Placement::At({0.5f, 1}, {0, -40}, {420, 130}));
-    Engine::Button& selectTeam = Build::ButtonPanel(scene, "SelectTeamButton", r, Placement::At({1, 1}, {-40, -40}, {340, 120}),
+    VIPCheckinButton& checkin = BuildVIPCheckinButton(scene, r, Placement::At({0.5f, 1}, {0, -50}, {420, 130}));
+    Engine::Button& selectTeam = Build::ButtonPanel(scene, "SelectTeamButton", r, Placement::At({1, 1}, {-50, -50}, {330, 130}),
                                                     "SELECT TEAM", Palette::ButtonSecondary, 44);
-    Engine::Button& devDebug = Build::ButtonPanel(scene, "DevDebugButton", r, Placement::At({1, 1}, {-400, -40}, {220, 120}),
+    Engine::Button& devDebug = Build::ButtonPanel(scene, "DevDebugButton", r, Placement::At({1, 1}, {-790, -50}, {220, 130}),
                                                   "DEBUG", Palette::PanelLight, 44);
+    // The balance, where the daily check-in's coins land.
+    BuildCoinCounter(scene, "CoinCounter", r, CoinCounterPlacement());
+
+    // The tiles side by side in the middle; the weekly one joins them once the weekly challenges
+    // have begun, and the row stays centred either way.
+    Engine::SceneObject& row = Build::Panel(scene, "Tiles", r, Placement::Centred({0, TileY}, {4 * TileSize.x + 3 * TileGap, TileSize.y}));
+    auto* layout = row.AddComponent<Engine::HorizontalLayoutGroup>();
+    layout->SetSpacing(TileGap);
+    layout->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    Engine::Transform* tiles = &row.GetTransform();
+    const Placement tile = Placement::Centred({0, 0}, TileSize);
+    using Pictures = AssetPaths::Interface;
 
     // The room's avatar model and animation player come with the avatar room; until then the tile
-    // shows its face only.
-    auto& myRoom = Tile<Controls::MyRoomGridControlItem>(scene, "MyRoomTile", r, TileAt(0), "MY ROOM", Palette::Button);
-    auto& playNow = Tile<Controls::PlayNowGridControlItem>(scene, "PlayNowTile", r, TileAt(1), "PLAY NOW", Palette::Accent);
+    // shows its picture.
+    auto& myRoom = Tile<Controls::MyRoomGridControlItem>(scene, "MyRoomTile", tiles, tile, "MY ROOM", Palette::Button,
+                                                          Pictures::TileMyRoom);
+    auto& playNow = Tile<Controls::PlayNowGridControlItem>(scene, "PlayNowTile", tiles, tile, "PLAY NOW", Palette::Accent,
+                                                           Pictures::TilePlayNow);
     // The photo booth makes its own tile.
-    Engine::SceneObject* photoTile = Build::Nested(scene, AssetPaths::UI::PhotoModeTile, r, TileAt(2));
+    Engine::SceneObject* photoTile = Build::Nested(scene, AssetPaths::UI::PhotoModeTile, tiles, tile);
     auto* photo = photoTile ? photoTile->GetComponent<Controls::ButtonGridControlItem>() : nullptr;
-    auto& weekly = Tile<Controls::AnimatingGridControlItem>(scene, "WeeklyTile", r, TileAt(3), "WEEKLY CHALLENGES", Palette::Button);
+    auto& weekly = Tile<Controls::AnimatingGridControlItem>(scene, "WeeklyTile", tiles, tile, "WEEKLY CHALLENGES", Palette::Good);
 
-    // The week's picture above the weekly tile's title, and its "new" badge in the corner.
+    // The week's picture above the weekly tile's title (a calendar until the week's arrives), and
+    // its "new" badge in the corner.
     Engine::Transform* w = &weekly.GetTransform();
-    Engine::Image& weeklyImage = Build::ImagePanel(scene, "WeeklyImage", w, Placement::At({0.5f, 1}, {0, -30}, {380, 380}),
-                                                   Palette::PanelLight);
-    weeklyImage.SetRaycastTarget(false);
-    weeklyImage.SetPreserveAspect(true);
-    Engine::Image& badge = Build::ImagePanel(scene, "NewGameTab", w, Placement::At({1, 1}, {20, 20}, {170, 90}), Palette::Accent);
+    Engine::Image& weeklyImage = Build::Picture(scene, "WeeklyImage", w, Placement::At({0.5f, 1}, {0, -36}, {380, 380}),
+                                                Pictures::TileWeekly);
+    Engine::Image& badge = Build::Plate(scene, "NewGameTab", w, Placement::At({1, 1}, {20, 20}, {170, 90}), Palette::Accent);
     badge.SetRaycastTarget(false);
     Build::Label(scene, "Label", &badge.GetTransform(), Placement::Fill(), "NEW", 48, Engine::TextAnchor::MiddleCenter,
                  Palette::TextDark);

@@ -12,8 +12,8 @@ using Build::Placement;
 Engine::SceneObject& BuildRequestPermissionOverlay(Engine::Scene& scene) {
     Engine::SceneObject& root = Build::ViewRoot(scene, "RequestPermissionOverlay");
     Build::ImagePanel(scene, "Backdrop", &root.GetTransform(), Placement::Fill(), Palette::Backdrop);
-    Engine::Image& panel = Build::ImagePanel(scene, "Panel", &root.GetTransform(), Placement::Centred({0, 0}, {1200, 720}),
-                                             Palette::Panel);
+    Engine::Image& panel = Build::Plate(scene, "Panel", &root.GetTransform(), Placement::Centred({0, 0}, {1200, 720}),
+                                        Palette::Panel);
     Engine::Transform* p = &panel.GetTransform();
     Engine::Text& label = Build::Label(scene, "Question", p, Placement::Centred({0, 110}, {1060, 380}), std::string(RequestPermissionOverlay::DefaultQuestion),
                                        56);

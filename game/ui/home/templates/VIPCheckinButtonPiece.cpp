@@ -1,26 +1,10 @@
 #include "game/ui/home/templates/VIPCheckinButtonPiece.h"
 
-#include "engine/core/Color.h"
 #include "engine/core/Scene.h"
-#include "engine/image/Sprite.h"
-#include "engine/image/Texture2D.h"
+#include "game/data/constants/AssetPaths.h"
 #include "game/ui/home/VIPCheckinButton.h"
 
-#include <memory>
-
 namespace Zorvex::Project::UI {
-
-namespace {
-
-// A flat grey picture until drawn art exists.
-std::shared_ptr<Engine::Sprite> CheckBackSprite() {
-    auto texture = std::make_shared<Engine::Texture2D>(2, 2, "CheckBackTomorrow");
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 2; ++x) texture->SetPixel32(x, y, Engine::Color32(120, 120, 128));
-    return Engine::Sprite::CreateWhole(texture);
-}
-
-} // namespace
 
 VIPCheckinButton& BuildVIPCheckinButton(Engine::Scene& scene, Engine::Transform* parent, const Build::Placement& placement) {
     Engine::SceneObject& holder = Build::Panel(scene, "VIPCheckin", parent, placement);
@@ -28,9 +12,9 @@ VIPCheckinButton& BuildVIPCheckinButton(Engine::Scene& scene, Engine::Transform*
                                                 "DAILY REWARD", Build::Palette::Accent, 40);
 
     // Below the button, as wide as two buttons, hidden at scale 0.
-    Engine::Image& tooltip = Build::ImagePanel(scene, "Tooltip", &holder.GetTransform(),
-                                               {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -16.0f}, {520.0f, 130.0f}},
-                                               Build::Palette::PanelLight);
+    Engine::Image& tooltip = Build::Plate(scene, "Tooltip", &holder.GetTransform(),
+                                          {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -16.0f}, {520.0f, 130.0f}},
+                                          Build::Palette::PanelLight);
     tooltip.SetRaycastTarget(false);
     Build::Label(scene, "Label", &tooltip.GetTransform(), Build::Placement::Inset(10.0f), "COME BACK TOMORROW FOR MORE COINS!",
                  34);
@@ -38,7 +22,7 @@ VIPCheckinButton& BuildVIPCheckinButton(Engine::Scene& scene, Engine::Transform*
 
     auto* checkin = holder.AddComponent<VIPCheckinButton>();
     checkin->SetButton(&button);
-    checkin->SetCheckTomorrowSprite(CheckBackSprite());
+    checkin->SetCheckTomorrowSprite(Build::GeneratedSprite(scene, AssetPaths::Interface::ButtonDim));
     checkin->SetTooltip(&tooltip.GetSceneObject());
     return *checkin;
 }

@@ -17,7 +17,7 @@ Engine::SceneObject& MenusTemplates::BuildDevDebugOverlay(Engine::Scene& scene) 
 
     Label(scene, "Title", p, Placement::Centred({0, 550}, {900, 120}), "DEVELOPER", 80);
     DevDebugOverlay::Buttons buttons;
-    buttons.close = &ButtonPanel(scene, "Close", p, Placement::At({1.0f, 1.0f}, {-40, -40}, {110, 100}), "X");
+    buttons.close = &CloseButton(scene, p, Placement::At({1.0f, 1.0f}, {-40, -40}, {120, 120}));
 
     const glm::vec2 wide{600, 120};
     buttons.decrementWeek = &ButtonPanel(scene, "PreviousWeek", p, Placement::Centred({-340, 350}, wide), "PREVIOUS WEEK");

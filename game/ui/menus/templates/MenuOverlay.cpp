@@ -50,7 +50,7 @@ Engine::SceneObject& MenusTemplates::BuildMenuOverlay(Engine::Scene& scene) {
     Engine::Image& side = ImagePanel(scene, "Side", top, {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {SideWidth, 0}}, Palette::Panel);
     Engine::Transform* sideT = &side.GetTransform();
     Label(scene, "Title", sideT, Placement::At({0.0f, 1.0f}, {40, -40}, {460, 100}), "MENU", 72, Engine::TextAnchor::MiddleLeft);
-    Engine::Button& close = ButtonPanel(scene, "Close", sideT, Placement::At({1.0f, 1.0f}, {-40, -40}, {110, 100}), "X");
+    Engine::Button& close = CloseButton(scene, sideT, Placement::At({1.0f, 1.0f}, {-40, -40}, {120, 120}));
 
     Engine::SceneObject& gridObject = Panel(scene, "NavGrid", sideT, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     Engine::SceneObject& content = Panel(scene, "Content", &gridObject.GetTransform(), Placement::Fill());
@@ -82,7 +82,7 @@ Engine::SceneObject& MenusTemplates::BuildMenuOverlay(Engine::Scene& scene) {
 
     Engine::Image& confirm = ImagePanel(scene, "ClearPrefsConfirm", top, Placement::Fill(), Palette::Backdrop);
     confirm.GetSceneObject().SetActive(false);
-    Engine::Image& box = ImagePanel(scene, "Box", &confirm.GetTransform(), Placement::Centred({0, 0}, {1100, 560}), Palette::Panel);
+    Engine::Image& box = Plate(scene, "Box", &confirm.GetTransform(), Placement::Centred({0, 0}, {1100, 560}), Palette::Panel);
     Label(scene, "Question", &box.GetTransform(), Placement::Centred({0, 110}, {1000, 240}),
           "Delete every saved preference and quit the game?", 52);
     Engine::Button& yes = ButtonPanel(scene, "Yes", &box.GetTransform(), Placement::Centred({-250, -160}, {420, 120}),

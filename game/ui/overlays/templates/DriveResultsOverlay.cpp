@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "game/data/constants/AssetPaths.h"
 #include "game/ui/overlays/templates/OverlaysTemplates.h"
 #include "game/ui/templates/UiBuild.h"
 #include "game/ui/overlays/DriveResultsOverlay.h"
@@ -16,16 +17,18 @@ Engine::SceneObject& OverlaysTemplates::BuildDriveResultsOverlay(Engine::Scene& 
     Label(scene, "GoalCaption", &panel, Placement::Centred({-300, 210}, {440, 100}), "GOAL", 56);
     parts.goalText = &Label(scene, "Goal", &panel, Placement::Centred({220, 210}, {520, 100}), "FIELD GOAL", 64);
     parts.successCheckMark =
-        &ImagePanel(scene, "SuccessMark", &panel, Placement::Centred({-250, 80}, {100, 100}), Engine::Color(0.2f, 0.8f, 0.3f, 1))
+        &Picture(scene, "SuccessMark", &panel, Placement::Centred({-250, 80}, {100, 100}), AssetPaths::Interface::IconCheck,
+                  Engine::Color(0.2f, 0.8f, 0.3f, 1))
              .GetSceneObject();
     parts.failureCheckMark =
-        &ImagePanel(scene, "FailureMark", &panel, Placement::Centred({-250, 80}, {100, 100}), Engine::Color(0.9f, 0.2f, 0.2f, 1))
+        &Picture(scene, "FailureMark", &panel, Placement::Centred({-250, 80}, {100, 100}), AssetPaths::Interface::IconClose,
+                  Engine::Color(0.95f, 0.3f, 0.3f, 1))
              .GetSceneObject();
     parts.goalResultText = &Label(scene, "GoalResult", &panel, Placement::Centred({150, 80}, {500, 100}), "", 64);
     Label(scene, "PlaysCaption", &panel, Placement::Centred({-300, -50}, {440, 100}), "PLAYS", 56);
     parts.attemptsConsumedText = &Label(scene, "PlaysUsed", &panel, Placement::Centred({220, -50}, {520, 100}), "0/0", 64);
     parts.coinRewardIcon =
-        &ImagePanel(scene, "CoinIcon", &panel, Placement::Centred({-120, -180}, {90, 90}), Palette::Accent).GetSceneObject();
+        &Picture(scene, "CoinIcon", &panel, Placement::Centred({-120, -180}, {100, 100}), AssetPaths::Interface::Coin).GetSceneObject();
     parts.rewardAmountText = &Label(scene, "Reward", &panel, Placement::Centred({100, -180}, {300, 100}), "", 64,
                                     Engine::TextAnchor::MiddleLeft, Palette::Accent);
     parts.replayButton = &ButtonPanel(scene, "Replay", &panel, Placement::Centred({-250, -340}, {400, 130}), "REPLAY",

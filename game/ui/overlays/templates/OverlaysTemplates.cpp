@@ -21,8 +21,8 @@ void OverlaysTemplates::Register(Engine::ResourceStore& store) {
 
 Engine::Transform& OverlaysTemplates::DialogPanel(Engine::Scene& scene, Engine::SceneObject& root, float width, float height) {
     (void)Build::ImagePanel(scene, "Backdrop", &root.GetTransform(), Build::Placement::Fill(), Build::Palette::Backdrop);
-    return Build::ImagePanel(scene, "Panel", &root.GetTransform(), Build::Placement::Centred({0, 0}, {width, height}),
-                             Build::Palette::Panel)
+    return Build::Plate(scene, "Panel", &root.GetTransform(), Build::Placement::Centred({0, 0}, {width, height}),
+                        Build::Palette::Panel)
         .GetTransform();
 }
 

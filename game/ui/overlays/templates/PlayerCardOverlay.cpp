@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "game/data/constants/AssetPaths.h"
 #include "game/ui/overlays/templates/OverlaysTemplates.h"
 #include "game/ui/templates/UiBuild.h"
 #include "game/ui/overlays/PlayerCardOverlay.h"
@@ -13,11 +14,13 @@ Engine::SceneObject& OverlaysTemplates::BuildPlayerCardOverlay(Engine::Scene& sc
 
     PlayerCardOverlay::Parts parts;
     // A direct child of the root with its pivot at the middle of its left edge, as the save maps it.
-    Engine::Image& card = ImagePanel(scene, "Card", &root.GetTransform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.5f}, {-560, 40}, {900, 1100}},
+    Engine::Image& card = Plate(scene, "Card", &root.GetTransform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.5f}, {-560, 40}, {900, 1100}},
                                      Palette::PanelLight);
     parts.card = &RectOf(card.GetSceneObject());
     Engine::Transform& face = card.GetTransform();
-    ImagePanel(scene, "Portrait", &face, Placement::Centred({0, 120}, {640, 640}), Palette::Panel);
+    Engine::Image& portrait = Plate(scene, "Portrait", &face, Placement::Centred({0, 120}, {640, 640}), Palette::Panel);
+    portrait.SetRaycastTarget(false);
+    Picture(scene, "Badge", &portrait.GetTransform(), Placement::Inset(120), AssetPaths::Interface::IconTeam, Palette::PanelLight);
     parts.teamCityText = &Label(scene, "TeamCity", &face, Placement::Centred({0, -320}, {840, 110}), "HOMETOWN", 72);
     parts.teamNicknameText = &Label(scene, "TeamNickname", &face, Placement::Centred({0, -440}, {840, 110}), "HEROES", 80,
                                     Engine::TextAnchor::MiddleCenter, Palette::Accent);

@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "game/data/constants/AssetPaths.h"
 #include "game/ui/overlays/templates/OverlaysTemplates.h"
 #include "game/ui/templates/UiBuild.h"
 #include "game/ui/overlays/SurveyOverlay.h"
@@ -15,12 +16,12 @@ Engine::SceneObject& OverlaysTemplates::BuildSurveyOverlay(Engine::Scene& scene)
     SurveyOverlay::Parts parts;
     parts.surveyButton = &ButtonPanel(scene, "Survey", &panel, Placement::Centred({0, -130}, {600, 150}), "TAKE SURVEY");
     parts.closeButton =
-        &ButtonPanel(scene, "Close", &panel, Placement::Centred({560, 335}, {120, 120}), "X", Palette::ButtonSecondary, 64);
+        &CloseButton(scene, &panel, Placement::Centred({560, 335}, {120, 120}), "Close", Palette::ButtonSecondary);
 
     // Over everything, taking no taps, shown only while the stars fly.
     Engine::SceneObject& stars = Panel(scene, "Stars", &root.GetTransform(), Placement::Fill());
-    Engine::Image& star = ImagePanel(scene, "StarTemplate", &stars.GetTransform(), Placement::Centred({0, 0}, {80, 80}),
-                                     Palette::Accent);
+    Engine::Image& star = Picture(scene, "StarTemplate", &stars.GetTransform(), Placement::Centred({0, 0}, {80, 80}),
+                                  AssetPaths::Interface::IconStar, Palette::Gold);
     star.SetRaycastTarget(false);
     star.GetSceneObject().SetActive(false);
     stars.SetActive(false);

@@ -5,7 +5,7 @@
 #include "engine/ui/ObjectRenderer3D.h"
 #include "engine/ui/RawImage.h"
 #include "game/data/constants/AssetPaths.h"
-#include "game/ui/coins/CurrencyControl.h"
+#include "game/ui/coins/templates/CoinsTemplates.h"
 #include "game/ui/templates/UiBuild.h"
 #include "game/ui/weekly/PostWeeklyChallengeScreen.h"
 #include "game/ui/weekly/templates/WeeklyScreenBuilders.h"
@@ -26,7 +26,7 @@ Engine::SceneObject& WeeklyScreenBuilders::BuildPostWeeklyChallengeScreen(Engine
 
     Engine::SceneObject& first = Panel(scene, "FirstStep", top, Placement::Fill());
     screen->_firstStepPanel = &first;
-    Engine::Image& best = ImagePanel(scene, "HighScore", &first.GetTransform(), Placement::Centred({-450.0f, 150.0f}, {700.0f, 440.0f}),
+    Engine::Image& best = Plate(scene, "HighScore", &first.GetTransform(), Placement::Centred({-450.0f, 150.0f}, {700.0f, 440.0f}),
                                      Palette::PanelLight);
     best.SetRaycastTarget(false);
     screen->_highScoreImage = &best;
@@ -34,7 +34,7 @@ Engine::SceneObject& WeeklyScreenBuilders::BuildPostWeeklyChallengeScreen(Engine
         &Label(scene, "HighScoreHeader", &best.GetTransform(), Placement::At({0.5f, 1.0f}, {0.0f, -20.0f}, {660.0f, 70.0f}), "HIGH SCORE", 60);
     screen->_highScoreText =
         &Label(scene, "HighScoreText", &best.GetTransform(), Placement::Centred({0.0f, -40.0f}, {660.0f, 200.0f}), "0", 120);
-    Engine::Image& yours = ImagePanel(scene, "YourScore", &first.GetTransform(), Placement::Centred({450.0f, 150.0f}, {700.0f, 440.0f}),
+    Engine::Image& yours = Plate(scene, "YourScore", &first.GetTransform(), Placement::Centred({450.0f, 150.0f}, {700.0f, 440.0f}),
                                       Palette::PanelLight);
     yours.SetRaycastTarget(false);
     screen->_yourScoreImage = &yours;
@@ -69,11 +69,7 @@ Engine::SceneObject& WeeklyScreenBuilders::BuildPostWeeklyChallengeScreen(Engine
     particles->duration = 1.5f;
     screen->_particles.emplace_back(particles);
 
-    Engine::Image& coins = ImagePanel(scene, "Currency", top, Placement{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {820.0f, -88.0f}, {320.0f, 110.0f}}, Palette::Accent);
-    coins.SetRaycastTarget(false);
-    auto* counter = coins.GetSceneObject().AddComponent<CurrencyControl>();
-    counter->SetAmountText(&Label(scene, "Amount", &coins.GetTransform(), Placement::Inset(8.0f), "0", 60,
-                                  Engine::TextAnchor::MiddleCenter, Palette::TextDark));
+    Engine::Image& coins = BuildCoinCounter(scene, "Currency", top, CoinCounterPlacement());
     screen->_currency = &coins.GetSceneObject();
 
     screen->_backButton = &ButtonPanel(scene, "Back", top, Placement{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {-880.0f, -88.0f}, {220.0f, 120.0f}}, "BACK",

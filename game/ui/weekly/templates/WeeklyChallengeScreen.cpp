@@ -16,7 +16,7 @@ Engine::SceneObject& WeeklyScreenBuilders::BuildWeeklyChallengeScreen(Engine::Sc
     Label(scene, "Title", top, Placement{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -88.0f}, {1000.0f, 120.0f}}, "WEEKLY CHALLENGE", 80);
 
     Engine::SceneObject& imageRoot = Panel(scene, "ImageRoot", top, Placement::Centred({-480.0f, 130.0f}, {800.0f, 600.0f}));
-    Engine::Image& picture = ImagePanel(scene, "ChallengeImage", &imageRoot.GetTransform(), Placement::Fill(), Palette::PanelLight);
+    Engine::Image& picture = ImagePanel(scene, "ChallengeImage", &imageRoot.GetTransform(), Placement::Fill(), Palette::Untinted);
     picture.SetRaycastTarget(false);
     picture.SetPreserveAspect(true);
 

@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "game/data/constants/AssetPaths.h"
 #include "game/data/catalogue/WeeklyChallengesSchedule.h"
 #include "game/ui/templates/UiBuild.h"
 #include "game/ui/weekly/WeeklyChallengeScoreEntry.h"
@@ -23,7 +24,7 @@ WeeklyChallengeScoreEntry& WeeklyScreenBuilders::ScoreEntry(Engine::Scene& scene
                                                             glm::vec2 centre, float width) {
     using namespace Build;
     const std::string name = "ScoreEntry" + std::to_string(index + 1);
-    Engine::Image& row = ImagePanel(scene, name, &parent, Placement::Centred(centre, {width, RowHeight}), Palette::PanelLight);
+    Engine::Image& row = Plate(scene, name, &parent, Placement::Centred(centre, {width, RowHeight}), Palette::PanelLight);
     row.SetRaycastTarget(false);
     Engine::Transform* root = &row.GetTransform();
     auto* entry = row.GetSceneObject().AddComponent<WeeklyChallengeScoreEntry>();
@@ -35,14 +36,14 @@ WeeklyChallengeScoreEntry& WeeklyScreenBuilders::ScoreEntry(Engine::Scene& scene
         &Label(scene, "Score", root, Placement::Centred({-40.0f, 0.0f}, {width - 620.0f, 110.0f}), "0", 64);
 
     const Placement badge = Placement::At({1.0f, 0.5f}, {-20.0f, 0.0f}, {240.0f, 110.0f});
-    Engine::Image& reward = ImagePanel(scene, "Reward", root, badge, RewardColor);
+    Engine::Image& reward = Plate(scene, "Reward", root, badge, RewardColor);
     reward.SetRaycastTarget(false);
     entry->_rewardObject = &reward.GetSceneObject();
     entry->_rewardText =
         &Label(scene, "RewardText", &reward.GetTransform(), Placement::Inset(6.0f), "+0", 56, Engine::TextAnchor::MiddleCenter,
                Palette::TextDark);
 
-    Engine::Image& claimed = ImagePanel(scene, "Claimed", root, badge, ClaimedColor);
+    Engine::Image& claimed = Plate(scene, "Claimed", root, badge, ClaimedColor);
     claimed.SetRaycastTarget(false);
     entry->_claimedRewardObject = &claimed.GetSceneObject();
     entry->_claimedRewardText = &Label(scene, "ClaimedText", &claimed.GetTransform(),
@@ -54,7 +55,7 @@ WeeklyChallengeScoreEntry& WeeklyScreenBuilders::ScoreEntry(Engine::Scene& scene
     // The coins start from the reward badge.
     entry->_coinTransform = &Panel(scene, "CoinPoint", &reward.GetTransform(), Placement::Fill()).GetTransform();
 
-    Engine::Image& fresh = ImagePanel(scene, "NewBadge", root, Placement::At({1.0f, 0.5f}, {-280.0f, 0.0f}, {160.0f, 80.0f}), NewColor);
+    Engine::Image& fresh = Plate(scene, "NewBadge", root, Placement::At({1.0f, 0.5f}, {-280.0f, 0.0f}, {160.0f, 80.0f}), NewColor);
     fresh.SetRaycastTarget(false);
     Label(scene, "NewText", &fresh.GetTransform(), Placement::Inset(4.0f), "NEW!", 40);
     entry->_newBadgeObject = &fresh.GetSceneObject();
@@ -69,8 +70,8 @@ WeeklyChallengesSchedule& WeeklyScreenBuilders::Schedule(Engine::Scene& scene, E
     const float height = WeeklyChallengesSchedule::SLIDE_DISTANCE + tab;
     // Shut, the tab's top sits `tab` above the bottom edge, whatever the screen's height; opening
     // raises the panel by the slide.
-    Engine::Image& panel = ImagePanel(scene, "Schedule", &parent, Placement::At({0.5f, 0.0f}, {centreX, tab - height}, {width, height}),
-                                      Palette::Panel);
+    Engine::Image& panel = Plate(scene, "Schedule", &parent, Placement::At({0.5f, 0.0f}, {centreX, tab - height}, {width, height}),
+                                 Palette::Panel);
     auto* schedule = panel.GetSceneObject().AddComponent<WeeklyChallengesSchedule>();
     Engine::Transform* root = &panel.GetTransform();
 
@@ -80,9 +81,8 @@ WeeklyChallengesSchedule& WeeklyScreenBuilders::Schedule(Engine::Scene& scene, E
           "SCHEDULE", 52, Engine::TextAnchor::MiddleLeft);
     schedule->_titleDaysLeft = &Label(scene, "DaysLeft", &button.GetTransform(),
                                       Placement::At({1.0f, 0.5f}, {-130.0f, 0.0f}, {160.0f, 100.0f}), "0", 56);
-    Engine::Image& arrow =
-        ImagePanel(scene, "DownArrow", &button.GetTransform(), Placement::At({1.0f, 0.5f}, {-30.0f, 0.0f}, {70.0f, 70.0f}), Palette::Accent);
-    arrow.SetRaycastTarget(false);
+    Engine::Image& arrow = Picture(scene, "DownArrow", &button.GetTransform(), Placement::At({1.0f, 0.5f}, {-30.0f, 0.0f}, {70.0f, 70.0f}),
+                                   AssetPaths::Interface::IconPlay, Palette::Accent);
     arrow.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
     schedule->_scheduleButton = &button;
     schedule->_downArrow = &arrow.GetSceneObject();
@@ -92,7 +92,7 @@ WeeklyChallengesSchedule& WeeklyScreenBuilders::Schedule(Engine::Scene& scene, E
     const std::array<const char*, 3> titles{"THIS WEEK", "NEXT WEEK", "IN TWO WEEKS"};
     for (int week = 0; week < 3; ++week) {
         const float y = -tab - 30.0f - rowHeight * (static_cast<float>(week) + 0.5f);
-        Engine::Image& thumb = ImagePanel(scene, std::string("Week") + std::to_string(week), root,
+        Engine::Image& thumb = Plate(scene, std::string("Week") + std::to_string(week), root,
                                           Placement::At({0.0f, 1.0f}, {30.0f, y + rowHeight / 2.0f - 10.0f},
                                                         {rowHeight - 20.0f, rowHeight - 20.0f}),
                                           Palette::PanelLight);

@@ -4,6 +4,8 @@
 #include "engine/platform/IPicturesFolder.h"
 #include "engine/platform/ScriptedPermissions.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/View.h"
 #include "game/avatar/CostumeManager.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -261,6 +264,49 @@ TEST_F(AvatarScreenLootBox, ANewPlayerIsPointedAtTheBoxAndWearsWhatItGives) {
     testScene->Step(30);
     EXPECT_TRUE(screen->AvatarThemeCallout()->IsActiveSelf()) << "the room-theme hint follows the first prize";
     EXPECT_TRUE(screen->InputEnabled());
+}
+
+// The first box comes with its hint, opened while the overlay is not yet under the stack's
+// canvas: its lifted pieces must still stand where a later box puts them.
+TEST_F(AvatarScreenLootBox, TheFirstBoxIsDrawnWhereEveryLaterBoxIs) {
+    OpenMyRoom(250, /*keepHint=*/true);
+    ASSERT_TRUE(testScene->RunUntil([this] { return TopPath("Overlays") == AssetPaths::UI::FTUXGenericOverlay; }, 60, "the hint"));
+    const auto boxes = [this] {
+        std::vector<std::array<glm::vec3, 4>> found;
+        for (const char* name : {"LootboxRender", "PurchasePrice"}) {
+            std::array<glm::vec3, 4> corners{};
+            if (Engine::SceneObject* piece = ui.Find(name))
+                static_cast<const Engine::RectTransform&>(piece->GetTransform()).GetWorldCorners(corners);
+            found.push_back(corners);
+        }
+        return found;
+    };
+    const auto openBox = [this] {
+        ASSERT_TRUE(ui.Tap("LootBoxButton"));
+        ASSERT_TRUE(testScene->RunUntil(
+            [this] {
+                const Zorvex::Tandrel::View* top = Stack("Overlays")->TopView();
+                return top && TopPath("Overlays") == AssetPaths::UI::LootBoxOverlay && top->InputEnabled();
+            },
+            120, "the box taking taps"));
+        testScene->Step(40);  // past the lift
+    };
+
+    openBox();
+    ASSERT_TRUE(ui.Find("LootboxRender")->GetComponent<Engine::Canvas>()) << "the first box is lifted";
+    const auto first = boxes();
+    ASSERT_TRUE(ui.Tap("PurchasePrice"));
+    ASSERT_TRUE(testScene->RunUntil([this] { return TopPath("Overlays").empty() && screen->InputEnabled(); }, 600,
+                                    "the first box opening and closing"));
+
+    openBox();
+    ASSERT_FALSE(ui.Find("LootboxRender")->GetComponent<Engine::Canvas>()) << "a later box has no hint";
+    const auto later = boxes();
+    for (size_t piece = 0; piece < first.size(); ++piece)
+        for (size_t corner = 0; corner < 4; ++corner) {
+            EXPECT_NEAR(first[piece][corner].x, later[piece][corner].x, 0.5f) << piece << " corner " << corner;
+            EXPECT_NEAR(first[piece][corner].y, later[piece][corner].y, 0.5f) << piece << " corner " << corner;
+        }
 }
 
 } // namespace

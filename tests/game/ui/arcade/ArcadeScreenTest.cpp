@@ -11,6 +11,7 @@
 #include "game/ui/arcade/ArcadeScreen.h"
 #include "game/ui/arcade/GenericArcadeGameGridControlItem.h"
 #include "game/ui/arcade/templates/ArcadeScreen.h"
+#include "game/ui/coins/CurrencyControl.h"
 #include "tests/game/shell/ShellFixture.h"
 #include "tests/game/ui/arcade/ArcadeTestSupport.h"
 #include "tests/support/UiDriver.h"
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,18 +106,21 @@ TEST_F(ArcadeScreenTest, ATileStartsItsGameAndTheReturnRainsItsCoinsEvenWhenTheP
     EXPECT_EQ(Prefs().GetInt("LAST_ARCADE", 0), -1);
     ASSERT_NE(driver.Find("GameList"), nullptr);
     auto* scroll = driver.Find("GameList")->GetComponent<Engine::ScrollRect>();
+    testScene->Step(2);  // the list scrolls once the screen stands in its stack
     EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 2.0f / 6.0f, 1e-3f);
     EXPECT_TRUE(shower->rains.empty());
     EXPECT_EQ(Balance(), 150);
-    testScene->Step(62);
+    testScene->Step(60);
     ASSERT_EQ(shower->rains.size(), 1u);
     EXPECT_EQ(shower->rains[0].value, 40);
     Engine::RectTransform* spawn = Tile("RunningHero")->StarSpawnLocation();
-    Engine::SceneObject* coinTarget = driver.Find("CoinTarget");
+    Engine::SceneObject* counter = driver.Find("CoinCounter");
+    ASSERT_NE(counter, nullptr);
+    Engine::Transform* coinTarget = counter->GetTransform().Find("CoinPoint");
     ASSERT_NE(spawn, nullptr);
     ASSERT_NE(coinTarget, nullptr);
     EXPECT_EQ(shower->rains[0].start, spawn->Position());
-    EXPECT_EQ(shower->rains[0].end, coinTarget->GetTransform().Position());
+    EXPECT_EQ(shower->rains[0].end, coinTarget->Position());
     EXPECT_EQ(Balance(), 190);
 
     // Back from another game, and straight home: the coins still come.
@@ -185,6 +191,46 @@ TEST_F(ArcadeScreenTest, AReturnWithoutAMatchingTilePaysNothing) {
         EXPECT_TRUE(shower->rains.empty());
         EXPECT_EQ(Balance(), 150);
     }
+}
+
+TEST_F(ArcadeScreenTest, BackFromAGameItsTileStandsWhollyInTheList) {
+    for (const auto& [type, name] : {std::pair{ChallengeType::Running, "RunningHero"}, std::pair{ChallengeType::Drive, "Drive"},
+                                      std::pair{ChallengeType::Interception, "InsaneIntercepts"}}) {
+        Prefs().SetInt("LAST_ARCADE", static_cast<int32_t>(type));
+        ASSERT_NE(OpenArcade(true), nullptr) << name;
+        testScene->Step(2);
+        ASSERT_NE(Tile(name), nullptr) << name;
+        ASSERT_NE(driver.Find("Viewport"), nullptr);
+        std::array<glm::vec3, 4> tile{}, viewport{};
+        static_cast<const Engine::RectTransform&>(Tile(name)->GetTransform()).GetWorldCorners(tile);
+        static_cast<const Engine::RectTransform&>(driver.Find("Viewport")->GetTransform()).GetWorldCorners(viewport);
+        EXPECT_GE(tile[0].x, viewport[0].x - 0.5f) << name << " is cut off on the left";
+        EXPECT_LE(tile[2].x, viewport[2].x + 0.5f) << name << " is cut off on the right";
+    }
+}
+
+TEST_F(ArcadeScreenTest, TheArcadeShowsTheBalanceAndTheCoinsOfAGameLandOnIt) {
+    Prefs().SetInt("LAST_ARCADE", static_cast<int32_t>(ChallengeType::Kicking));
+    ArcadeScreen* arcade = OpenArcade(true);
+    ASSERT_NE(arcade, nullptr);
+    std::vector<Zorvex::Project::UI::CurrencyControl*> counters;
+    arcade->GetSceneObject().GetComponentsInChildren(counters);
+    ASSERT_EQ(counters.size(), 1u) << "one coin counter on the arcade";
+    testScene->Step(62);
+    ASSERT_EQ(shower->rains.size(), 1u);
+    std::array<glm::vec3, 4> box{};
+    static_cast<const Engine::RectTransform&>(counters[0]->GetTransform()).GetWorldCorners(box);
+    EXPECT_GE(box[0].x, 0.0f);
+    EXPECT_LE(box[2].x, 2048.0f);
+    EXPECT_GE(box[0].y, 0.0f);
+    EXPECT_LE(box[2].y, 1536.0f) << "the counter is on the screen";
+    const glm::vec3 end = shower->rains[0].end;
+    EXPECT_TRUE(end.x > box[0].x && end.x < box[2].x && end.y > box[0].y && end.y < box[2].y)
+        << "the coins land on the counter, not beside it: " << end.x << ", " << end.y;
+    testScene->Step(40);
+    const Engine::Transform* amount = counters[0]->GetTransform().Find("Amount");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->GetSceneObject().GetComponent<Engine::Text>()->GetText(), std::to_string(Balance()));
 }
 
 TEST(ArcadeScrollTest, TheListRestsWithTheTileInViewFromFirstToLast) {

@@ -95,6 +95,17 @@ TEST(GenericArcadeTileTest, TheTileAsksForItsBoardWhenCreatedAndTakesThatOneAnsw
     EXPECT_EQ(tile.item->Reward(), 40);
 }
 
+// The drive keeps no best score; its board still lists the player, with 0.
+TEST(GenericArcadeTileTest, AGameThatKeepsNoBestScoreShowsNoPlace) {
+    TestSupport::TestScene test;
+    RankTile tile = MakeTile(test.GetScene(), ChallengeType::Drive);
+    EXPECT_FALSE(tile.hasRank->IsActiveSelf());
+    EXPECT_TRUE(tile.noRank->IsActiveSelf());
+    tile.item->OnLeaderboardRetrieved(Board(ChallengeType::Drive, 11, 0));
+    EXPECT_FALSE(tile.hasRank->IsActiveSelf());
+    EXPECT_EQ(tile.rank->GetText(), "-");
+}
+
 TEST(GenericArcadeTileTest, ATapRaisesTheTilesGameWhileEnabled) {
     TestSupport::TestScene test;
     RankTile tile = MakeTile(test.GetScene(), ChallengeType::Interception);

@@ -2,12 +2,15 @@
 
 #include "framework/EventObserver.h"
 #include "game/data/constants/EventConstants.h"
+#include "game/ui/coins/templates/CoinsTemplates.h"
+#include "game/ui/templates/UiBuild.h"
 
 #include <gtest/gtest.h>
 
 #include <glm/vec3.hpp>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -85,6 +88,24 @@ TEST_F(CoinShowerTest, ARainOfFortyFliesToTheMenuCounterWhichCountsFrom150To190)
     EXPECT_EQ(counterObject->LocalPosition(), hidden);
     testScene->Step(30);
     EXPECT_EQ(amount.GetText(), "190");
+}
+
+TEST_F(CoinShowerTest, TheSharedCounterSlidesInOverTheCounterAScreenShows) {
+    BootToHome(150);
+    CoinShower* shower = SharedShower();
+    ASSERT_NE(shower, nullptr);
+    Engine::SceneObject& screen =
+        UI::Build::Panel(Scene(), "Screen", &Zorvex::Tandrel::UIRoot::Instance()->GetTransform(), UI::Build::Placement::Fill());
+    Engine::Image& own = UI::BuildCoinCounter(Scene(), "ScreensCounter", &screen.GetTransform(), UI::CoinCounterPlacement());
+    shower->ShowCurrencyControl(true);
+    testScene->Step(30);
+    std::array<glm::vec3, 4> shared{}, screens{};
+    static_cast<const Engine::RectTransform&>(*shower->TargetObject()).GetWorldCorners(shared);
+    static_cast<const Engine::RectTransform&>(own.GetTransform()).GetWorldCorners(screens);
+    for (size_t corner = 0; corner < 4; ++corner) {
+        EXPECT_NEAR(shared[corner].x, screens[corner].x, 0.5f) << corner;
+        EXPECT_NEAR(shared[corner].y, screens[corner].y, 0.5f) << corner;
+    }
 }
 
 TEST_F(CoinShowerTest, TheTwentySharesAddUpToTheAmount) {

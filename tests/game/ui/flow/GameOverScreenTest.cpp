@@ -2,10 +2,13 @@
 #include "game/ui/flow/LeaderboardScreen.h"
 #include "game/ui/flow/TutorialOverlay.h"
 #include "tests/game/ui/flow/FlowFixture.h"
+#include "tests/support/TextInk.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace FlowTesting;
 using Zorvex::Project::UI::GameOverScreen;
@@ -104,7 +107,8 @@ struct BannerCase {
 
 TEST_F(GameOverScreenTest, OnlyAScoreAboveThePreviousBestIsANewBest) {
     BootToHome();
-    const BannerCase cases[] = {{-1, 0, true}, {7, 7, false}, {7, 9, true}, {7, 3, false}};
+    // Nothing scored is no record, not even in a first game.
+    const BannerCase cases[] = {{-1, 0, false}, {-1, 5, true}, {0, 0, false}, {7, 7, false}, {7, 9, true}, {7, 3, false}};
     for (const BannerCase& c : cases) {
         const std::string label = std::to_string(c.previousBest) + " then " + std::to_string(c.score);
         GameOverScreen* modal = GameOverScreen::ShowGameOverButtons(*GoalOf(ChallengeType::Interception), c.score, c.previousBest);
@@ -115,10 +119,38 @@ TEST_F(GameOverScreenTest, OnlyAScoreAboveThePreviousBestIsANewBest) {
             << label;
         if (!c.newBest) {
             EXPECT_EQ(TextOf("ScoreText"), std::to_string(c.score)) << label;
-            EXPECT_EQ(TextOf("OldScoreText"), std::to_string(c.previousBest)) << label;
+            EXPECT_EQ(TextOf("OldScoreText"), c.previousBest < 0 ? "-" : std::to_string(c.previousBest)) << label;
         } else {
             EXPECT_EQ(TextOf("HighScoreText"), std::to_string(c.score)) << label;
         }
+        Stack("Modals")->Clear();
+        testScene->Step();
+    }
+}
+
+TEST_F(GameOverScreenTest, ThePlaceOnTheBoardShowsOnceAndNoTextOverlapsAnother) {
+    BootToHome();
+    for (const auto& [previousBest, score] : {std::pair{-1, 40}, std::pair{80, 40}}) {
+        const std::string label = std::to_string(previousBest) + " then " + std::to_string(score);
+        GameOverScreen* modal = GameOverScreen::ShowGameOverButtons(*GoalOf(ChallengeType::Throwing), score, previousBest);
+        ASSERT_NE(modal, nullptr) << label;
+        testScene->Step(40);  // opened
+        std::vector<const Engine::Text*> shown;
+        std::vector<Engine::Text*> texts;
+        modal->GetSceneObject().GetComponentsInChildren(texts);
+        for (const Engine::Text* text : texts)
+            if (text->IsActiveAndEnabled() && !text->PlainText().empty()) shown.push_back(text);
+        int places = 0;
+        for (const Engine::Text* text : shown) {
+            const std::string& name = text->GetSceneObject().Name();
+            if (name == "HighScoreRankText" || name == "LeaderBoardPositionText") ++places;
+        }
+        EXPECT_EQ(places, 1) << label;
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(TestSupport::InkOverlaps(TestSupport::InkRect(*shown[i]), TestSupport::InkRect(*shown[j])))
+                    << label << ": " << shown[i]->GetSceneObject().Name() << " \"" << shown[i]->PlainText() << "\" overlaps "
+                    << shown[j]->GetSceneObject().Name() << " \"" << shown[j]->PlainText() << "\"";
         Stack("Modals")->Clear();
         testScene->Step();
     }

@@ -1,4 +1,6 @@
 #include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/records/ChallengeGoalData.h"
 #include "game/shell/IChallengeController.h"
 #include "game/ui/flow/TransitionOverlay.h"
@@ -7,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 using namespace ShellTesting;
 using Zorvex::Project::UI::TransitionOverlay;
@@ -54,6 +58,32 @@ TEST_F(TransitionOverlayTest, AMenuLoadIsCoveredAfterTheHalvesMeetAndUncoveredHa
     const int uncovered = FramesUntil([&] { return LoadingOverlayTop() == nullptr; });
     EXPECT_GE(uncovered, 29);
     EXPECT_LE(uncovered, 32);
+}
+
+TEST_F(TransitionOverlayTest, TheClosedCurtainCoversTheScreenEdgeToEdgeWhateverItsShape) {
+    bool toArcade = true;
+    for (const auto& [width, height] : {std::pair{2560, 1080}, std::pair{1280, 720}, std::pair{2048, 1536}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Scene().Service<Engine::Screen>().SetSize(width, height);
+        if (!root) BootToHome();
+        Current<MenuMode>()->LoadAssets({toArcade ? MenuState::Arcade : MenuState::Default});
+        const std::string next = toArcade ? "UI/Screens/ArcadeScreen" : "UI/Screens/MainMenuScreen";
+        toArcade = !toArcade;
+        TransitionOverlay* curtain = Curtain();
+        ASSERT_NE(curtain, nullptr);
+        ASSERT_GE(FramesUntil([&] { return TopPath("Screens") == next; }), 0) << "covered";
+        std::array<glm::vec3, 4> left{}, right{};
+        static_cast<const Engine::RectTransform&>(curtain->LeftImage()->GetTransform()).GetWorldCorners(left);
+        static_cast<const Engine::RectTransform&>(curtain->RightImage()->GetTransform()).GetWorldCorners(right);
+        EXPECT_LE(left[0].x, 0.5f) << "the left edge of the screen";
+        EXPECT_GE(right[2].x, static_cast<float>(width) - 0.5f) << "the right edge of the screen";
+        EXPECT_GE(left[2].x, right[0].x) << "the halves meet";
+        for (const auto& half : {left, right}) {
+            EXPECT_LE(half[0].y, 0.5f);
+            EXPECT_GE(half[2].y, static_cast<float>(height) - 0.5f);
+        }
+        ASSERT_GE(FramesUntil([&] { return LoadingOverlayTop() == nullptr; }), 0);
+    }
 }
 
 TEST_F(TransitionOverlayTest, OnlyTheFirstCurtainOfTheRunShowsItsBackground) {

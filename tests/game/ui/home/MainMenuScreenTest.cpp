@@ -7,7 +7,9 @@
 #include "game/data/catalogue/WeeklyChallengeManager.h"
 #include "game/data/constants/AssetPaths.h"
 #include "game/data/constants/UserDefines.h"
+#include "game/data/database/DataManager.h"
 #include "game/ui/home/MainMenuEvents.h"
+#include "game/ui/coins/CurrencyControl.h"
 #include "game/ui/home/MainMenuScreen.h"
 #include "game/ui/home/MainMenuStateButton.h"
 #include "game/shell/AvatarAnimationPlayer.h"
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <any>
 #include <memory>
@@ -261,6 +264,23 @@ TEST_F(MainMenuScreenTest, TheCheckinIsClaimedFromTheHomeScreenByADrag) {
     testScene->Step(30);
     EXPECT_EQ(Stack(UIConstants::Modals)->TopView(), nullptr);
     EXPECT_FLOAT_EQ(Home()->CheckinButton()->Tooltip()->GetTransform().LocalScale().x, 1.0f);
+}
+
+TEST_F(MainMenuScreenTest, TheHomeScreenShowsTheBalanceAtItsTop) {
+    BootHome();
+    std::vector<Zorvex::Project::UI::CurrencyControl*> counters;
+    Home()->GetSceneObject().GetComponentsInChildren(counters);
+    ASSERT_EQ(counters.size(), 1u);
+    std::array<glm::vec3, 4> box{};
+    static_cast<const Engine::RectTransform&>(counters[0]->GetTransform()).GetWorldCorners(box);
+    EXPECT_GE(box[0].x, 0.0f);
+    EXPECT_LE(box[2].x, 2048.0f);
+    EXPECT_GT(box[0].y, 1536.0f - 300.0f) << "along the top";
+    EXPECT_LE(box[2].y, 1536.0f);
+    const Engine::Transform* amount = counters[0]->GetTransform().Find("Amount");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->GetSceneObject().GetComponent<Engine::Text>()->GetText(),
+              std::to_string(root->DataManager()->GetCurrencyAmount()));
 }
 
 TEST_F(MainMenuScreenTest, AWeekWithoutAGoalRecordIsSkippedWithALog) {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/weekly/frame/WeeklyScoringData.h"
+
+namespace Zorvex::Project {
+
+// Invisible defense's record: 2 points a yard and 120 a touchdown, times the multiplier.
+class InvisibleDefenseData final : public WeeklyScoringData<2, 120> {};
+
+} // namespace Zorvex::Project
