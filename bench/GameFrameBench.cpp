@@ -100,6 +100,9 @@ public:
         if (const auto name = Zorvex::Tandrel::EnumUtils::GetName(row.type)) prefs.SetInt(*name, 1);
         GameScene::Build(*_scene);
         for (int i = 0; i < 600 && GameStartup::CurrentModeName(*_scene) != "MenuMode"; ++i) _scene->Step();
+        // The pictures the weekly games share, seen this week (the home screen forgets them when a
+        // new week begins).
+        prefs.SetInt(std::string(UserDefines::Keys::PLAYER_HAS_SEEN_WEEKLYCHALLENGE_TUTORIAL), 1);
     }
     ~GameSession() {
         _scene->Service<Application>().Quit();
@@ -223,11 +226,15 @@ void BM_GameFrame(benchmark::State& state, const GameRow* row) {
             if (before.inGame && before.state == GameState::InProgress && after.state != GameState::InProgress) ++plays;
         }
         if (!after.inGame) {
-            // The game ended after all: a new one, as play again would.
+            // The game ended after all: a new one, as play again would, played up to its first play
+            // unmeasured (the loading frames are not the game's).
             state.PauseTiming();
             ++restarts;
             session.Start();
+            for (int i = 0; i < 60 * 30 && !(session.Logic() && session.Logic()->state() == GameState::Ready); ++i) step();
+            before = Landmarks::Of(session);
             state.ResumeTiming();
+            continue;
         }
         before = after;
     }
