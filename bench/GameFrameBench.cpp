@@ -126,15 +126,13 @@ public:
     bool Start() {
         auto goal = ChallengeGoalData::Load(_row.goalRecord);
         if (!goal) return false;
-        // The weekly games share one how-to-play flag, which a new week clears at the menu.
+        // The weekly games share one how-to-play flag, which the weekly manager clears at boot when
+        // it finds a new week: without it a weekly row would measure its pictures.
         _scene->FindService<PrefsStore>()->SetInt(std::string(UserDefines::Keys::PLAYER_HAS_SEEN_WEEKLYCHALLENGE_TUTORIAL), 1);
         goal->assignedChallengeType = _row.type;
         goal->goalType = GoalType::Attempts;
         goal->attemptAmount = 1000000;  // the game goes on while it is measured
         goal->goalAmount = 1000000;     // (a drive ends at its goal)
-        // The weekly games share one how-to-play flag, which the weekly manager clears at boot when
-        // it finds a new week: without it a weekly row would measure its pictures.
-        _scene->FindService<PrefsStore>()->SetInt(std::string(UserDefines::Keys::PLAYER_HAS_SEEN_WEEKLYCHALLENGE_TUTORIAL), 1);
         GameController::Instance()->ModeManager()->ChangeMode<GameMode>({goal, _row.type});
         return true;
     }

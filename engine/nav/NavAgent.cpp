@@ -129,10 +129,13 @@ bool NavAgent::SetDestination(const glm::vec3& target) {
     float nearest[3];
     if (dtStatusFailed(world->Query()->findNearestPoly(&target.x, world->QueryExtents(), world->Filter(), &ref, nearest)) ||
         ref == 0) {
-        Log::Warning(fmt::format("NavAgent '{}': no navigation mesh near the destination ({}, {}, {})", Name(), target.x,
-                                 target.y, target.z));
+        if (!_toldNoMeshNearDestination)
+            Log::Warning(fmt::format("NavAgent '{}': no navigation mesh near the destination ({}, {}, {})", Name(), target.x,
+                                     target.y, target.z));
+        _toldNoMeshNearDestination = true;
         return false;
     }
+    _toldNoMeshNearDestination = false;
     if (!FollowTarget(nearest) && !world->Crowd()->requestMoveTarget(_index, ref, nearest)) return false;
     _destination = Vec(nearest);
     _hasDestination = true;

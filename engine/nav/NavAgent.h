@@ -104,6 +104,9 @@ private:
     bool _stopped = false;
     bool _hasDestination = false;  // a destination asked and not dropped
     bool _holding = false;         // braking: stopped, or arrived within the stopping distance
+    // Told once that a destination lay off the mesh, until one is reached again: a player who keeps
+    // steering into the field's edge asks every frame.
+    bool _toldNoMeshNearDestination = false;
 };
 
 } // namespace Engine

@@ -30,8 +30,8 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     _owned.front() = false;
 }
 
-void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
-    _materials = std::move(materials);
+void Renderer::SetSharedMaterials(const std::vector<std::shared_ptr<Material>>& materials) {
+    _materials = materials;
     _owned.assign(_materials.size(), false);
 }
 

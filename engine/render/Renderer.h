@@ -27,7 +27,9 @@ public:
     // Replaces the first slot (or makes it).
     void SetSharedMaterial(std::shared_ptr<Material> material);
     const std::vector<std::shared_ptr<Material>>& GetSharedMaterials() const { return _materials; }
-    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    // Copied into the renderer's own list, whose room is kept: switching back and forth between
+    // two sets of the same length (a blink) allocates nothing.
+    void SetSharedMaterials(const std::vector<std::shared_ptr<Material>>& materials);
 
     // This renderer's own copy of the first slot; null (logged) when the slot is empty.
     const std::shared_ptr<Material>& GetMaterial();

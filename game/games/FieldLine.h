@@ -25,6 +25,8 @@ public:
 
     static constexpr Engine::Color ScrimmageColor{0.0f, 0.35f, 1.0f, 1.0f};
     static constexpr Engine::Color RouteColor{1.0f, 0.92f, 0.016f, 1.0f};
+    // The line the giants must not cross.
+    static constexpr Engine::Color RedColor{1.0f, 0.0f, 0.0f, 1.0f};
     static constexpr float LINE_WIDTH = 10.0f;
     // World units per screen unit of line width.
     static constexpr float WORLD_WIDTH_PER_UNIT = 0.035f;

@@ -439,6 +439,7 @@ struct WeeklyGameCase {
     const char* name;
     const char* date;
     std::string play;  // the script from the week's game on, to the post-weekly screen
+    const char* best = nullptr;  // a report line the game's end stores besides the week's score
 };
 
 // Holds up through the whole game and presses the power button once a second.
@@ -472,6 +473,25 @@ std::string TapAcrossTheField(int taps) {
     return script;
 }
 
+// Runs a square with the joystick, a side a second, for `seconds` (the timed games end by their
+// clock), pressing the power button every tenth of a second when `firing`.
+std::string RunASquare(int seconds, bool firing) {
+    static constexpr const char* Sides[] = {"Horizontal 1", "Vertical 1", "Horizontal -1", "Vertical -1"};
+    std::string script;
+    for (int second = 0; second < seconds; ++second) {
+        script += std::string("hold axis ") + Sides[second % 4] + " 60\n";
+        for (int tenth = 0; tenth < 6; ++tenth) script += firing ? "hold button Fire1 3\nwait 10\n" : "wait 10\n";
+    }
+    return script;
+}
+
+// Kicks (the kick key) every three quarters of a second for `seconds`, wherever the arrow is.
+std::string KickEvery45Frames(int seconds) {
+    std::string script;
+    for (int kick = 0; kick < seconds * 60 / 45; ++kick) script += "hold button Fire1 3\nwait 45\n";
+    return script;
+}
+
 class AppWeeklyGameTest : public ::testing::TestWithParam<WeeklyGameCase> {};
 
 TEST_P(AppWeeklyGameTest, AFreshProfilePlaysTheWeeksGameToThePostWeeklyScreenTheSameWayTwice) {
@@ -494,6 +514,9 @@ TEST_P(AppWeeklyGameTest, AFreshProfilePlaysTheWeeksGameToThePostWeeklyScreenThe
         const size_t weekly = out.find("weekly score: ");
         ASSERT_NE(weekly, std::string::npos) << out;
         EXPECT_EQ(out.find("weekly score: none"), std::string::npos) << out;
+        if (GetParam().best) {
+            EXPECT_NE(out.find(GetParam().best), std::string::npos) << out;
+        }
         EXPECT_EQ(out.find("Resource not found"), std::string::npos) << out;
         EXPECT_EQ(app.Err().find("Resource not found"), std::string::npos) << app.Err();
         const size_t time = out.find("time: ", weekly);
@@ -508,7 +531,11 @@ INSTANTIATE_TEST_SUITE_P(App, AppWeeklyGameTest,
                                            WeeklyGameCase{"ConveyorBelts", "2019-02-26", "hold axis Vertical 1 7200\n"},
                                            WeeklyGameCase{"TheFieldIsGlue", "2019-02-19", RunUpPressingFree(70)},
                                            WeeklyGameCase{"RunningbackBodyguard", "2019-03-12", TapAndSwipe(90)},
-                                           WeeklyGameCase{"QuickPassing", "2019-01-29", TapAcrossTheField(60)}),
+                                           WeeklyGameCase{"QuickPassing", "2019-01-29", TapAcrossTheField(60)},
+                                           WeeklyGameCase{"FlamingFootballMayhem", "2019-01-15", RunASquare(70, false)},
+                                           WeeklyGameCase{"FrozenTeammateFireball", "2018-12-25", RunASquare(70, true)},
+                                           WeeklyGameCase{"GiantKnockdown", "2019-02-12", KickEvery45Frames(15),
+                                                          "best KickingHighScore: "}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(App, AScriptThatCannotGoOnFailsTheRun) {

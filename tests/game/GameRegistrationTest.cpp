@@ -20,9 +20,6 @@ using namespace GameTesting;
 // The games a player can start whose folders are still to come. Each game's folder takes its type
 // off this list when it registers.
 const std::set<ChallengeType> NotYetBuilt{
-    ChallengeType::FlamingFootballMayhem,
-    ChallengeType::FrozenTeammateFireball,
-    ChallengeType::GiantKnockdown,
     ChallengeType::MovingEndZones,
     ChallengeType::Snowballfight,
     ChallengeType::Upright,

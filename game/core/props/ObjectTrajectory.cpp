@@ -69,10 +69,21 @@ ObjectTrajectory::~ObjectTrajectory() {
 }
 
 void ObjectTrajectory::Retarget(const glm::vec3& start, const glm::vec3& end, float apexHeight, float flightTime) {
+    ResetFlight(start, end, end, apexHeight, flightTime);
+}
+
+void ObjectTrajectory::Reaim(const glm::vec3& start, const glm::vec3& initialApex, const glm::vec3& finalApex,
+                             float flightTime) {
+    ResetFlight(start, start + 2.0f * GroundOffset(initialApex, start), start + 2.0f * GroundOffset(finalApex, start),
+                finalApex.y, flightTime);
+}
+
+void ObjectTrajectory::ResetFlight(const glm::vec3& start, const glm::vec3& initialEnd, const glm::vec3& finalEnd,
+                                   float apexHeight, float flightTime) {
     if (_isInMotion || !_routine.IsEmpty()) StopTrajectoryMotion();
     _initialLocation = start;
-    _initialEndLocation = end;
-    _finalLocation = end;
+    _initialEndLocation = initialEnd;
+    _finalLocation = finalEnd;
     _apexHeight = apexHeight;
     _flightTime = flightTime;
     _elapsed = 0.0f;

@@ -63,6 +63,10 @@ public:
     // The same object on a new start-end flight from its beginning (a pooled ball thrown again
     // keeps its path and its subscribers); a flight in motion is stopped first.
     void Retarget(const glm::vec3& start, const glm::vec3& end, float apexHeight, float flightTime);
+    // Makes this path a new flight of the start-and-two-apexes form (as its constructor would),
+    // from the beginning; a flight in motion is stopped first. A game that flies the same object
+    // again and again (a kick every few seconds) keeps one path and its subscribers this way.
+    void Reaim(const glm::vec3& start, const glm::vec3& initialApex, const glm::vec3& finalApex, float flightTime);
 
     // Sets IsInMotion and starts a new flight routine on the application root (the first step at
     // once). Callers start a path that is not in motion.
@@ -77,6 +81,9 @@ public:
     Engine::Event<void(ObjectTrajectory&)> OnDestinationReachedWithTrajectory;
 
 private:
+    // The flight's points and time set anew, from its beginning; a flight in motion is stopped first.
+    void ResetFlight(const glm::vec3& start, const glm::vec3& initialEnd, const glm::vec3& finalEnd, float apexHeight,
+                     float flightTime);
     Engine::Routine UpdateTrajectory(std::shared_ptr<bool> alive, uint32_t run);
 
     glm::vec3 _initialEndLocation{0.0f};

@@ -7,14 +7,10 @@
 
 #include "framework/AudioManager.h"
 
-#include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/TrailRenderer.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Zorvex::Project {
 
@@ -28,44 +24,16 @@ void PlaySfx(std::string_view clip) {
 }
 } // namespace
 
-void Fireball::SetTrailRenderer(Engine::TrailRenderer* trail) {
-    _trailRenderer = trail;
-}
-
 void Fireball::OnCreate() {
     _struck.reserve(STRUCK_CAPACITY);
 }
 
-void Fireball::Fire(const glm::vec3& position, const glm::vec3& direction) {
-    if (Engine::TrailRenderer* trail = _trailRenderer.Get()) trail->Clear();
-    _startPosition = position;
-    _direction = direction;
-    _lifetimeSecondsRemaining = _lifetimeSeconds;
+void Fireball::OnFired() {
     _struck.clear();
-    Engine::Transform& transform = GetTransform();
-    transform.SetPosition(position);
-    // Looks along the flight, yaw only.
-    if (direction.x != 0.0f || direction.z != 0.0f)
-        transform.SetEulerAngles({0.0f, std::atan2(direction.x, direction.z) * Engine::Math::Rad2Deg, 0.0f});
 }
 
-void Fireball::Die() {
-    if (!GetSceneObject().IsActiveInHierarchy()) return;
+void Fireball::OnDied() {
     OnDeath.Raise(this);
-    GetSceneObject().SetActive(false);
-}
-
-void Fireball::OnUpdate() {
-    if (_lifetimeSecondsRemaining <= 0.0f) return;
-    const float dt = Engine::Time::DeltaTime();
-    _lifetimeSecondsRemaining -= dt;
-    if (_lifetimeSecondsRemaining <= 0.0f) {
-        _lifetimeSecondsRemaining = 0.0f;
-        Die();
-        return;
-    }
-    Engine::Transform& transform = GetTransform();
-    transform.SetPosition(transform.Position() + _direction * _velocity * dt);
 }
 
 void Fireball::OnTriggerEnter(Engine::Collider& other) {
@@ -81,7 +49,7 @@ void Fireball::OnTriggerExit(Engine::Collider& other) {
 }
 
 void Fireball::Hit(Engine::Collider& other) {
-    if (_lifetimeSecondsRemaining <= 0.0f || !GetSceneObject().IsActiveInHierarchy()) return;
+    if (!IsFlying()) return;
     Engine::SceneObject& target = other.GetSceneObject();
     FreezeSource* source = target.GetComponent<FreezeSource>();
     if (!source) return;

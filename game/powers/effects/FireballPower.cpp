@@ -5,6 +5,7 @@
 #include "game/data/constants/AssetPaths.h"
 #include "game/powers/effects/Fireball.h"
 #include "game/powers/effects/FreezeSource.h"
+#include "game/powers/effects/PooledEffect.h"
 #include "game/shell/GameController.h"
 
 #include "framework/AudioManager.h"
@@ -16,7 +17,6 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 
 #include <fmt/format.h>
@@ -148,16 +148,7 @@ void FireballPower::FireProjectile(const glm::vec3& position, const glm::vec3& d
 }
 
 void FireballPower::SpawnFireballCollisionParticleSystem(Fireball* projectile) {
-    Tandrel::PoolManager* pool = _explosionPool.Get();
-    Engine::SceneObject* explosion = pool ? pool->GetNextPooledObject() : nullptr;
-    if (!explosion || !projectile) return;
-    explosion->GetTransform().SetPosition(projectile->GetTransform().Position());
-    explosion->SetActive(true);
-    if (auto* particles = explosion->GetComponent<Engine::ParticleSystem>()) {
-        particles->Stop(true);
-        particles->Clear(true);
-        particles->Play(true);
-    }
+    if (projectile) PooledEffect::PlayAt(_explosionPool.Get(), projectile->GetTransform().Position());
 }
 
 Field* FireballPower::GetField() const {

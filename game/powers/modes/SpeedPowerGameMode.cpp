@@ -6,6 +6,7 @@
 #include "game/data/constants/AssetPaths.h"
 #include "game/powers/SpecialPowerButton.h"
 #include "game/powers/SpeedBoost.h"
+#include "game/powers/effects/PooledEffect.h"
 #include "game/shell/GameMode.h"
 
 #include "framework/PoolManager.h"
@@ -17,7 +18,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/Routines.h"
 
@@ -270,16 +270,7 @@ Player* SpeedPowerGameMode::TeleportEnemy(Player* teleportPlayer, const glm::vec
 }
 
 void SpeedPowerGameMode::SpawnTeleportFX(const glm::vec3& position) {
-    Tandrel::PoolManager* pool = _teleportFxPool.Get();
-    Engine::SceneObject* effect = pool ? pool->GetNextPooledObject() : nullptr;
-    if (!effect) return;
-    effect->GetTransform().SetPosition(position);
-    effect->SetActive(true);
-    if (auto* particles = effect->GetComponent<Engine::ParticleSystem>()) {
-        particles->Stop(true);
-        particles->Clear(true);
-        particles->Play(true);
-    }
+    PooledEffect::PlayAt(_teleportFxPool.Get(), position);
 }
 
 Player* SpeedPowerGameMode::GetFurthestPlayer(const std::vector<Player*>& targets, const glm::vec3& position) {

@@ -405,3 +405,23 @@ TEST(NavWorldTest, TheSameSeededRunTwiceGivesIdenticalPositions) {
 }
 
 } // namespace
+
+namespace {
+
+// Steering into the field's edge asks for a destination off the mesh every frame: it is refused
+// each time, told once, and told again only after a destination on the mesh.
+TEST_F(NavAgentTest, ADestinationOffTheMeshIsRefusedAndToldOnceUntilOneOnTheMeshIsSet) {
+    NavAgent& agent = MakeAgent(glm::vec3(0, 0, 80));
+    _test.GetScene().Step();
+    constexpr const char* Told = "no navigation mesh near the destination";
+    for (int frame = 0; frame < 30; ++frame) {
+        EXPECT_FALSE(agent.SetDestination(glm::vec3(0, 0, 200)));
+        _test.GetScene().Step();
+    }
+    EXPECT_EQ(_test.Log().Count(Told), 1);
+    ASSERT_TRUE(agent.SetDestination(glm::vec3(0, 0, 70)));
+    EXPECT_FALSE(agent.SetDestination(glm::vec3(0, 0, 200)));
+    EXPECT_EQ(_test.Log().Count(Told), 2);
+}
+
+} // namespace

@@ -257,5 +257,35 @@ TEST_F(ObjectTrajectoryTest, ConstructorsPlaceTheLanding) {
     }
 }
 
+TEST_F(ObjectTrajectoryTest, AReaimedPathFliesTheNewFlightFromItsStartAsANewPathWould) {
+    Engine::SceneObject& ball = scene->CreateObject("Ball");
+    ObjectTrajectory kept(&ball, glm::vec3(0, 0, 0), glm::vec3(10, 20, 30), glm::vec3(10, 20, 30), 1.0f);
+    recorder.Watch(kept);
+    kept.StartTrajectoryMotion();
+    scene.Step(30);  // stopped half-way by the new aim
+    const glm::vec3 start(-5, 0.25f, -2);
+    const glm::vec3 apex(25, 20, 60);
+    kept.Reaim(start, apex, apex, 1.8f);
+    EXPECT_FALSE(kept.IsInMotion());
+    kept.StartTrajectoryMotion();
+    std::vector<glm::vec3> reaimed;
+    for (int i = 0; i < 108; ++i) {
+        scene.Step();
+        reaimed.push_back(ball.GetTransform().Position());
+    }
+    EXPECT_EQ(recorder.Count("land"), 1) << "only the new flight lands";
+    EXPECT_EQ(recorder.Count("apex"), 2) << "the first flight's and the new one's";
+
+    Engine::SceneObject& other = scene->CreateObject("Other");
+    ObjectTrajectory fresh(&other, start, apex, apex, 1.8f);
+    fresh.StartTrajectoryMotion();
+    for (int i = 0; i < 108; ++i) {
+        scene.Step();
+        EXPECT_NEAR(glm::distance(other.GetTransform().Position(), reaimed[static_cast<size_t>(i)]), 0.0f, 1e-3f) << "frame " << i;
+    }
+    EXPECT_NEAR(reaimed.back().x, start.x + 2.0f * (apex.x - start.x), 0.2f);
+    EXPECT_NEAR(reaimed.back().z, start.z + 2.0f * (apex.z - start.z), 0.2f);
+}
+
 } // namespace
 } // namespace Zorvex::Project
