@@ -20,7 +20,7 @@ using namespace GameTesting;
 // The games a player can start whose folders are still to come. Each game's folder takes its type
 // off this list when it registers.
 const std::set<ChallengeType> NotYetBuilt{
-    ChallengeType::Kicking,          ChallengeType::Drive,         ChallengeType::ThrowingAccuracy,
+    ChallengeType::ThrowingAccuracy,
     ChallengeType::Catching,         ChallengeType::Interception,
     ChallengeType::FrozenTeammateFireball, ChallengeType::Snowballfight, ChallengeType::FlamingFootballMayhem,
     ChallengeType::QuickPassing,     ChallengeType::Upright,

@@ -141,12 +141,13 @@ public:
     virtual void CheckForTutorial() = 0;
 
 protected:
-    // What an arcade game loads (LoadArcadeGame): its formation template, its HUD template and the
-    // play kind of its power mode.
+    // What an arcade game loads (LoadArcadeGame): its formation template, its HUD template, the
+    // play kind of its power mode and whether its logic starts active.
     struct ArcadeAssets {
         std::string_view formationTemplate;
         std::string_view overlayTemplate;
         PlayOptions powerMode = PlayOptions::NONE;
+        LogicActivation activation = LogicActivation::Activate;
     };
 
     // ---- helpers for a game's LoadGameAssets ----
@@ -163,7 +164,7 @@ protected:
             return nullptr;
         }
         logic->Initialize(field(), std::move(factory), sharedGoalData(), false);
-        AttachLogic(*logic);
+        AttachLogic(*logic, assets.activation);
         PushGameOverlay(assets.overlayTemplate);
         data = std::make_unique<TData>();
         AttachScoringData(*data);

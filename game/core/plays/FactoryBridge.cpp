@@ -43,6 +43,11 @@ int FactoryBridge::FactoryCount() {
     return shared ? shared->factoryCount : 0;
 }
 
+int FactoryBridge::ContinuedStartLocation() const {
+    const std::shared_ptr<Play>& last = _shared->currentPlay;
+    return last ? last->endLocation() : _defaultStartLocation;
+}
+
 void FactoryBridge::ReleaseCurrentPlay() { _shared->currentPlay.reset(); }
 
 void FactoryBridge::SetSharedCurrentPlay(std::shared_ptr<Play> play) { _shared->currentPlay = std::move(play); }

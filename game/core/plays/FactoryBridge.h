@@ -41,6 +41,9 @@ protected:
     explicit FactoryBridge(int defaultStartingLocation);
 
     const std::shared_ptr<Play>& SharedCurrentPlay() const { return _shared->currentPlay; }
+    // Where a play that goes on from the shared current play starts: that play's end yard line,
+    // also 0 after a touchdown; the default without one.
+    int ContinuedStartLocation() const;
     void SetSharedCurrentPlay(std::shared_ptr<Play> play);
 
 private:

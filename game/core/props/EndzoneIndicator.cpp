@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/routine/Routines.h"
+#include "game/core/field/Field.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -87,6 +88,20 @@ float EndzoneIndicator::arrowTargetIndicatorRelativeLateralPosition() const {
 
 float EndzoneIndicator::arrowTargetFinalRelativeLateralPosition() const {
     return arrowTargetIndicatorRelativeLateralPosition() - (_successZoneCentrePosition - 0.5f);
+}
+
+void EndzoneIndicator::PlaceOverTopEndzone(const Field& field) {
+    const auto [width, depth] = field.TopEndzoneWorldDimensions();
+    Engine::Transform& t = GetTransform();
+    t.SetPosition(field.InnerFieldRelativeToWorldPosition(0.5f, 1.0f) + glm::vec3(0.0f, ENDZONE_Y_OFFSET, depth / 2.0f));
+    t.SetLocalScale({width, depth, 1.0f});
+    Engine::Transform* arrow = arrowTransform();
+    if (!arrow || width <= 0.0f || depth <= 0.0f) return;
+    if (!_arrowScaleKnown) {
+        _arrowScale = arrow->LocalScale();
+        _arrowScaleKnown = true;
+    }
+    arrow->SetLocalScale({_arrowScale.x / width, _arrowScale.y / depth, _arrowScale.z});
 }
 
 void EndzoneIndicator::StartArrow() {

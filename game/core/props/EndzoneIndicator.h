@@ -7,6 +7,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 
+#include <glm/vec3.hpp>
+
 #include <memory>
 
 namespace Engine {
@@ -16,6 +18,8 @@ class Transform;
 }
 
 namespace Zorvex::Project {
+
+class Field;
 
 // The field-goal aim meter over the end zone: a success zone narrowed by the kick distance and
 // moved off centre by the cross-wind, and an arrow swinging across it. Positions on the meter run
@@ -28,6 +32,8 @@ public:
     static constexpr float MAX_SUCCESS_POSITION_OFFSET = 0.7f;
     static constexpr float MIN_SUCCESS_ZONE_SIZE_RATIO = 0.04f;
     static constexpr float MAX_SUCCESS_ZONE_SIZE_RATIO = 0.24f;
+    // How far above the grass the meter floats.
+    static constexpr float ENDZONE_Y_OFFSET = 0.025f;
 
     // Set on the template.
     void SetZoneMaterial(std::shared_ptr<Engine::Material> material) { _zoneMaterial = std::move(material); }
@@ -52,6 +58,10 @@ public:
     float arrowTargetIndicatorRelativeLateralPosition() const;
     float arrowTargetFinalRelativeLateralPosition() const;
 
+    // Lays the meter over the middle of the field's top end zone, as wide and deep as it, with the
+    // arrow kept at its own size; the same however often it is called.
+    void PlaceOverTopEndzone(const Field& field);
+
     void StartArrow();
     void StopArrow();
     void SetIndicatorColours(const Engine::Color& success, const Engine::Color& fail);
@@ -68,6 +78,9 @@ private:
     std::shared_ptr<Engine::Material> _zoneMaterial;
     Engine::Ref<Engine::SceneObject> _arrow;
     Engine::Ref<Engine::SceneObject> _successZone;
+    // The arrow's own scale, before the meter's stretch is taken off it.
+    glm::vec3 _arrowScale{0.0f};
+    bool _arrowScaleKnown = false;
     float _distanceToGoalLine = 0;
     float _crosswindEffect = 0;
     float _successZoneSizeRatio = 0.1f;
