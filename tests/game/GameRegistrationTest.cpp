@@ -23,7 +23,7 @@ const std::set<ChallengeType> NotYetBuilt{
     ChallengeType::ThrowingAccuracy,
     ChallengeType::Catching,         ChallengeType::Interception,
     ChallengeType::FrozenTeammateFireball, ChallengeType::Snowballfight, ChallengeType::FlamingFootballMayhem,
-    ChallengeType::QuickPassing,     ChallengeType::Upright,
+    ChallengeType::QuickPassing,
     ChallengeType::GiantKnockdown,   ChallengeType::TheFieldIsGlue, ChallengeType::ConveyorBelts,
     ChallengeType::MovingEndZones,   ChallengeType::RunningbackBodyguard, ChallengeType::Tutorial,
 };

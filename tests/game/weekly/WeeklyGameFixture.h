@@ -24,6 +24,7 @@ using namespace GameTesting;
 // The days of the weekly rotation (weeks from Tuesday 25 December 2018) on which the tests play.
 inline constexpr const char* GhostRushWeek = "2019-01-08 09:00";
 inline constexpr const char* InvisibleDefenseWeek = "2019-02-05 09:00";
+inline constexpr const char* UprightsWeek = "2019-01-22 09:00";
 
 // The whole game on its real templates with the game clock on a chosen day, for playing the weekly
 // games from the weekly screen to the post-weekly screen. Each test boots as its story needs.
