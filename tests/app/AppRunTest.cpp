@@ -364,6 +364,14 @@ std::string RunUpPressingThePower(int seconds) {
     return script;
 }
 
+// Slides the posts right and left with the HUD's corner buttons for a while, then leaves them: the
+// game ends on the third miss whatever is pressed.
+std::string SlideThePostsToAndFro(int pairs) {
+    std::string script;
+    for (int i = 0; i < pairs; ++i) script += "tap 1818 230\nwait 60\ntap 230 230\nwait 60\n";
+    return script;
+}
+
 class AppWeeklyGameTest : public ::testing::TestWithParam<WeeklyGameCase> {};
 
 TEST_P(AppWeeklyGameTest, AFreshProfilePlaysTheWeeksGameToThePostWeeklyScreenTheSameWayTwice) {
@@ -396,7 +404,8 @@ TEST_P(AppWeeklyGameTest, AFreshProfilePlaysTheWeeksGameToThePostWeeklyScreenThe
 
 INSTANTIATE_TEST_SUITE_P(App, AppWeeklyGameTest,
                          ::testing::Values(WeeklyGameCase{"GhostRush", "2019-01-08", RunUpPressingThePower(120)},
-                                           WeeklyGameCase{"InvisibleDefense", "2019-02-05", RunUpPressingThePower(120)}),
+                                           WeeklyGameCase{"InvisibleDefense", "2019-02-05", RunUpPressingThePower(120)},
+                                           WeeklyGameCase{"Uprights", "2019-01-22", SlideThePostsToAndFro(5)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(App, AScriptThatCannotGoOnFailsTheRun) {

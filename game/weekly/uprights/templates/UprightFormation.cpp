@@ -43,13 +43,14 @@ std::shared_ptr<Engine::Mesh> SlidingPosts() {
     return MeshPrimitives::Merge(parts, "SlidingPosts");
 }
 
-// A flat arrow on the ground pointing at the posts (toward -z), where the next ball will cross.
+// A flat arrow on the ground pointing at the posts (toward -z), where the next ball will cross; light
+// blue, to stand out on the end zone in any team's colour.
 std::shared_ptr<Engine::Mesh> ArrowMesh() {
     std::vector<MeshPrimitives::Part> parts;
     const auto box = MeshPrimitives::Box();
-    parts.push_back({box, Place({0, 0, 2.5f}, {}, {1.6f, 0.05f, 5.0f})});
+    parts.push_back({box, Place({0, 0, 4.0f}, {}, {2.4f, 0.05f, 7.5f})});
     for (const float side : {-1.0f, 1.0f})
-        parts.push_back({box, Place({side * 1.1f, 0, 0.9f}, {0, side * 45.0f, 0}, {1.2f, 0.05f, 4.0f})});
+        parts.push_back({box, Place({side * 1.6f, 0, 1.4f}, {0, side * 45.0f, 0}, {1.8f, 0.05f, 6.0f})});
     return MeshPrimitives::Merge(parts, "UprightArrow");
 }
 
@@ -63,7 +64,7 @@ Engine::SceneObject& Point(Engine::Scene& scene, const char* name, Engine::Trans
 } // namespace
 
 Engine::SceneObject& UprightTemplates::BuildUprightArrow(Engine::Scene& scene) {
-    return MeshObject(scene, "UprightArrow", nullptr, ArrowMesh(), ColorMaterial("UprightArrow", {1.0f, 0.45f, 0.1f, 1.0f}, "Unlit"))
+    return MeshObject(scene, "UprightArrow", nullptr, ArrowMesh(), ColorMaterial("UprightArrow", {0.15f, 0.85f, 1.0f, 1.0f}, "Unlit"))
         .GetSceneObject();
 }
 
@@ -104,7 +105,9 @@ Engine::SceneObject& UprightTemplates::BuildUprightFormation(Engine::Scene& scen
 
     if (const Engine::TemplatePtr source = store.Load<Engine::Template>(DiegeticScoreText::TemplatePath))
         if (Engine::SceneObject* text = scene.Instantiate(source, p)) {
+            // Seen from the far end of the field: larger than over a player.
             text->GetTransform().SetLocalPosition({0, 9.0f, 0});
+            text->GetTransform().SetLocalScale(glm::vec3(3.5f));
             logic.scoreText = text->GetComponent<DiegeticScoreText>();
         }
     return logic.GetSceneObject();
