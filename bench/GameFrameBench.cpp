@@ -116,6 +116,9 @@ public:
         goal->assignedChallengeType = _row.type;
         goal->goalType = GoalType::Attempts;
         goal->attemptAmount = 1000000;  // the game goes on while it is measured
+        // The weekly games' shared pictures flag, which the weekly-challenge manager clears when it
+        // works out the week at boot.
+        _scene->FindService<PrefsStore>()->SetInt(std::string(UserDefines::Keys::PLAYER_HAS_SEEN_WEEKLYCHALLENGE_TUTORIAL), 1);
         GameController::Instance()->ModeManager()->ChangeMode<GameMode>({goal, _row.type});
         return true;
     }
@@ -212,7 +215,8 @@ void BM_GameFrame(benchmark::State& state, const GameRow* row) {
         const Landmarks after = Landmarks::Of(session);
         total += us;
         ++frames;
-        if (after == before) {
+        // Frames out of the game (a game that ended going round to the next) are not the game's.
+        if (after == before && after.inGame) {
             ++steadyFrames;
             steadyAllocations += made;
             worstSteady = std::max(worstSteady, us);
@@ -222,8 +226,9 @@ void BM_GameFrame(benchmark::State& state, const GameRow* row) {
             // A play that had started and is over now.
             if (before.inGame && before.state == GameState::InProgress && after.state != GameState::InProgress) ++plays;
         }
-        if (!after.inGame) {
-            // The game ended after all: a new one, as play again would.
+        if (before.inGame && !after.inGame) {
+            // The game ended after all: a new one, as play again would (once: the new one takes
+            // some frames to load).
             state.PauseTiming();
             ++restarts;
             session.Start();
