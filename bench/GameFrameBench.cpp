@@ -116,6 +116,7 @@ public:
         goal->assignedChallengeType = _row.type;
         goal->goalType = GoalType::Attempts;
         goal->attemptAmount = 1000000;  // the game goes on while it is measured
+        goal->goalAmount = 1000000;     // (a drive ends at its goal)
         // The weekly games' shared pictures flag, which the weekly-challenge manager clears when it
         // works out the week at boot.
         _scene->FindService<PrefsStore>()->SetInt(std::string(UserDefines::Keys::PLAYER_HAS_SEEN_WEEKLYCHALLENGE_TUTORIAL), 1);

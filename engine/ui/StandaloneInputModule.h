@@ -25,7 +25,8 @@ public:
     bool MouseEnabled() const { return _mouse; }
     void SetMouseEnabled(bool enabled) { _mouse = enabled; }
 
-    static constexpr std::array<std::string_view, 2> ShortcutButtons{"Cancel", "Pause"};
+    // Back, pause and confirm.
+    static constexpr std::array<std::string_view, 3> ShortcutButtons{"Cancel", "Pause", "Fire1"};
 
     void Process(EventSystem& eventSystem);
 

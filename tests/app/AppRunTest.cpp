@@ -307,12 +307,60 @@ TEST(App, AScriptedFirstRunFromAFreshProfileReachesTheHomeScreen) {
         EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
 }
 
-// A fresh data folder and no preference set: the first run, play now, a game's tile, its first-time
-// how-to-play pictures skipped on the stadium screen, and the game played to its game-over screen.
+// The first run of a fresh data folder, into the home screen.
+constexpr const char* FirstRun = "tap TeamTileAMB\ntap SelectButton\ntap Boy\nwait 60\ntap SkinTone5\ntap HairTone2\n"
+                                 "wait 60\ntap Continue\nwait-for PlayNowTile\n";
+
+// The preference the first Play Now leaves in the saved store, or -1.
+int SavedTutorialFlag(const fs::path& data) {
+    SQLite::Database db((data / "preferences.db3").string(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(db, "SELECT value FROM prefs WHERE key = 'FTUXTutorial'");
+    return query.executeStep() ? std::stoi(query.getColumn(0).getString()) : -1;
+}
+
+// A new player's first Play Now teaches running and throwing (and kicking) before the arcade opens,
+// played or skipped; either way it is not offered again: a second Play Now opens the arcade at once.
+struct TutorialCase {
+    const char* name;
+    const char* play;  // the script in the tutorial game
+};
+
+class AppTutorialTest : public ::testing::TestWithParam<TutorialCase> {};
+
+TEST_P(AppTutorialTest, AFreshProfilesFirstPlayNowRunsTheLessonsAndTheSecondGoesStraightToTheArcade) {
+    const TestSupport::TempDir tmp;
+    const fs::path script = tmp.Path() / "tutorial.txt";
+    std::ofstream(script) << FirstRun << "tap PlayNowTile\nwait-mode GameMode\n"
+                          << GetParam().play
+                          << "wait-for GameList 3000\ntap BackButton\ntap PlayNowTile\nwait-for GameList 120\n";
+    const fs::path data = DataIn(tmp.Path());
+    AppProcess app({"--headless", "--data-dir", data.string(), "--script", script.string(), "--report", "--seed", "1"},
+                   tmp.Path());
+    EXPECT_EQ(app.Wait(), 0) << app.Err();
+    const std::string out = app.Out();
+    for (const char* line : {"mode: MenuMode\n", "menu state: Arcade\n"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+    EXPECT_EQ(SavedTutorialFlag(data), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    App, AppTutorialTest,
+    ::testing::Values(
+        // Up to the end zone when the running lesson hands over, up past the tacklers in its second
+        // stage, then the pass: the finger held on the field until the receiver is at the aimed spot.
+        TutorialCase{"Played", "wait 740\nhold axis Vertical 1 420\nwait 1200\nhold axis Vertical 1 1900\n"
+                               "wait-for ThrowingTutorialScreen 3000\nwait 1000\ndrag 1051 198 1051 198 180\n"},
+        TutorialCase{"Skipped", "tap SkipButton 2000\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A fresh data folder and no preference set: the first run, play now (its lessons skipped), a game's
+// tile, its first-time how-to-play pictures skipped on the stadium screen, and the game played to
+// its game-over screen.
 struct FirstGameCase {
     const char* name;
     const char* play;  // the script from the arcade on
     const char* best;  // the report line of the best score stored
+    const char* left = "attempts left: 0\n";
 };
 
 class AppFirstGameTest : public ::testing::TestWithParam<FirstGameCase> {};
@@ -320,14 +368,14 @@ class AppFirstGameTest : public ::testing::TestWithParam<FirstGameCase> {};
 TEST_P(AppFirstGameTest, AFreshProfilePlaysItsFirstGameToTheGameOverScreen) {
     const TestSupport::TempDir tmp;
     const fs::path script = tmp.Path() / "first-game.txt";
-    std::ofstream(script) << "tap TeamTileAMB\ntap SelectButton\ntap Boy\nwait 60\ntap SkinTone5\ntap HairTone2\n"
-                             "wait 60\ntap Continue\nwait-for PlayNowTile\ntap PlayNowTile\nwait-for GameList\n"
+    std::ofstream(script) << FirstRun << "tap PlayNowTile\nwait-mode GameMode\ntap SkipButton 2000\nwait-for GameList\n"
                           << GetParam().play;
-    AppProcess app({"--headless", "--data-dir", DataIn(tmp.Path()).string(), "--script", script.string(), "--report"},
+    // The seed fixes how a scripted play turns out.
+    AppProcess app({"--headless", "--data-dir", DataIn(tmp.Path()).string(), "--script", script.string(), "--report", "--seed", "1"},
                    tmp.Path());
     EXPECT_EQ(app.Wait(), 0) << app.Err();
     const std::string out = app.Out();
-    for (const char* line : {"mode: GameMode\n", "attempts left: 0\n", GetParam().best})
+    for (const char* line : {"mode: GameMode\n", GetParam().left, GetParam().best})
         EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
 }
 
@@ -345,7 +393,23 @@ INSTANTIATE_TEST_SUITE_P(
                       "tap Tile_PerfectPasser/PlayButton\nwait-mode GameMode\ntap SkipButton\n"
                       "wait 600\ntap 1024 600\nwait 600\ntap 1024 600\nwait 600\ntap 1024 600\n"
                       "wait 600\ntap 1024 600\nwait 600\ntap 1024 600\nwait-for GameOverScreen 3000\n",
-                      "best ThrowingPracticeHighScore: 0\n"}),
+                      "best ThrowingPracticeHighScore: 0\n"},
+        // A tap on the field every few seconds, whatever the arrow does: kicks made and missed
+        // until the third miss.
+        FirstGameCase{"FieldGoal",
+                      "tap Tile_FieldGoal/PlayButton\nwait-mode GameMode\ntap SkipButton\n"
+                      "wait 400\ntap 1024 560\nwait 400\ntap 1024 560\nwait 400\ntap 1024 560\n"
+                      "wait 400\ntap 1024 560\nwait 400\ntap 1024 560\nwait 400\ntap 1024 560\n"
+                      "wait-for GameOverScreen 3000\n",
+                      "best KickingHighScore: "},
+        // The arcade scrolled to the drive, then runs up the middle: two are tackled, the third
+        // scores the drive's touchdown with four plays left.
+        FirstGameCase{"Drive",
+                      "drag 1024 700 300 700 30\nwait 90\ndrag 1024 700 300 700 30\nwait 90\n"
+                      "tap Tile_Drive/PlayButton\nwait-mode GameMode\n"
+                      "tap RunningButton 3000\nhold axis Vertical 1 900\ntap RunningButton 3000\nhold axis Vertical 1 900\n"
+                      "tap RunningButton 3000\nhold axis Vertical 1 900\nwait-for GameOverScreen 3000\n",
+                      "touchdowns: 1\n", "attempts left: 4\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A fresh data folder on a day of the weekly rotation: the first run, the home screen's weekly tile,

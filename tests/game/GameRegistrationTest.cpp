@@ -25,7 +25,7 @@ const std::set<ChallengeType> NotYetBuilt{
     ChallengeType::FrozenTeammateFireball, ChallengeType::Snowballfight, ChallengeType::FlamingFootballMayhem,
     ChallengeType::QuickPassing,
     ChallengeType::GiantKnockdown,   ChallengeType::TheFieldIsGlue, ChallengeType::ConveyorBelts,
-    ChallengeType::MovingEndZones,   ChallengeType::RunningbackBodyguard, ChallengeType::Tutorial,
+    ChallengeType::MovingEndZones,   ChallengeType::RunningbackBodyguard,
 };
 
 std::string NameOf(ChallengeType type) { return std::string(*Zorvex::Tandrel::EnumUtils::GetName(type)); }

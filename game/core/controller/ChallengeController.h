@@ -78,8 +78,9 @@ public:
     void SetSuperheroGameMode(SuperheroGameMode* mode);
     BaseGameOverlayView* gameOverlay() const;
     void SetGameOverlay(BaseGameOverlayView* overlay);
-    // The attached logic (AttachLogic); none before.
-    ChallengeLogicBase* logicBase() const;
+    // The logic of the play in progress: the attached one (AttachLogic); none before. A game that
+    // plays each play on another logic answers that one.
+    virtual ChallengeLogicBase* logicBase() const;
     // The scoring record given to AttachScoringData; none before.
     BaseScoringData* scoringData() const { return _scoringData; }
     // The best score as it stood before this game ended (-1 for none); set by RecordBestScore.

@@ -121,10 +121,12 @@ void ChallengeLogicBase::DisableCameraObjectRelativeMovement() { _camera.StopPan
 
 void ChallengeLogicBase::ToggleDiegeticScoreText(int /*score*/) {}
 
-bool ChallengeLogicBase::PointIsOverUIButton(glm::vec2 position) {
-    _uiHits.clear();
-    Engine::EventSystem::Current(GetScene()).RaycastAll(position, _uiHits);
-    for (const Engine::RaycastResult& hit : _uiHits) {
+bool ChallengeLogicBase::PointIsOverUIButton(glm::vec2 position) { return PointIsOverUIButton(GetScene(), position, _uiHits); }
+
+bool ChallengeLogicBase::PointIsOverUIButton(Engine::Scene& scene, glm::vec2 position, std::vector<Engine::RaycastResult>& hits) {
+    hits.clear();
+    Engine::EventSystem::Current(scene).RaycastAll(position, hits);
+    for (const Engine::RaycastResult& hit : hits) {
         const Engine::SceneObject* object = hit.sceneObject.Get();
         if (object && object->Tag() != GAMEPLAY_UI_ELEMENT_TAGNAME) return true;
     }

@@ -19,6 +19,7 @@
 namespace Engine {
 class Camera;
 class LineRenderer;
+class Scene;
 class SceneObject;
 class Transform;
 }
@@ -114,6 +115,9 @@ public:
 
     // True when the screen point lies on a UI element that is not tagged "GameplayUI".
     bool PointIsOverUIButton(glm::vec2 position);
+    // The same test for any scene component that reads presses (the tutorials'), with its own
+    // buffer for the hits.
+    static bool PointIsOverUIButton(Engine::Scene& scene, glm::vec2 position, std::vector<Engine::RaycastResult>& hits);
     void SetForcedCameraOffset(float x, float y, float z) { _cameraOffset = {x, y, z}; }
     const glm::vec3& forcedCameraOffset() const { return _cameraOffset; }
     void SetBallVisible(bool isVisible);

@@ -233,6 +233,19 @@ public:
         // 16 faces, 4 columns by 4 rows, the first row at the top.
         static constexpr std::string_view ExpressionAtlas = "3D/Avatars/Textures/AvatarExpressions";
     };
+    // The skill tutorials' pictures (from the generator).
+    struct Tutorials {
+        static constexpr std::string_view ThumbIcon = "UI/Sprites/Tutorial_Thumb";
+        static constexpr std::string_view WatchBackground = "UI/Sprites/Tutorial_WatchBackground";
+        static constexpr std::string_view TryBackground = "UI/Sprites/Tutorial_TryBackground";
+        static constexpr std::string_view EyePicture = "UI/Sprites/Tutorial_Eye";
+        static constexpr std::string_view StickPicture = "UI/Sprites/Tutorial_Stick";
+        static constexpr std::string_view DodgePicture = "UI/Sprites/Tutorial_Dodge";
+        static constexpr std::string_view PullBackPicture = "UI/Sprites/Tutorial_PullBack";
+        static constexpr std::string_view TapPicture = "UI/Sprites/Tutorial_Tap";
+        static constexpr std::array<std::string_view, 8> Pictures{ThumbIcon,    WatchBackground, TryBackground, EyePicture,
+                                                                  StickPicture, DodgePicture,    PullBackPicture, TapPicture};
+    };
     // The in-game HUD's pictures.
     struct Hud {
         static constexpr std::string_view JoystickBase = "UI/Sprites/Hud_Joystick_Base";

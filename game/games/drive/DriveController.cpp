@@ -3,13 +3,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/routine/RoutineWait.h"
 #include "engine/ui/OnScreenJoystick.h"
 #include "framework/ModeManager.h"
 #include "framework/PrefsManager.h"
 #include "framework/RoutineHandler.h"
+#include "framework/RoutineUtils.h"
 #include "framework/ui/IViewStack.h"
 #include "framework/ui/ViewStackManager.h"
 #include "framework/utils/EnumUtils.h"
@@ -31,6 +33,9 @@
 #include "game/games/running/RunningLogic.h"
 #include "game/games/throwing/ThrowingLogic.h"
 #include "game/games/throwing/routes/DriveThrowFactory.h"
+#include "game/games/tutorials/BaseTutorialLogic.h"
+#include "game/games/tutorials/GenericTutorialOverlay.h"
+#include "game/games/tutorials/RunningTutorialLogic.h"
 #include "game/powers/SpecialPowerButton.h"
 #include "game/powers/modes/SuperheroGameMode.h"
 #include "game/shell/GameController.h"
@@ -38,6 +43,8 @@
 #include "game/ui/flow/TutorialOverlay.h"
 
 #include <fmt/format.h>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include <string>
 
@@ -80,6 +87,7 @@ DriveController::DriveController(std::shared_ptr<ChallengeGoalData> goalData, bo
 
 DriveController::~DriveController() {
     if (_delayedTransition) _delayedTransition->SetRoutine(nullptr);
+    StopTutorialRoutine();
 }
 
 KickingLogic* DriveController::KickLogic() const { return _kickingLogic.Get(); }
@@ -113,6 +121,15 @@ Engine::SceneObject* DriveController::HudObject() const {
     return hud ? &hud->GetSceneObject() : nullptr;
 }
 
+ChallengeLogicBase* DriveController::logicBase() const {
+    switch (_currentPlayType) {
+    case PlayOptions::KICKING: return _kickingLogic.Get();
+    case PlayOptions::THROWING: return _throwingLogic.Get();
+    case PlayOptions::RUNNING: return _runningLogic.Get();
+    default: return nullptr;
+    }
+}
+
 std::optional<ChallengeScore> DriveController::Score() const {
     if (isTutorial()) return std::nullopt;
     return ChallengeScore{_driveScoreData->Score(), _touchdowns, _driveScoreData->Attempts()};
@@ -122,6 +139,20 @@ std::optional<ChallengeScore> DriveController::Score() const {
 
 void DriveController::LoadGameAssets() {
     if (!_controller) _controller = GameController::Instance();
+    if (isTutorial()) {
+        // The tutorial game: no HUD, no intro, no picker; the lessons bring their own HUDs.
+        if (Engine::Camera* camera = Engine::Camera::Main(Engine::Scene::Active())) {
+            Engine::Transform& t = camera->GetTransform();
+            t.SetPosition({0.0f, 13.8f, -30.0f});
+            t.SetRotation(glm::angleAxis(glm::radians(15.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+        }
+        SetupTutorialLogic();
+        if (auto* cameras = _controller ? dynamic_cast<VirtualCameras*>(_controller->VirtualCameras()) : nullptr)
+            cameras->UseVirtualCameras(false);
+        ShowTutorialTitleCard("LEARN TO RUN", "WATCH AND LEARN");
+        DelayedTutorialModalRemove(PlayOptions::RUNNING);
+        return;
+    }
     if (BaseGameOverlayView* hud = PushGameOverlay(OverlayTemplate)) {
         _driveOverlay = dynamic_cast<DriveOverlayView*>(hud);
         if (!_driveOverlay) Engine::Log::Error("[DriveController] - Overlay is not of type DriveOverlayView");
@@ -186,14 +217,7 @@ void DriveController::PopulatePlay() {
             Engine::Log::Error("[DriveController] No play picker: the drive cannot go on");
         }
     }
-    if (SuperheroGameMode* mode = superheroGameMode()) {
-        const ChallengeLogicBase* logic = _currentPlayType == PlayOptions::KICKING    ? static_cast<ChallengeLogicBase*>(_kickingLogic.Get())
-                                          : _currentPlayType == PlayOptions::THROWING ? static_cast<ChallengeLogicBase*>(_throwingLogic.Get())
-                                          : _currentPlayType == PlayOptions::RUNNING  ? static_cast<ChallengeLogicBase*>(_runningLogic.Get())
-                                                                                      : nullptr;
-        const Engine::LineRenderer* line = logic ? logic->lineOfScrimmage() : nullptr;
-        mode->PopulatePlay(line ? line->Positions() : std::vector<glm::vec3>{});
-    }
+    PopulatePowerModePlay();
     if (AnalyticsManager* analytics = Analytics()) analytics->TrackTimedEvent(std::string(CallPlayEvent));
 }
 
@@ -341,10 +365,7 @@ void DriveController::SetupSelectedPlay() {
 }
 
 const std::vector<Engine::Ref<Player>>* DriveController::PlayersOf(PlayOptions type) const {
-    const ChallengeLogicBase* logic = type == PlayOptions::KICKING    ? static_cast<ChallengeLogicBase*>(_kickingLogic.Get())
-                                      : type == PlayOptions::THROWING ? static_cast<ChallengeLogicBase*>(_throwingLogic.Get())
-                                      : type == PlayOptions::RUNNING  ? static_cast<ChallengeLogicBase*>(_runningLogic.Get())
-                                                                      : nullptr;
+    const ChallengeLogicBase* logic = type == _currentPlayType ? logicBase() : nullptr;
     return logic ? &logic->Players() : nullptr;
 }
 
@@ -556,6 +577,11 @@ void DriveController::DisableFieldFollowCameras() {
 void DriveController::OutroFinished() {
     DriveOverlayView* hud = _driveOverlay.Get();
     const ChallengeGoalData* goal = challengeGoalData();
+    if (isTutorial() && !goal) {
+        // The lessons are over: back to where the player came from.
+        ReturnToMenu();
+        return;
+    }
     if (!hud || !goal) return;
     // The drive keeps no best: the modal is told the score itself, so it claims no record.
     const int score = _driveScoreData->Score();
@@ -602,8 +628,266 @@ void DriveController::OnQuitPressed() {
 
 void DriveController::LocalDispose() {
     if (_delayedTransition) _delayedTransition->SetRoutine(nullptr);
+    StopTutorialRoutine();
+    DestroyTutorialLogics();
     DestroyLogics();
     _controller = nullptr;
+}
+
+// ---- the skill tutorials ----
+
+BaseTutorialLogic* DriveController::RunningTutorial() const { return _runningTutorialLogic.Get(); }
+BaseTutorialLogic* DriveController::ThrowingTutorial() const { return _throwingTutorialLogic.Get(); }
+BaseTutorialLogic* DriveController::KickingTutorial() const { return _kickingTutorialLogic.Get(); }
+
+std::string_view DriveController::TutorialDetail(PlayOptions option) {
+    switch (option) {
+    case PlayOptions::RUNNING: return "running";
+    case PlayOptions::THROWING: return "passing";
+    case PlayOptions::KICKING: return "kicking";
+    default: return "";
+    }
+}
+
+void DriveController::TrackTutorial(std::string_view event, std::string_view detail) const {
+    AnalyticsManager* analytics = Analytics();
+    if (!analytics) return;
+    // Help inside a drive is "ftux", the tutorial game "pause_menu".
+    analytics->TrackAction(std::string(event), _tutorialTriggered ? "ftux" : "pause_menu", std::string(detail));
+}
+
+void DriveController::SetupTutorialLogic() {
+    const auto make = [this](std::string_view path) -> BaseTutorialLogic* {
+        Engine::SceneObject* formation = InstantiateTemplate(path);
+        BaseTutorialLogic* logic = formation ? formation->GetComponent<BaseTutorialLogic>() : nullptr;
+        if (!logic) {
+            if (formation) formation->GetScene().Destroy(formation);
+            return nullptr;
+        }
+        formation->SetActive(false);
+        logic->OnSkipTutorialClicked.Add([this] { CompleteTutorial(true); });
+        return logic;
+    };
+    _runningTutorialLogic = make(AssetPaths::Game::Running::TutorialFormation);
+    _kickingTutorialLogic = make(AssetPaths::Game::Kicking::TutorialFormation);
+    _throwingTutorialLogic = make(AssetPaths::Game::Throwing::TutorialFormation);
+}
+
+void DriveController::DestroyTutorialLogics() {
+    for (Engine::Ref<BaseTutorialLogic>* ref : {&_runningTutorialLogic, &_throwingTutorialLogic, &_kickingTutorialLogic}) {
+        if (BaseTutorialLogic* logic = ref->Get()) logic->GetScene().Destroy(&logic->GetSceneObject());
+        ref->Reset();
+    }
+    _currentTutorial = PlayOptions::NONE;
+}
+
+void DriveController::ShowTutorialTitleCard(const std::string& title, const std::string& subtitle) {
+    Tandrel::IViewStack* modals = Stack(_controller, UIConstants::Modals);
+    const Engine::TemplatePtr source = _controller ? _controller->GetAsset<Engine::Template>(GenericTutorialOverlay::TemplatePath) : nullptr;
+    auto* card = modals && source ? modals->Push<GenericTutorialOverlay>(source) : nullptr;
+    if (!card) {
+        Engine::Log::Error(fmt::format("[DriveController] No title card {} / {}", title, subtitle));
+        return;
+    }
+    card->Init(title, subtitle);
+    _genericTutorialOverlay = card;
+}
+
+void DriveController::StopTutorialRoutine() {
+    if (_tutorialRoutine.IsEmpty()) return;
+    if (Tandrel::RoutineUtils* routines = Tandrel::RoutineUtils::Instance()) routines->StopNonComponent(_tutorialRoutine);
+    _tutorialRoutine = {};
+}
+
+void DriveController::DelayedTutorialModalRemove(PlayOptions option) {
+    StopTutorialRoutine();
+    Tandrel::RoutineUtils* routines = Tandrel::RoutineUtils::Instance();
+    if (!routines) {
+        SetupTutorials(option);
+        return;
+    }
+    // The card shows, goes, and the next lesson starts after a short gap.
+    _tutorialRoutine = routines->WaitAndCallMethod(
+        [this, option] {
+            if (GenericTutorialOverlay* card = _genericTutorialOverlay.Get(); card && !card->IsClosing() && !card->IsClosed())
+                card->Close(false);
+            _genericTutorialOverlay.Reset();
+            _tutorialRoutine = {};  // this one ends with the call
+            if (Tandrel::RoutineUtils* again = Tandrel::RoutineUtils::Instance())
+                _tutorialRoutine = again->WaitAndCallMethod([this, option] { _tutorialRoutine = {}; SetupTutorials(option); },
+                                                            TUTORIAL_TITLE_CARD_GAP);
+            else SetupTutorials(option);
+        },
+        TUTORIAL_TITLE_CARD_TIME);
+}
+
+void DriveController::DelayedTutorialStart() {
+    StopTutorialRoutine();
+    Tandrel::RoutineUtils* routines = Tandrel::RoutineUtils::Instance();
+    if (!routines) {
+        SetupTutorials(PlayOptions::RUNNING);
+        return;
+    }
+    _tutorialRoutine = routines->WaitAndCallMethod([this] { _tutorialRoutine = {}; SetupTutorials(PlayOptions::RUNNING); },
+                                                   TUTORIAL_HELP_DELAY);
+}
+
+void DriveController::SetupTutorials(PlayOptions playType) {
+    if (_tutorialStartTime <= 0.0) _tutorialStartTime = Engine::Time::TimeSinceStart();
+    // Through the preferences manager, saved at once: the lessons are not offered again.
+    if (Tandrel::PrefsManager* prefs = _controller ? _controller->PrefsManager() : nullptr) {
+        prefs->SetInt(std::string(UserDefines::Keys::FTUXGameTutorialComplete), 1);
+        prefs->Save();
+    }
+    for (ChallengeLogicBase* logic : {static_cast<ChallengeLogicBase*>(_kickingLogic.Get()),
+                                      static_cast<ChallengeLogicBase*>(_throwingLogic.Get()),
+                                      static_cast<ChallengeLogicBase*>(_runningLogic.Get())})
+        if (logic) logic->GetSceneObject().SetActive(false);
+    // The stadium's teams, as the game resolved them (the selected club, or a stand-in without one).
+    Field* stadium = field();
+    const std::string team = stadium ? stadium->playerTeam() : std::string();
+    const std::string opponent = stadium ? stadium->opponentTeam() : std::string();
+
+    BaseTutorialLogic* logic = playType == PlayOptions::RUNNING    ? _runningTutorialLogic.Get()
+                               : playType == PlayOptions::THROWING ? _throwingTutorialLogic.Get()
+                               : playType == PlayOptions::KICKING  ? _kickingTutorialLogic.Get()
+                                                                   : nullptr;
+    if (!logic) {
+        // A lesson that could not be made is passed over, so the sequence still ends.
+        Engine::Log::Warning(fmt::format("[DriveController] No {} tutorial: passed over", TutorialDetail(playType)));
+        if (playType == PlayOptions::RUNNING) CompleteTutorial(false);
+        else if (playType == PlayOptions::THROWING) CompleteThrowingTutorial(false);
+        else CompleteKickingTutorial(false);
+        return;
+    }
+    _currentTutorial = playType;
+    TrackTutorial(Actions::Tutorial_Interaction_Started, TutorialDetail(playType));
+    logic->GetSceneObject().SetActive(true);
+    logic->Init(stadium, team, opponent);
+    logic->OnResetClicked.Add([this] { OnTutorialReset(); });
+    switch (playType) {
+    case PlayOptions::RUNNING:
+        logic->OnTutorialCompleted.Add([this](bool forced) { CompleteTutorial(forced); });
+        logic->OnInteractionFailed.Add([this] { TrackTutorial(Actions::Tutorial_Interaction_Failed, "avoid_tackle"); });
+        if (auto* running = dynamic_cast<RunningTutorialLogic*>(logic))
+            running->OnStage1Completed.Add([this] { TrackTutorial(Actions::Tutorial_Interaction_Completed, "running"); });
+        break;
+    case PlayOptions::THROWING:
+        logic->OnTutorialCompleted.Add([this](bool forced) { CompleteThrowingTutorial(forced); });
+        logic->OnInteractionFailed.Add([this] { TrackTutorial(Actions::Tutorial_Interaction_Failed, "passing"); });
+        break;
+    default:
+        logic->OnTutorialCompleted.Add([this](bool forced) { CompleteKickingTutorial(forced); });
+        logic->OnInteractionFailed.Add([this] { TrackTutorial(Actions::Tutorial_Interaction_Failed, "kicking"); });
+        break;
+    }
+}
+
+void DriveController::CompleteTutorial(bool forced) {
+    if (forced) {
+        TrackTutorial(Actions::Tutorial_Exited, "running");
+        TutorialComplete(true);
+        return;
+    }
+    if (_runningTutorialLogic) TrackTutorial(Actions::Tutorial_Interaction_Completed, "avoid_tackle");
+    if (BaseTutorialLogic* logic = _runningTutorialLogic.Get()) logic->GetScene().Destroy(&logic->GetSceneObject());
+    _runningTutorialLogic.Reset();
+    _currentTutorial = PlayOptions::NONE;
+    // The lesson's HUD goes with it.
+    if (Tandrel::IViewStack* modals = Stack(_controller, UIConstants::Modals)) modals->Clear();
+    ShowTutorialTitleCard("LEARN TO THROW", "WATCH AND LEARN");
+    DelayedTutorialModalRemove(PlayOptions::THROWING);
+}
+
+void DriveController::CompleteThrowingTutorial(bool forced) {
+    if (forced) {
+        TrackTutorial(Actions::Tutorial_Exited, "passing");
+        TutorialComplete(true);
+        return;
+    }
+    if (_throwingTutorialLogic) TrackTutorial(Actions::Tutorial_Interaction_Completed, "passing");
+    if (BaseTutorialLogic* logic = _throwingTutorialLogic.Get()) logic->GetScene().Destroy(&logic->GetSceneObject());
+    _throwingTutorialLogic.Reset();
+    _currentTutorial = PlayOptions::NONE;
+    if (Tandrel::IViewStack* modals = Stack(_controller, UIConstants::Modals)) modals->Clear();
+    ShowTutorialTitleCard("LEARN TO KICK", "WATCH AND LEARN");
+    DelayedTutorialModalRemove(PlayOptions::KICKING);
+}
+
+void DriveController::CompleteKickingTutorial(bool forced) {
+    if (_kickingTutorialLogic || forced)
+        TrackTutorial(forced ? Actions::Tutorial_Exited : Actions::Tutorial_Interaction_Completed, "kicking");
+    if (BaseTutorialLogic* logic = _kickingTutorialLogic.Get()) logic->GetScene().Destroy(&logic->GetSceneObject());
+    _kickingTutorialLogic.Reset();
+    TutorialComplete(forced);
+}
+
+void DriveController::OnTutorialReset() {
+    TrackTutorial(Actions::Tutorial_Reset, TutorialDetail(_currentTutorial));
+    ResetTutorial();
+    Engine::Time::SetTimeScale(1.0f);
+    if (Tandrel::ViewStackManager* views = _controller ? _controller->ViewManager() : nullptr) views->ClearAllViews();
+    // Always from the first lesson, without a card; the start time stays.
+    SetupTutorials(PlayOptions::RUNNING);
+}
+
+void DriveController::ResetTutorial() {
+    StopTutorialRoutine();
+    DestroyTutorialLogics();
+    SetupTutorialLogic();
+}
+
+void DriveController::TutorialComplete(bool quit) {
+    StopTutorialRoutine();
+    DestroyTutorialLogics();
+    Engine::Time::SetTimeScale(1.0f);
+    if (Tandrel::ViewStackManager* views = _controller ? _controller->ViewManager() : nullptr) views->ClearAllViews();
+    _genericTutorialOverlay.Reset();
+    if (quit) {
+        const double seconds = _tutorialStartTime > 0.0 ? Engine::Time::TimeSinceStart() - _tutorialStartTime : 0.0;
+        TrackTutorial(Actions::Tutorial_Complete, fmt::format("{}", seconds));
+    }
+    if (_tutorialTriggered) {
+        _tutorialTriggered = false;
+        PostTutorialSetup();
+        PopulatePlay();
+    } else if (quit) {
+        ReturnToMenu();
+    } else {
+        TurnToFaceJumbotron();
+    }
+}
+
+void DriveController::ShowTutorialScreen() {
+    // Help only inside a drive, and not while a help run is on.
+    if (isTutorial() || _tutorialTriggered || !challengeGoalData()) return;
+    _tutorialTriggered = true;
+    SetupTutorialLogic();
+    if (DriveOverlayView* hud = _driveOverlay.Get()) {
+        // The hidden HUD stays on its stack until the views are cleared; it hears nothing meanwhile.
+        hud->GetSceneObject().SetActive(false);
+        hud->OnPlayAgainClicked.Remove({static_cast<ChallengeController*>(this), &ChallengeController::PlayAgainPressed});
+        hud->OnHelpClicked.Remove({static_cast<ChallengeController*>(this), &ChallengeController::ShowTutorialScreen});
+        hud->OnQuitClicked.Remove({static_cast<ChallengeController*>(this), &ChallengeController::QuitPressed});
+    }
+    _driveOverlay.Reset();
+    SetGameOverlay(nullptr);
+    _shownPlaySelector.Reset();
+    if (Tandrel::IViewStack* modals = Stack(_controller, UIConstants::Modals)) modals->Clear();
+    Engine::Time::SetTimeScale(1.0f);
+    if (AnalyticsManager* analytics = Analytics()) analytics->TrackAction(std::string(Actions::Tutorial_Started), "ftux", "");
+    DelayedTutorialStart();
+}
+
+void DriveController::PostTutorialSetup() {
+    if (_driveOverlay) return;
+    const ChallengeGoalData* goal = challengeGoalData();
+    if (BaseGameOverlayView* hud = PushGameOverlay(OverlayTemplate)) _driveOverlay = dynamic_cast<DriveOverlayView*>(hud);
+    DriveOverlayView* hud = _driveOverlay.Get();
+    if (!hud || !goal) return;
+    hud->Init(goal->goalType, goal->goalAmount, _driveScoreData->Attempts(), _driveScoreData->Score());
+    hud->SetPowerButtonActive(UsesPowers());
+    hud->HideHUD();
 }
 
 } // namespace Zorvex::Project

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "engine/routine/Routine.h"
 #include "game/core/controller/ChallengeController.h"
 #include "game/data/constants/GoalType.h"
 
@@ -21,7 +22,9 @@ class TutorialOverlay;
 enum class PlayOptions : int32_t;
 }
 
+class BaseTutorialLogic;
 class DriveOverlayView;
+class GenericTutorialOverlay;
 class DriveScoreData;
 class GameController;
 class KickingLogic;
@@ -68,6 +71,8 @@ public:
     UI::DrivePlaySelectionOverlay* PlaySelector() const;
     // Whether a kick may be picked: the goal's real drive ended in a field goal.
     bool OffersKick() const;
+    // The logic of the picked play; none before the first pick.
+    ChallengeLogicBase* logicBase() const override;
     // The drive's score, its touchdowns and its plays left.
     std::optional<ChallengeScore> Score() const override;
 
@@ -79,6 +84,19 @@ public:
     void HandleScoreChanged(int newScore);
     void HandleAttemptsChanged(int remaining);
     void HandleChallengeEnded(bool didWin);
+
+    // ---- the skill tutorials (the tutorial game, or help inside a drive) ----
+    static constexpr float TUTORIAL_TITLE_CARD_TIME = 2.5f;
+    static constexpr float TUTORIAL_TITLE_CARD_GAP = 0.5f;
+    static constexpr float TUTORIAL_HELP_DELAY = 0.5f;
+    // The tutorial logics while they exist (each goes when its lesson ends).
+    BaseTutorialLogic* RunningTutorial() const;
+    BaseTutorialLogic* ThrowingTutorial() const;
+    BaseTutorialLogic* KickingTutorial() const;
+    // The lesson in progress; NONE between lessons and outside the sequence.
+    PlayOptions CurrentTutorial() const { return _currentTutorial; }
+    bool IsTutorialTriggered() const { return _tutorialTriggered; }
+    void ShowTutorialScreen() override;
 
 protected:
     void OnTutorialDismissed() override;
@@ -121,6 +139,23 @@ private:
     bool UsesPowers() const;
     Engine::SceneObject* HudObject() const;
     const std::vector<Engine::Ref<Player>>* PlayersOf(PlayOptions type) const;
+    // The sequence.
+    void SetupTutorialLogic();
+    void DestroyTutorialLogics();
+    void ShowTutorialTitleCard(const std::string& title, const std::string& subtitle);
+    void DelayedTutorialModalRemove(PlayOptions option);
+    void DelayedTutorialStart();
+    void StopTutorialRoutine();
+    void SetupTutorials(PlayOptions playType);
+    void CompleteTutorial(bool forced);
+    void CompleteThrowingTutorial(bool forced);
+    void CompleteKickingTutorial(bool forced);
+    void OnTutorialReset();
+    void ResetTutorial();
+    void TutorialComplete(bool quit);
+    void PostTutorialSetup();
+    void TrackTutorial(std::string_view event, std::string_view detail) const;
+    static std::string_view TutorialDetail(PlayOptions option);
 
     Engine::Ref<KickingLogic> _kickingLogic;
     Engine::Ref<ThrowingLogic> _throwingLogic;
@@ -139,6 +174,15 @@ private:
     PlayOptions _currentPlayType = PlayOptions::NONE;
     std::vector<PlayOptions> _playChoices;
     GameController* _controller = nullptr;
+
+    Engine::Ref<BaseTutorialLogic> _runningTutorialLogic;
+    Engine::Ref<BaseTutorialLogic> _throwingTutorialLogic;
+    Engine::Ref<BaseTutorialLogic> _kickingTutorialLogic;
+    Engine::Ref<GenericTutorialOverlay> _genericTutorialOverlay;
+    Engine::RoutineHandle _tutorialRoutine;
+    PlayOptions _currentTutorial = PlayOptions::NONE;
+    bool _tutorialTriggered = false;
+    double _tutorialStartTime = -1.0;
 };
 
 } // namespace Zorvex::Project

@@ -280,7 +280,7 @@ TEST_F(Shortcuts, TheTopMostReachableButtonWithTheShortcutIsPressedOnce) {
     above.SetSortingOrder(5);
     Engine::Button& back = MakeButton("Back", below, {0, 0}, pressed);
     Engine::Button& close = MakeButton("Close", above, {500, 500}, pressed);
-    MakeButton("Other", above, {800, 800}, pressed);  // no shortcut
+    Engine::Button& confirm = MakeButton("Other", above, {800, 800}, pressed);
     back.AddShortcut("Cancel");
     close.AddShortcut("Cancel");
     close.AddShortcut("Pause");
@@ -303,6 +303,13 @@ TEST_F(Shortcuts, TheTopMostReachableButtonWithTheShortcutIsPressedOnce) {
     EXPECT_TRUE(pressed.empty());
     Press("Pause");
     EXPECT_TRUE(pressed.empty()) << "Back has no Pause shortcut";
+
+    // Confirm presses the button that takes it.
+    Press("Fire1");
+    EXPECT_TRUE(pressed.empty());
+    confirm.AddShortcut("Fire1");
+    Press("Fire1");
+    EXPECT_EQ(pressed, std::vector<std::string>{"Other"});
 }
 
 } // namespace

@@ -152,7 +152,14 @@ protected:
     // scrolling the list until the tile is in view.
     bool PlayFromArcade(const std::string& tile) {
         if (!ui.Tap([this] { return InTopScreen("PlayNowTile"); }, "the play-now tile")) return false;
-        // A new player's first play now goes by the skill tutorial, which comes back to the arcade.
+        // A new player's first play now goes by the skill tutorial; he skips it, back to the arcade.
+        const auto leftHome = [this] {
+            const MenuMode* menu = Current<MenuMode>();
+            const bool arcade = menu && menu->IsReady() && TopPath(UIConstants::Screens) == AssetPaths::UI::ArcadeScreen;
+            return arcade || Current<GameMode>() != nullptr;
+        };
+        if (!testScene->RunUntil(leftHome, 600, "the arcade or the tutorial")) return false;
+        if (Current<GameMode>() && !ui.Tap("SkipButton")) return false;
         if (!RunUntilScreen(AssetPaths::UI::ArcadeScreen, "the arcade")) return false;
         const std::string button = "GameList/Viewport/Content/" + tile + "/PlayButton";
         for (int scroll = 0; scroll < 6; ++scroll) {

@@ -92,6 +92,7 @@ std::vector<std::string> PicturePaths() {
     paths.emplace_back(AssetPaths::PowerFixtures::GenericIconEnabled);
     paths.emplace_back(AssetPaths::PowerFixtures::GenericIconDisabled);
     Append(paths, AssetPaths::Game::Props::Pictures);
+    Append(paths, AssetPaths::Tutorials::Pictures);
     Append(paths, AssetPaths::Interface::Pictures);
     Append(paths, AssetPaths::Interface::Games);
     for (const std::string& club : ClubAbbreviations()) {

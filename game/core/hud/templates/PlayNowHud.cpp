@@ -35,6 +35,8 @@ constexpr glm::vec2 BoxSize{440.0f, 190.0f};
 // of the power button) and the gap between two of them.
 constexpr float CornerInset = 90.0f;
 constexpr float JoystickSize = 440.0f;
+// The stick against the base.
+constexpr float StickShare = 190.0f / 440.0f;
 constexpr float CornerButtonSize = 280.0f;
 constexpr float CornerGap = 40.0f;
 
@@ -117,25 +119,10 @@ PlayNowHud::Parts PlayNowHud::Build(Engine::Scene& scene, Engine::SceneObject& r
     auto* flash = flashObject.AddComponent<ScoreFlash>();
     flash->SetElements(&AnimatorOn(scene, flashObject, ScoreFlash::ControllerPath), flashImage);
 
-    // Pause: its anchored x is its resting place, so sliding it out and back keeps it in its corner.
-    Engine::Button& pause = ButtonPanel(scene, "PauseButton", r, Placement::At({1, 1}, {-36, -35}, {160, 160}), "II",
-                                        Palette::Button, 72);
-    // Escape or B, and a controller's Start, pause the game.
-    pause.AddShortcut(BackShortcut);
-    pause.AddShortcut("Pause");
+    Engine::Button& pause = BuildPauseButton(scene, root);
 
     // Joystick, bottom-left; hidden until a game shows it.
-    Engine::OnScreenJoystick* joystick = nullptr;
-    if (layout.joystick) {
-        Engine::Image& base = ImagePanel(scene, "Joystick", r, Placement::At({0, 0}, {CornerInset, CornerInset}, {JoystickSize, JoystickSize}),
-                                         {1, 1, 1, 0.55f});
-        base.SetSprite(SpriteAt(scene, AssetPaths::Hud::JoystickBase));
-        Engine::Image& stick = ImagePanel(scene, "Stick", &base.GetTransform(), Placement::Centred({0, 0}, {190, 190}), {1, 1, 1, 0.9f});
-        stick.SetSprite(SpriteAt(scene, AssetPaths::Hud::JoystickStick));
-        joystick = base.GetSceneObject().AddComponent<Engine::OnScreenJoystick>();
-        joystick->SetGraphics(&base, &stick);
-        base.GetTransform().SetLocalScale(glm::vec3(0.0f));
-    }
+    Engine::OnScreenJoystick* joystick = layout.joystick ? &BuildJoystick(scene, root, JoystickSize) : nullptr;
 
     // The bottom-right corner: two columns of slots from the edge in, two rows from the bottom up.
     // The power button (hidden until a power game shows it) takes the first.
@@ -173,29 +160,7 @@ PlayNowHud::Parts PlayNowHud::Build(Engine::Scene& scene, Engine::SceneObject& r
 
     Engine::Button& snap = ButtonPanel(scene, "SnapButton", r, Placement::At({0.5f, 0}, {0, 110}, {420, 160}), "SNAP");
 
-    // Result callout: chevrons either side of the text.
-    Engine::SceneObject& calloutObject = Panel(scene, "ResultCallout", r, Placement::Centred({0, 120}, {1500, 280}));
-    Engine::SceneObject& banner = Panel(scene, "Banner", &calloutObject.GetTransform(), Placement::Fill());
-    banner.GetTransform().SetLocalScale(glm::vec3(0.0f));
-    Engine::Transform* bn = &banner.GetTransform();
-    Engine::Image& middle = ImagePanel(scene, "MiddleChevron", bn, Placement::Centred({0, 0}, {1100, 220}),
-                                       PlayResultsCalloutHandler::NormalColor);
-    middle.SetRaycastTarget(false);
-    auto slice = [&](const std::string& name, float x) -> TintableUISlice& {
-        Engine::SceneObject& holder = Panel(scene, name, bn, Placement::Centred({x, 0}, {220, 260}));
-        Chevron(scene, "Slice", &holder.GetTransform(), {0, 0}, {220, 260}, PlayResultsCalloutHandler::NormalColor);
-        Engine::Image& filler = ImagePanel(scene, "Filler", &holder.GetTransform(), Placement::Centred({0, 0}, {120, 150}),
-                                           PlayResultsCalloutHandler::NormalColor);
-        filler.SetRaycastTarget(false);
-        return *holder.AddComponent<TintableUISlice>();
-    };
-    TintableUISlice& leftChevron = slice("LeftChevron", -640.0f);
-    TintableUISlice& rightChevron = slice("RightChevron", 640.0f);
-    Engine::Text& calloutText = Label(scene, "CalloutText", bn, Placement::Centred({0, 0}, {1060, 200}), "", 120,
-                                      Engine::TextAnchor::MiddleCenter, Palette::Text);
-    auto* callout = calloutObject.AddComponent<PlayResultsCalloutHandler>();
-    callout->SetElements({&calloutText, &leftChevron, &rightChevron, &middle,
-                          &AnimatorOn(scene, calloutObject, PlayResultsCalloutHandler::ControllerPath), bn});
+    PlayResultsCalloutHandler& callout = BuildResultCallout(scene, root);
 
     // Countdown, stamps and the blocker behind them.
     Engine::Image& blocker = ImagePanel(scene, "CountdownBlocker", r, Placement::Fill(), Dim);
@@ -221,30 +186,11 @@ PlayNowHud::Parts PlayNowHud::Build(Engine::Scene& scene, Engine::SceneObject& r
     indicator.SetRaycastTarget(false);
     indicator.GetSceneObject().SetActive(false);
 
-    // The wipe: a band of chevrons in the team's two colours, parked off the right edge.
-    Engine::SceneObject& wipeObject = Panel(scene, "TransitionEffect", r, Placement::Fill());
-    Engine::SceneObject& sweep = Panel(scene, "Sweep", &wipeObject.GetTransform(),
-                                       Placement::Centred({PlayTransitionHandler::SweepOffset, 0}, {2600, 1600}));
-    PlayTransitionHandler::Elements wipeElements;
-    // A solid band under the chevrons, so nothing of the field shows between them at the cover.
-    Engine::Image& backing = ImagePanel(scene, "Backing", &sweep.GetTransform(), Placement::Fill(), Palette::Panel);
-    backing.SetRaycastTarget(false);
-    wipeElements.primaryChevrons.push_back(&backing);
-    for (int i = 0; i < 5; ++i) {
-        const float x = -1040.0f + 520.0f * static_cast<float>(i);
-        const bool primary = i % 2 == 0;
-        Engine::Image& chevron = Chevron(scene, "Chevron" + std::to_string(i), &sweep.GetTransform(), {x, 0}, {640, 1600},
-                                         primary ? Palette::Panel : Palette::Button);
-        (primary ? wipeElements.primaryChevrons : wipeElements.secondaryChevrons).push_back(&chevron);
-    }
-    auto* wipe = wipeObject.AddComponent<PlayTransitionHandler>();
-    wipeElements.animator = &AnimatorOn(scene, wipeObject, PlayTransitionHandler::ControllerPath);
-    wipeElements.sweep = &RectOf(sweep);
-    wipe->SetElements(wipeElements);
+    PlayTransitionHandler& wipe = BuildTransitionEffect(scene, root);
 
     BaseGameOverlayView::Elements& elements = parts.base;
-    elements.resultCallout = callout;
-    elements.transitionEffect = wipe;
+    elements.resultCallout = &callout;
+    elements.transitionEffect = &wipe;
     elements.scoreFlash = flash;
     elements.specialPowerButton = power;
     elements.pauseButton = &pause;
@@ -268,6 +214,81 @@ PlayNowHud::Parts PlayNowHud::Build(Engine::Scene& scene, Engine::SceneObject& r
     timed.completed = &completed;
     timed.incomplete = &incomplete;
     return parts;
+}
+
+Engine::Button& PlayNowHud::BuildPauseButton(Engine::Scene& scene, Engine::SceneObject& root) {
+    // Its anchored x is its resting place, so sliding it out and back keeps it in its corner.
+    Engine::Button& pause = ButtonPanel(scene, "PauseButton", &root.GetTransform(), Placement::At({1, 1}, {-36, -35}, {160, 160}),
+                                        "II", Palette::Button, 72);
+    // Escape or B, and a controller's Start, pause the game.
+    pause.AddShortcut(BackShortcut);
+    pause.AddShortcut("Pause");
+    return pause;
+}
+
+Engine::OnScreenJoystick& PlayNowHud::BuildJoystick(Engine::Scene& scene, Engine::SceneObject& root, float size) {
+    Engine::Image& base = ImagePanel(scene, "Joystick", &root.GetTransform(),
+                                     Placement::At({0, 0}, {CornerInset, CornerInset}, {size, size}), {1, 1, 1, 0.55f});
+    base.SetSprite(SpriteAt(scene, AssetPaths::Hud::JoystickBase));
+    const float stickSize = size * StickShare;
+    Engine::Image& stick = ImagePanel(scene, "Stick", &base.GetTransform(), Placement::Centred({0, 0}, {stickSize, stickSize}),
+                                      {1, 1, 1, 0.9f});
+    stick.SetSprite(SpriteAt(scene, AssetPaths::Hud::JoystickStick));
+    auto* joystick = base.GetSceneObject().AddComponent<Engine::OnScreenJoystick>();
+    joystick->SetGraphics(&base, &stick);
+    base.GetTransform().SetLocalScale(glm::vec3(0.0f));
+    return *joystick;
+}
+
+// Chevrons either side of the text.
+PlayResultsCalloutHandler& PlayNowHud::BuildResultCallout(Engine::Scene& scene, Engine::SceneObject& root) {
+    Engine::SceneObject& calloutObject = Panel(scene, "ResultCallout", &root.GetTransform(), Placement::Centred({0, 120}, {1500, 280}));
+    Engine::SceneObject& banner = Panel(scene, "Banner", &calloutObject.GetTransform(), Placement::Fill());
+    banner.GetTransform().SetLocalScale(glm::vec3(0.0f));
+    Engine::Transform* bn = &banner.GetTransform();
+    Engine::Image& middle = ImagePanel(scene, "MiddleChevron", bn, Placement::Centred({0, 0}, {1100, 220}),
+                                       PlayResultsCalloutHandler::NormalColor);
+    middle.SetRaycastTarget(false);
+    auto slice = [&](const std::string& name, float x) -> TintableUISlice& {
+        Engine::SceneObject& holder = Panel(scene, name, bn, Placement::Centred({x, 0}, {220, 260}));
+        Chevron(scene, "Slice", &holder.GetTransform(), {0, 0}, {220, 260}, PlayResultsCalloutHandler::NormalColor);
+        Engine::Image& filler = ImagePanel(scene, "Filler", &holder.GetTransform(), Placement::Centred({0, 0}, {120, 150}),
+                                           PlayResultsCalloutHandler::NormalColor);
+        filler.SetRaycastTarget(false);
+        return *holder.AddComponent<TintableUISlice>();
+    };
+    TintableUISlice& leftChevron = slice("LeftChevron", -640.0f);
+    TintableUISlice& rightChevron = slice("RightChevron", 640.0f);
+    Engine::Text& calloutText = Label(scene, "CalloutText", bn, Placement::Centred({0, 0}, {1060, 200}), "", 120,
+                                      Engine::TextAnchor::MiddleCenter, Palette::Text);
+    auto* callout = calloutObject.AddComponent<PlayResultsCalloutHandler>();
+    callout->SetElements({&calloutText, &leftChevron, &rightChevron, &middle,
+                          &AnimatorOn(scene, calloutObject, PlayResultsCalloutHandler::ControllerPath), bn});
+    return *callout;
+}
+
+// A band of chevrons in the team's two colours, parked off the right edge.
+PlayTransitionHandler& PlayNowHud::BuildTransitionEffect(Engine::Scene& scene, Engine::SceneObject& root) {
+    Engine::SceneObject& wipeObject = Panel(scene, "TransitionEffect", &root.GetTransform(), Placement::Fill());
+    Engine::SceneObject& sweep = Panel(scene, "Sweep", &wipeObject.GetTransform(),
+                                       Placement::Centred({PlayTransitionHandler::SweepOffset, 0}, {2600, 1600}));
+    PlayTransitionHandler::Elements wipeElements;
+    // A solid band under the chevrons, so nothing of the field shows between them at the cover.
+    Engine::Image& backing = ImagePanel(scene, "Backing", &sweep.GetTransform(), Placement::Fill(), Palette::Panel);
+    backing.SetRaycastTarget(false);
+    wipeElements.primaryChevrons.push_back(&backing);
+    for (int i = 0; i < 5; ++i) {
+        const float x = -1040.0f + 520.0f * static_cast<float>(i);
+        const bool primary = i % 2 == 0;
+        Engine::Image& chevron = Chevron(scene, "Chevron" + std::to_string(i), &sweep.GetTransform(), {x, 0}, {640, 1600},
+                                         primary ? Palette::Panel : Palette::Button);
+        (primary ? wipeElements.primaryChevrons : wipeElements.secondaryChevrons).push_back(&chevron);
+    }
+    auto* wipe = wipeObject.AddComponent<PlayTransitionHandler>();
+    wipeElements.animator = &AnimatorOn(scene, wipeObject, PlayTransitionHandler::ControllerPath);
+    wipeElements.sweep = &RectOf(sweep);
+    wipe->SetElements(wipeElements);
+    return *wipe;
 }
 
 void PlayNowHud::Wire(PlayNowOverlayView& view, const Parts& parts) {

@@ -5,6 +5,7 @@
 
 namespace Engine {
 class Button;
+class OnScreenJoystick;
 class Scene;
 class SceneObject;
 }
@@ -48,6 +49,13 @@ public:
 
     // Builds every piece under `root` (a view root, UI::Build::ViewRoot).
     static Parts Build(Engine::Scene& scene, Engine::SceneObject& root, const Layout& layout);
+    // The pieces one at a time under `root`, for a HUD that has only some of them (the skill
+    // tutorials'): the pause button in the top-right corner, the joystick of that size in the
+    // bottom-left (at scale 0 until shown), the result callout and the screen wipe.
+    static Engine::Button& BuildPauseButton(Engine::Scene& scene, Engine::SceneObject& root);
+    static Engine::OnScreenJoystick& BuildJoystick(Engine::Scene& scene, Engine::SceneObject& root, float size);
+    static PlayResultsCalloutHandler& BuildResultCallout(Engine::Scene& scene, Engine::SceneObject& root);
+    static PlayTransitionHandler& BuildTransitionEffect(Engine::Scene& scene, Engine::SceneObject& root);
     // Hands the shared pieces to the view.
     static void Wire(PlayNowOverlayView& view, const Parts& parts);
 };

@@ -35,8 +35,10 @@ std::shared_ptr<Engine::Material> Flat(const char* name, const Engine::Color& co
     return material;
 }
 
+} // namespace
+
 // An arrow lying on the grass, pointing back (toward -z), under the quarterback's feet.
-Engine::SceneObject& BuildArrow(Engine::Scene& scene, Engine::Transform* parent) {
+Engine::SceneObject& BuildPullbackArrow(Engine::Scene& scene, Engine::Transform* parent) {
     Engine::SceneObject& holder = scene.CreateObject("PullbackArrow", parent);
     auto controller = std::make_shared<Engine::AnimatorController>("PullbackArrow");
     controller->AddParameter(ThrowingLogic::ARROW_ANIMATION_PARAMETER, Engine::AnimatorControllerParameterType::Bool);
@@ -58,8 +60,6 @@ Engine::SceneObject& BuildArrow(Engine::Scene& scene, Engine::Transform* parent)
     holder.AddComponent<PullbackArrow>()->SetParts(animator, &arrow);
     return holder;
 }
-
-} // namespace
 
 Engine::SceneObject& BuildThrowingFormation(Engine::Scene& scene) { return BuildThrowingFormation(scene, ThrowingFormationLayout{}); }
 
@@ -93,7 +93,7 @@ Engine::SceneObject& BuildThrowingFormation(Engine::Scene& scene, const Throwing
     blockers("DefensiveBlocker", layout.defensiveBlockers, Visitor, &ScrimmageData::defensiveBlocker);
     PlaceFigures<ThrowingLogic>(scene, logic, roles);
 
-    Engine::SceneObject& arrow = BuildArrow(scene, &logic._quarterback->GetTransform());
+    Engine::SceneObject& arrow = BuildPullbackArrow(scene, &logic._quarterback->GetTransform());
     logic._pullbackArrow = arrow.GetComponent<Engine::Animator>();
     PlaceBall(scene, logic, layout.ball);
     return logic.GetSceneObject();

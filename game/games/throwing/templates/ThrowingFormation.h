@@ -7,6 +7,7 @@
 namespace Engine {
 class Scene;
 class SceneObject;
+class Transform;
 }
 
 namespace Zorvex::Project::Templates {
@@ -28,6 +29,9 @@ struct ThrowingFormationLayout {
 // each covered by a cornerback, the two blocker lines, the ball and the pull-back arrow.
 Engine::SceneObject& BuildThrowingFormation(Engine::Scene& scene);
 Engine::SceneObject& BuildThrowingFormation(Engine::Scene& scene, const ThrowingFormationLayout& layout);
+// The pull-back hint: an arrow lying on the grass under `parent` (the quarterback), pointing back,
+// with its animator (the bool "AnimateArrow").
+Engine::SceneObject& BuildPullbackArrow(Engine::Scene& scene, Engine::Transform* parent);
 // "Games/Throwing/ThrowTarget": the aim indicator, a ring on the grass.
 Engine::SceneObject& BuildThrowTarget(Engine::Scene& scene);
 

@@ -36,6 +36,8 @@ Engine::SceneObject& FlowBuilders::DrivePlaySelectionOverlay(Engine::Scene& scen
     UI::DrivePlaySelectionOverlay::Elements e;
     Choice(scene, &root.GetTransform(), "Throw", -600, "THROW", ChallengeType::Throwing, e.throwButton, e.throwHelpButton);
     Choice(scene, &root.GetTransform(), "Running", 0, "RUN", ChallengeType::Running, e.runningButton, e.runningHelpButton);
+    // Confirm (space, Enter, a controller's A) calls the middle choice.
+    e.runningButton->AddShortcut("Fire1");
     e.kickPanel = &Choice(scene, &root.GetTransform(), "Kicking", 600, "KICK", ChallengeType::Kicking, e.kickingButton, e.kickingHelpButton);
     e.canvas = group;
     root.AddComponent<UI::DrivePlaySelectionOverlay>()->SetElements(e);

@@ -340,6 +340,17 @@ TEST_F(DriveGameTest, TheKickIsOfferedOnlyWhenTheRealDriveEndedInAFieldGoal) {
     EXPECT_NE(ui.Find("RunningButton"), nullptr);
 }
 
+TEST_F(DriveGameTest, ConfirmAtThePickerCallsARun) {
+    ASSERT_TRUE(Play(DriveGoal(GoalType::Touchdown, 6, 1)));
+    ASSERT_TRUE(testScene->RunUntil([this] { return PickerUp(); }, GameFrames, "the play picker"));
+    testScene->Input().SetButton("Fire1", true);
+    testScene->Step();
+    testScene->Input().SetButton("Fire1", false);
+    ASSERT_TRUE(testScene->RunUntil([this] { return Ready(); }, 1200, "the run's snap"));
+    EXPECT_EQ(Game()->CurrentPlayType(), PlayOptions::RUNNING);
+    EXPECT_EQ(Game()->PlayChoices(), std::vector<PlayOptions>{PlayOptions::RUNNING});
+}
+
 TEST_F(DriveGameTest, AFieldGoalDriveIsWonByAMadeKickAfterAPlayThatMovedTheBall) {
     auto goal = DriveGoal(GoalType::FieldGoal, 4, 1, "FIELD_GOAL");
     ASSERT_TRUE(Play(goal));
