@@ -260,7 +260,8 @@ void BM_GameFrame(benchmark::State& state, const GameRow* row) {
         const Landmarks after = Landmarks::Of(session);
         total += us;
         ++frames;
-        if (after == before) {
+        // Frames out of the game (a game that ended going round to the next) are not the game's.
+        if (after == before && after.inGame) {
             ++steadyFrames;
             steadyAllocations += made;
             worstSteady = std::max(worstSteady, us);

@@ -492,6 +492,14 @@ std::string KickEvery45Frames(int seconds) {
     return script;
 }
 
+// Slides the posts right and left with the HUD's corner buttons for a while, then leaves them: the
+// game ends on the third miss whatever is pressed.
+std::string SlideThePostsToAndFro(int pairs) {
+    std::string script;
+    for (int i = 0; i < pairs; ++i) script += "tap 1818 230\nwait 60\ntap 230 230\nwait 60\n";
+    return script;
+}
+
 class AppWeeklyGameTest : public ::testing::TestWithParam<WeeklyGameCase> {};
 
 TEST_P(AppWeeklyGameTest, AFreshProfilePlaysTheWeeksGameToThePostWeeklyScreenTheSameWayTwice) {
@@ -535,7 +543,8 @@ INSTANTIATE_TEST_SUITE_P(App, AppWeeklyGameTest,
                                            WeeklyGameCase{"FlamingFootballMayhem", "2019-01-15", RunASquare(70, false)},
                                            WeeklyGameCase{"FrozenTeammateFireball", "2018-12-25", RunASquare(70, true)},
                                            WeeklyGameCase{"GiantKnockdown", "2019-02-12", KickEvery45Frames(15),
-                                                          "best KickingHighScore: "}),
+                                                          "best KickingHighScore: "},
+                                           WeeklyGameCase{"Uprights", "2019-01-22", SlideThePostsToAndFro(5)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(App, AScriptThatCannotGoOnFailsTheRun) {

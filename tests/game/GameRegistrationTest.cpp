@@ -22,7 +22,6 @@ using namespace GameTesting;
 const std::set<ChallengeType> NotYetBuilt{
     ChallengeType::MovingEndZones,
     ChallengeType::Snowballfight,
-    ChallengeType::Upright,
 };
 
 std::string NameOf(ChallengeType type) { return std::string(*Zorvex::Tandrel::EnumUtils::GetName(type)); }

@@ -79,7 +79,7 @@ void ChallengeController::SpawnSceneObjects() {
     Engine::SceneObject& host = Engine::Scene::Active().CreateObject("ChallengeController");
     _routineHost = host.AddComponent<ControllerRoutineHost>();
     _resultDelay = std::make_unique<Tandrel::RoutineHandler>(*_routineHost);
-    if (Engine::SceneObject* stadium = InstantiateTemplate(FieldTemplate)) _field = stadium->GetComponent<Field>();
+    if (Engine::SceneObject* stadium = InstantiateTemplate(FieldTemplatePath())) _field = stadium->GetComponent<Field>();
     ApplyTeams();
     if (Engine::Time::TimeScale() != 1.0f) Engine::Time::SetTimeScale(1.0f);
     LoadGameAssets();

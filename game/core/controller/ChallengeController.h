@@ -111,6 +111,8 @@ public:
     bool ReachedGoal(int currentScore) const;
     // A hook for a game's weather after its spawning; nothing here.
     virtual void SetupWeather() {}
+    // The stadium SpawnSceneObjects instantiates.
+    virtual std::string_view FieldTemplatePath() const { return FieldTemplate; }
 
     virtual void OnTutorialDismissed() = 0;
     virtual void TrackGameResults() = 0;

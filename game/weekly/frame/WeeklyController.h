@@ -66,6 +66,7 @@ protected:
     void OnQuitPressed() override;
     void CheckBonusReward() override {}
     void CheckForTutorial() override;
+    std::string_view FieldTemplatePath() const override { return _values.fieldTemplate; }
 
     // The frame's loading in one call, for a game's LoadGameAssets: the formation instantiated and
     // its TLogic found (none, logged, and nothing else loads without one), initialised with the

@@ -41,6 +41,7 @@ struct WeeklyGameValues {
     // Instantiated as the logic: the logic component sits on its root.
     std::string_view formationTemplate;
     std::string_view overlayTemplate = PlayNowOverlay;
+    std::string_view fieldTemplate = ChallengeController::FieldTemplate;
     // The play factory the logic is initialised with; none for a game that makes its own.
     FactoryMaker factory = nullptr;
     TutorialType tutorialType = TutorialType::Running;

@@ -28,6 +28,7 @@ inline constexpr const char* InvisibleDefenseWeek = "2019-02-05 09:00";
 inline constexpr const char* ConveyorBeltsWeek = "2019-02-26 09:00";
 inline constexpr const char* TheFieldIsGlueWeek = "2019-02-19 09:00";
 inline constexpr const char* RunningbackBodyguardWeek = "2019-03-12 09:00";
+inline constexpr const char* UprightsWeek = "2019-01-22 09:00";
 
 // The whole game on its real templates with the game clock on a chosen day, for playing the weekly
 // games from the weekly screen to the post-weekly screen. Each test boots as its story needs.

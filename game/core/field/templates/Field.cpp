@@ -179,7 +179,9 @@ Engine::ParticleSystem& Effect(Engine::Scene& scene, const std::string& name, En
 
 } // namespace
 
-Engine::SceneObject& BuildField(Engine::Scene& scene) {
+Engine::SceneObject& BuildField(Engine::Scene& scene) { return BuildFieldWith(scene, FieldGoalPosts{}); }
+
+Engine::SceneObject& BuildFieldWith(Engine::Scene& scene, const FieldGoalPosts& posts) {
     Engine::SceneObject& root = scene.CreateObject("Field");
     Engine::Transform* top = &root.GetTransform();
     Field::Parts parts;
@@ -231,8 +233,9 @@ Engine::SceneObject& BuildField(Engine::Scene& scene) {
 
     const auto postMesh = GoalPost();
     const auto postMaterial = ColorMaterial("GoalPost", {0.98f, 0.85f, 0.12f, 1.0f});
-    MeshObject(scene, "GoalPostTop", top, postMesh, postMaterial, {0, 0, END_LINE});
-    MeshObject(scene, "GoalPostBottom", top, postMesh, postMaterial, {0, 0, -END_LINE}).GetTransform().SetLocalEulerAngles({0, 180, 0});
+    if (posts.top) MeshObject(scene, "GoalPostTop", top, postMesh, postMaterial, {0, 0, END_LINE});
+    if (posts.bottom)
+        MeshObject(scene, "GoalPostBottom", top, postMesh, postMaterial, {0, 0, -END_LINE}).GetTransform().SetLocalEulerAngles({0, 180, 0});
 
     // ---- stands and crowd ----
     Engine::SceneObject& stands = scene.CreateObject("Stands", top);

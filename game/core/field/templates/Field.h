@@ -13,4 +13,11 @@ namespace Zorvex::Project::FieldTemplateBuilders {
 // the crowd in six bobbing segments, billboards, confetti and fireworks, the music mixer.
 Engine::SceneObject& BuildField(Engine::Scene& scene);
 
+// Which of the fixed goal posts stand at the end lines (a game with posts of its own leaves one out).
+struct FieldGoalPosts {
+    bool top = true;
+    bool bottom = true;
+};
+Engine::SceneObject& BuildFieldWith(Engine::Scene& scene, const FieldGoalPosts& posts);
+
 } // namespace Zorvex::Project::FieldTemplateBuilders
