@@ -322,7 +322,7 @@ int SavedTutorialFlag(const fs::path& data) {
 // played or skipped; either way it is not offered again: a second Play Now opens the arcade at once.
 struct TutorialCase {
     const char* name;
-    const char* play;  // the script in the tutorial game
+    std::string play;  // the script in the tutorial game
 };
 
 class AppTutorialTest : public ::testing::TestWithParam<TutorialCase> {};
@@ -343,13 +343,22 @@ TEST_P(AppTutorialTest, AFreshProfilesFirstPlayNowRunsTheLessonsAndTheSecondGoes
     EXPECT_EQ(SavedTutorialFlag(data), 1);
 }
 
+// Taps on the kicking lesson's field a little under a second apart, more than a few misses need.
+std::string KickTaps() {
+    std::string script;
+    for (int tap = 0; tap < 25; ++tap) script += "wait 53\ntap 1024 600\n";
+    return script;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     App, AppTutorialTest,
     ::testing::Values(
         // Up to the end zone when the running lesson hands over, up past the tacklers in its second
-        // stage, then the pass: the finger held on the field until the receiver is at the aimed spot.
+        // stage, then the pass: the finger held on the field until the receiver is at the aimed spot;
+        // then taps on the field until a kick is good.
         TutorialCase{"Played", "wait 740\nhold axis Vertical 1 420\nwait 1200\nhold axis Vertical 1 1900\n"
-                               "wait-for ThrowingTutorialScreen 3000\nwait 1000\ndrag 1051 198 1051 198 180\n"},
+                               "wait-for ThrowingTutorialScreen 3000\nwait 1000\ndrag 1051 198 1051 198 180\n"
+                               "wait-for KickingTutorialScreen 3000\n" + KickTaps()},
         TutorialCase{"Skipped", "tap SkipButton 2000\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 

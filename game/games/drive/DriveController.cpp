@@ -459,7 +459,7 @@ void DriveController::OnKickPlayResultUpdated(Play& play) {
     }
 }
 
-void DriveController::OnRunningPlayResultUpdated(Play& play) {
+bool DriveController::ScoreRunOrPass(Play& play, ChallengeLogicBase* logic) {
     OnPlayComplete();
     const int yards = play.startLocation() - play.endLocation();
     const bool touchdown = play.endLocation() == 0;
@@ -472,9 +472,14 @@ void DriveController::OnRunningPlayResultUpdated(Play& play) {
         if (Field* stadium = field()) stadium->ToggleCelebratoryParticleEffects(true);
     } else {
         SetDelayedLogicCompleteFailed();
-        if (play.wasPlaySuccessful())
-            if (RunningLogic* logic = _runningLogic.Get()) logic->ToggleDiegeticScoreText(yards);
+        if (play.wasPlaySuccessful() && logic) logic->ToggleDiegeticScoreText(yards);
     }
+    return touchdown;
+}
+
+void DriveController::OnRunningPlayResultUpdated(Play& play) {
+    const int yards = play.startLocation() - play.endLocation();
+    const bool touchdown = ScoreRunOrPass(play, _runningLogic.Get());
     if (AnalyticsManager* analytics = Analytics()) {
         const Runningback* back = _runningLogic ? _runningLogic->GetRunningback() : nullptr;
         AnalyticsParameters parameters;
@@ -487,21 +492,8 @@ void DriveController::OnRunningPlayResultUpdated(Play& play) {
 }
 
 void DriveController::OnThrowingPlayResultUpdated(Play& play) {
-    OnPlayComplete();
     const int yards = play.startLocation() - play.endLocation();
-    const bool touchdown = play.endLocation() == 0;
-    if (touchdown) {
-        ++_touchdowns;
-        _driveScoreData->RegisterTouchdown();
-        if (DriveOverlayView* hud = _driveOverlay.Get())
-            hud->TriggerCalloutMessage("TOUCHDOWN!", CalloutStates::Perfect, {this, &DriveController::SetDelayedLogicCompleteSuccess});
-        else SetDelayedLogicCompleteSuccess();
-        if (Field* stadium = field()) stadium->ToggleCelebratoryParticleEffects(true);
-    } else {
-        SetDelayedLogicCompleteFailed();
-        if (play.wasPlaySuccessful())
-            if (ThrowingLogic* logic = _throwingLogic.Get()) logic->ToggleDiegeticScoreText(yards);
-    }
+    ScoreRunOrPass(play, _throwingLogic.Get());
     if (AnalyticsManager* analytics = Analytics()) {
         const int thrown = _throwingLogic ? _throwingLogic->ThrowDistance() : 0;
         AnalyticsParameters parameters;
@@ -656,21 +648,24 @@ void DriveController::TrackTutorial(std::string_view event, std::string_view det
     analytics->TrackAction(std::string(event), _tutorialTriggered ? "ftux" : "pause_menu", std::string(detail));
 }
 
+BaseTutorialLogic* DriveController::MakeTutorialLogic(std::string_view path) {
+    Engine::SceneObject* formation = InstantiateTemplate(path);
+    BaseTutorialLogic* logic = formation ? formation->GetComponent<BaseTutorialLogic>() : nullptr;
+    if (!logic) {
+        if (formation) formation->GetScene().Destroy(formation);
+        return nullptr;
+    }
+    formation->SetActive(false);
+    logic->OnSkipTutorialClicked.Add([this] { CompleteTutorial(true); });
+    return logic;
+}
+
 void DriveController::SetupTutorialLogic() {
-    const auto make = [this](std::string_view path) -> BaseTutorialLogic* {
-        Engine::SceneObject* formation = InstantiateTemplate(path);
-        BaseTutorialLogic* logic = formation ? formation->GetComponent<BaseTutorialLogic>() : nullptr;
-        if (!logic) {
-            if (formation) formation->GetScene().Destroy(formation);
-            return nullptr;
-        }
-        formation->SetActive(false);
-        logic->OnSkipTutorialClicked.Add([this] { CompleteTutorial(true); });
-        return logic;
-    };
-    _runningTutorialLogic = make(AssetPaths::Game::Running::TutorialFormation);
-    _kickingTutorialLogic = make(AssetPaths::Game::Kicking::TutorialFormation);
-    _throwingTutorialLogic = make(AssetPaths::Game::Throwing::TutorialFormation);
+    _runningTutorialLogic = MakeTutorialLogic(AssetPaths::Game::Running::TutorialFormation);
+    _throwingTutorialLogic = MakeTutorialLogic(AssetPaths::Game::Throwing::TutorialFormation);
+    // The kicking lesson is made when its turn comes: its kicker and line, standing by on the
+    // field, would change the running lesson's play.
+    _kickingTutorialLogic.Reset();
 }
 
 void DriveController::DestroyTutorialLogics() {
@@ -752,6 +747,10 @@ void DriveController::SetupTutorials(PlayOptions playType) {
                                : playType == PlayOptions::THROWING ? _throwingTutorialLogic.Get()
                                : playType == PlayOptions::KICKING  ? _kickingTutorialLogic.Get()
                                                                    : nullptr;
+    if (playType == PlayOptions::KICKING && !logic) {
+        _kickingTutorialLogic = MakeTutorialLogic(AssetPaths::Game::Kicking::TutorialFormation);
+        logic = _kickingTutorialLogic.Get();
+    }
     if (!logic) {
         // A lesson that could not be made is passed over, so the sequence still ends.
         Engine::Log::Warning(fmt::format("[DriveController] No {} tutorial: passed over", TutorialDetail(playType)));

@@ -79,6 +79,9 @@ public:
     // ---- the flow ----
     void TransitionToSelectedPlay(PlayOptions selectedPlayType);
     void OnKickPlayResultUpdated(Play& play);
+    // A run's or a pass's end: the touchdown or the next play, and the yards over the field; true
+    // for a touchdown.
+    bool ScoreRunOrPass(Play& play, ChallengeLogicBase* logic);
     void OnRunningPlayResultUpdated(Play& play);
     void OnThrowingPlayResultUpdated(Play& play);
     void HandleScoreChanged(int newScore);
@@ -141,6 +144,7 @@ private:
     const std::vector<Engine::Ref<Player>>* PlayersOf(PlayOptions type) const;
     // The sequence.
     void SetupTutorialLogic();
+    BaseTutorialLogic* MakeTutorialLogic(std::string_view path);
     void DestroyTutorialLogics();
     void ShowTutorialTitleCard(const std::string& title, const std::string& subtitle);
     void DelayedTutorialModalRemove(PlayOptions option);

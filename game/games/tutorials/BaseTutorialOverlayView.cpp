@@ -116,9 +116,10 @@ void BaseTutorialOverlayView::UpdateBanner(const std::string& text, bool playerT
 void BaseTutorialOverlayView::TriggerCalloutMessage(const std::string& message, CalloutStates state,
                                                     Engine::Delegate<void()> completion) {
     PlayResultsCalloutHandler* callout = _playResultCallout.Get();
-    if (!callout) {
-        // Whoever waits on the callout still hears its end.
-        Engine::Log::Warning("[BaseTutorialOverlayView]TriggerCalloutMessage- No result callout; completing at once");
+    if (!callout || !callout->GetSceneObject().IsActiveInHierarchy()) {
+        // Whoever waits on the callout still hears its end, also while the HUD is hidden under a
+        // title card (a hidden callout never plays its animation to the end).
+        Engine::Log::Warning("[BaseTutorialOverlayView]TriggerCalloutMessage- No result callout shown; completing at once");
         if (completion) completion();
         return;
     }

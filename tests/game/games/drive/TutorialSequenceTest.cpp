@@ -10,7 +10,10 @@
 #include "game/games/drive/DriveController.h"
 #include "game/games/drive/DriveOverlayView.h"
 #include "game/games/drive/DriveScoreData.h"
+#include "game/core/props/EndzoneIndicator.h"
 #include "game/games/tutorials/GenericTutorialOverlay.h"
+#include "game/games/tutorials/KickingTutorialLogic.h"
+#include "game/games/tutorials/KickingTutorialOverlayView.h"
 #include "game/games/tutorials/RunningTutorialLogic.h"
 #include "game/games/tutorials/RunningTutorialOverlayView.h"
 #include "game/games/tutorials/ThrowingTutorialLogic.h"
@@ -23,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -63,6 +67,7 @@ protected:
     ThrowingTutorialLogic* Throwing() const {
         return dynamic_cast<ThrowingTutorialLogic*>(Game() ? Game()->ThrowingTutorial() : nullptr);
     }
+    KickingTutorialLogic* Kicking() const { return dynamic_cast<KickingTutorialLogic*>(Game() ? Game()->KickingTutorial() : nullptr); }
     bool Lesson(PlayOptions option) const { return Game() && Game()->CurrentTutorial() == option; }
 
     // The tutorial events sent or queued to send, in order, as "event detail" with their source.
@@ -140,9 +145,32 @@ protected:
         testScene->Step();
         return there && testScene->RunUntil([&] { return logic->PassCaught(); }, Seconds(3), "the catch");
     }
+
+    // The player's kick of the kicking lesson: a tap on the ball with the arrow in the middle of
+    // the zone.
+    bool PlayKickingLesson() {
+        if (!testScene->RunUntil([this] { return Lesson(PlayOptions::KICKING) && Kicking(); }, Seconds(5), "the kicking lesson"))
+            return false;
+        KickingTutorialLogic* logic = Kicking();
+        if (!testScene->RunUntil(
+                [&] { return logic->PlayerControls() && TitleCardText().empty() && logic->Overlay()->CurrentScreen() == 1; },
+                Seconds(30), "the player's kick"))
+            return false;
+        EndzoneIndicator* meter = logic->Meter();
+        const auto offCentre = [meter] {
+            return std::fabs(meter->arrowTransform()->LocalPosition().x + 0.5f - meter->successZoneCentrePosition());
+        };
+        if (!testScene->RunUntil([&] { return offCentre() < 0.03f; }, Seconds(3), "the arrow in the zone")) return false;
+        const glm::vec2 at(root->mainCamera()->WorldToScreenPoint(logic->ball->GetTransform().Position()));
+        testScene->Input().InjectTouch(0, Engine::TouchPhase::Began, at);
+        testScene->Step();
+        testScene->Input().InjectTouch(0, Engine::TouchPhase::Ended, at);
+        testScene->Step();
+        return logic->StageTwoTriggered();
+    }
 };
 
-TEST_F(TutorialSequenceTest, ANewPlayersFirstPlayNowTeachesRunningThenThrowingAndEndsInTheArcade) {
+TEST_F(TutorialSequenceTest, ANewPlayersFirstPlayNowTeachesRunningThrowingAndKickingAndEndsInTheArcade) {
     ASSERT_TRUE(StartTutorial());
     EXPECT_EQ(TitleCardText(), "LEARN TO RUN / WATCH AND LEARN");
     EXPECT_EQ(Game()->Overlay(), nullptr) << "no drive HUD";
@@ -164,13 +192,14 @@ TEST_F(TutorialSequenceTest, ANewPlayersFirstPlayNowTeachesRunningThenThrowingAn
     ASSERT_TRUE(PlayThrowingLesson());
     ASSERT_TRUE(testScene->RunUntil([this] { return TitleCardText() == "LEARN TO KICK / WATCH AND LEARN"; }, Seconds(8),
                                     "the kicking card"));
-    // The kicking lesson, then the stadium screen's outro and back to the arcade Play Now opened.
-    ASSERT_TRUE(testScene->RunUntil([this] { return InArcade(); }, Seconds(240), "the arcade"));
+    ASSERT_TRUE(PlayKickingLesson());
+    // Then the stadium screen's outro and back to the arcade Play Now opened.
+    ASSERT_TRUE(testScene->RunUntil([this] { return InArcade(); }, Seconds(60), "the arcade"));
 
     const std::vector<std::string> events = TutorialEvents("pause_menu");
     for (const char* expected : {"v300_Tutorial_Interaction_Started running", "v300_Tutorial_Interaction_Completed running",
                                  "v300_Tutorial_Interaction_Completed avoid_tackle", "v300_Tutorial_Interaction_Started passing",
-                                 "v300_Tutorial_Interaction_Completed passing"})
+                                 "v300_Tutorial_Interaction_Completed passing", "v300_Tutorial_Interaction_Completed kicking"})
         EXPECT_NE(std::find(events.begin(), events.end(), expected), events.end()) << expected;
     for (const std::string& event : events) {
         EXPECT_EQ(event.find("v300_Tutorial_Complete "), std::string::npos) << "only a sequence left early sends " << event;
